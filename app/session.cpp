@@ -1,0 +1,15 @@
+#include "app/session.h"
+
+namespace app {
+
+void Session::rensalistab(int lista) {
+  switch (lista) {
+  case 2:
+    slistab.clear();
+    break;
+  default:
+    break;
+  }
+}
+
+} // namespace app

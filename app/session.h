@@ -1,0 +1,41 @@
+// The program state shared by the main window, the tournament selection and
+// the work dialog of the running command chain. One object, owned by the main
+// window and handed to whoever needs it; the window lock "STANGT" ensures only
+// one chain uses it at a time.
+#pragma once
+
+#include "store/records.h"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Session {
+  // Command code of the running chain (0 when none); see app/commands.h.
+  int vilkpaint = 0;
+  // Standings variant for code 4: 0 plain, 1 with prizes, 2 with Elo and title.
+  int pstallningval = 0;
+
+  // Selection state, set by the tournament selection.
+  int turnnr = 0;           // tournament number
+  std::string tnamn;        // tournament name (cp1252)
+  std::string fnamnglob;    // file name last built for the tournament: "n", "n.R" or "n.T"
+  int valdrond = 0;         // round
+  int antalronder = 0;      // planned rounds
+  int systemc = 0;          // 0 Monrad, 1 Swiss
+
+  // Report paging state, set before a report window opens.
+  int sidposter = 0; // records per printed page
+  int maxposter = 0; // number of records
+  int poster = 0;    // first record of the page being printed
+  int skrivare = 0;  // 1 once printing has started
+
+  // Working player list (list 2): the records of n.T, or the pairing after draxning.
+  std::vector<store::spelarstructtva> slistab;
+
+  // Empties every working list of the numbers given (2, 3, 5, 6, 7, 10 ...).
+  void rensalistab(int lista);
+};
+
+} // namespace app

@@ -1,0 +1,56 @@
+#include "store/catalogue.h"
+
+#include "store/files.h"
+
+#include <algorithm>
+
+namespace store {
+
+std::vector<turneringsstruct> turneringar() { return readRecords<turneringsstruct>(fil::TURN); }
+
+std::optional<turneringsstruct> turnering(int n) {
+  auto all = turneringar();
+  if (n < 1 || static_cast<std::size_t>(n) > all.size()) return std::nullopt;
+  return all[static_cast<std::size_t>(n - 1)];
+}
+
+int poangvalfunk(int turnnr) {
+  int poang = 1;
+  for (const auto &r : readRecords<poangsystem>(fil::POANGSYS))
+    if (r.turn == turnnr) poang = r.poang;
+  return poang;
+}
+
+int schweizervariant(int turnnr) {
+  int vilken = 0;
+  for (const auto &r : readRecords<vilkenschweizerstruct>(fil::SELN))
+    if (r.turnnr == turnnr) vilken = r.vilken;
+  return vilken;
+}
+
+bool progressivkvalitet(int turnnr) {
+  auto all = readRecords<vilkstruct>(fil::VILKV);
+  return std::any_of(all.begin(), all.end(), [&](const vilkstruct &r) { return r.intnr == turnnr; });
+}
+
+int fasenastevalfrirond(int turnnri) {
+  int hogst = 0;
+  for (const auto &r : readRecords<valfristruct>(fil::VALFRI))
+    if (r.turnnr == turnnri) hogst = std::max(hogst, r.rond);
+  return hogst;
+}
+
+int senasterond(int turnnr) {
+  if (poangvalfunk(turnnr) == 4) return fasenastevalfrirond(turnnr);
+  int hogst = 0;
+  for (const auto &r : readRecords<partistruct>(filnamn(turnnr, 'R'))) hogst = std::max(hogst, r.rond);
+  return hogst;
+}
+
+int nyttturneringsnummer() {
+  int hogst = 0;
+  for (const auto &r : turneringar()) hogst = std::max(hogst, r.filnamnint);
+  return hogst + 1;
+}
+
+} // namespace store

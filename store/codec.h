@@ -1,0 +1,78 @@
+// Encoding and decoding of records to their exact on-disk bytes.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace store {
+
+namespace detail {
+
+struct Encoder {
+  std::string &out;
+  void i32(std::int32_t v) {
+    auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
+  }
+  void f64(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, 8);
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
+  }
+  // Text longer than N-1 bytes is cut so the NUL always fits; the rest is zeros.
+  template <std::size_t N> void text(const std::string &s) {
+    std::size_t n = std::min(s.size(), N - 1);
+    n = std::min(n, std::strlen(s.c_str()));
+    out.append(s, 0, n);
+    out.append(N - n, '\0');
+  }
+};
+
+struct Decoder {
+  const char *p;
+  void i32(std::int32_t &v) {
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= std::uint32_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    v = static_cast<std::int32_t>(u);
+    p += 4;
+  }
+  void f64(double &v) {
+    std::uint64_t u = 0;
+    for (int i = 0; i < 8; ++i) u |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    std::memcpy(&v, &u, 8);
+    p += 8;
+  }
+  // Reads up to the NUL; a field with no NUL at all is taken whole.
+  template <std::size_t N> void text(std::string &s) {
+    const void *nul = std::memchr(p, '\0', N);
+    s.assign(p, nul ? static_cast<const char *>(nul) - p : N);
+    p += N;
+  }
+};
+
+} // namespace detail
+
+// The record's bytes as they stand on disk (exactly R::bytes long).
+template <class R> std::string encode(const R &r) {
+  std::string out;
+  out.reserve(R::bytes);
+  detail::Encoder e{out};
+  R::fields(r, e);
+  if (out.size() != R::bytes) throw std::logic_error("record layout does not match its length");
+  return out;
+}
+
+// Decodes one record from at least R::bytes bytes at p.
+template <class R> R decode(const char *p) {
+  R r;
+  detail::Decoder d{p};
+  R::fields(r, d);
+  if (static_cast<std::size_t>(d.p - p) != R::bytes)
+    throw std::logic_error("record layout does not match its length");
+  return r;
+}
+
+} // namespace store

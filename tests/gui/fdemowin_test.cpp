@@ -1,0 +1,174 @@
+#include "ui/fdemowin.h"
+
+#include "guitest.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+
+using ui::FDemoWin;
+using ui::SkriptadMeddelare;
+
+class FDemoWinTest : public QObject {
+  Q_OBJECT
+private slots:
+  void menuCaptionsInOrder();
+  void statusHintWhileHighlighted();
+  void startResetsLockAndMakesCatalogue();
+  void killedProgramLeavesNoLock();
+  void lockMessageWhileAChainRuns();
+  void fontSizeSetting_data();
+  void fontSizeSetting();
+  void helpAndAbout();
+};
+
+void FDemoWinTest::menuCaptionsInOrder() {
+  WorkFolder wf;
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  QCOMPARE(w.windowTitle(), QString("Dizuvoruviduzusprogram"));
+
+  QStringList menus, items;
+  for (QAction *top : w.menuBar()->actions()) {
+    menus << top->text();
+    for (QAction *a : top->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
+  }
+  QCOMPARE(menus, (QStringList{"&Turnering", "&Ställning", "&Nya Resultat", "&Specialfunktioner",
+                               "&Inställningar", "&Hjälp"}));
+  QCOMPARE(items,
+           (QStringList{"&Ny turnering", "&Hämta spelare", "-", "&Deltagarlista",
+                        "&Sortera Deltagarlista", "-", "&Rondlista", "&Tidigare Resultat",
+                        "&Slutrapport", "-", "&Avsluta",
+                        "&Ställning", "Med &Priser", "Med &ELO och titel", "-", "&Rankinggrupper",
+                        "&Egen kategori",
+                        "&Resultat senaste rond", "&Avbrutna och uppskjutna partier",
+                        "&Ångra enskilt resultat",
+                        "&Ta tillbaka rond", "Ändra i &startlista", "-", "Spelare &tillkommer",
+                        "Spelare &utgår", "-", "Ändra spelaruppgifter", "-",
+                        "Lägg till egna kategorier", "Ändra rankinggrupper", "Ändra penningpriser",
+                        "&Fontstorlek",
+                        "&Hjälp", "Om programmet"}));
+
+  const std::vector<std::pair<int, QString>> status = {
+      {615, "Starta en ny turnering"},
+      {499, "Skriver ut en deltagarlista (samt skapar en HTML-fil i draxutskrifter/)"},
+      {796, "Skriver ut den aktuella ställningen (samt skapar en HTML-fil i biblioteket "
+            "draxutskrifter/)"},
+      {1994, "Rätta ett eller några partiresultat i efterhand"},
+      {893, "Ta tillbaka en rond(t.ex vid felaktig inskrivning av resultat)"},
+      {1984, ""},
+      {1985, ""},
+      {991, "Om dizuvoruviduzus-programmet"},
+  };
+  for (const auto &[id, text] : status) {
+    QAction *a = w.action(id);
+    QVERIFY2(a, qPrintable(QString::number(id)));
+    QCOMPARE(a->statusTip(), text);
+  }
+  // Commands served in this build are enabled, the rest are shown disabled.
+  for (int id : {101, 1673, 992, 991}) QVERIFY(w.action(id)->isEnabled());
+}
+
+void FDemoWinTest::statusHintWhileHighlighted() {
+  WorkFolder wf;
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  // Open "&Hjälp" from the menu bar as a user would and walk down its items.
+  QAction *hjalp = w.menuBar()->actions().last();
+  w.menuBar()->setActiveAction(hjalp);
+  QMenu *menu = hjalp->menu();
+  QTRY_VERIFY(menu->isVisible());
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTRY_COMPARE(menu->activeAction(), w.action(992));
+  QTRY_COMPARE(w.statusBar()->currentMessage(), QString("Lite allmän vägledning"));
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTRY_COMPARE(w.statusBar()->currentMessage(), QString("Om dizuvoruviduzus-programmet"));
+  QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+void FDemoWinTest::startResetsLockAndMakesCatalogue() {
+  WorkFolder wf;
+  spit("STANGT", "1");
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  QCOMPARE(slurp("STANGT"), QByteArray("0"));
+  QVERIFY(QFile::exists("TURN"));
+  QCOMPARE(QFile("TURN").size(), 0);
+  QCOMPARE(w.session().vilkpaint, 0);
+}
+
+void FDemoWinTest::killedProgramLeavesNoLock() {
+  WorkFolder wf;
+  spit("STANGT", "1"); // as left by a run that was killed while a chain ran
+  QProcess drax;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  drax.setProcessEnvironment(env);
+  drax.setWorkingDirectory(wf.path());
+  drax.start(qEnvironmentVariable("DRAX"), {});
+  QVERIFY(drax.waitForStarted());
+  QTRY_COMPARE_WITH_TIMEOUT(slurp(wf.path() + "/STANGT"), QByteArray("0"), 20000);
+  drax.kill();
+  drax.waitForFinished();
+}
+
+void FDemoWinTest::lockMessageWhileAChainRuns() {
+  WorkFolder wf;
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  spit("STANGT", "1");
+  w.valjturn();
+  QCOMPARE(m.visade.size(), size_t(1));
+  QCOMPARE(m.visade[0].id, 36);
+  QCOMPARE(m.visade[0].text(), QString("Stäng först det fönster som du redan\nhar öppet!"));
+  QCOMPARE(slurp("STANGT"), QByteArray("1"));
+  // Settings run beside a chain.
+  m.svar = {0};
+  w.action(1673)->trigger();
+  QCOMPARE(slurp("FONTS"), QByteArray("0"));
+}
+
+void FDemoWinTest::fontSizeSetting_data() {
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<QByteArray>("fonts");
+  QTest::newRow("Större") << 0 << QByteArray("0");
+  QTest::newRow("Standard") << 1 << QByteArray("1");
+  QTest::newRow("closed") << -1 << QByteArray("1");
+}
+
+void FDemoWinTest::fontSizeSetting() {
+  QFETCH(int, answer);
+  QFETCH(QByteArray, fonts);
+  WorkFolder wf;
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  m.svar = {answer};
+  w.action(1673)->trigger();
+  QCOMPARE(m.visade.back().id, 46);
+  QCOMPARE(m.visade.back().rubrik, QString("Fontstorlek"));
+  QCOMPARE(m.visade.back().knappar, (QStringList{"&Större", "&Standard"}));
+  QCOMPARE(slurp("FONTS"), fonts);
+}
+
+void FDemoWinTest::helpAndAbout() {
+  WorkFolder wf;
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  w.action(992)->trigger();
+  w.action(991)->trigger();
+  QCOMPARE(m.visade.size(), size_t(2));
+  QCOMPARE(m.visade[0].rubrik, QString("Hjälp"));
+  QCOMPARE(m.visade[0].rader.first(),
+           QString("Interaktiv hjälp finns där den behövs. För att underlätta"));
+  QCOMPARE(m.visade[0].knappar, QStringList{"&Stäng"});
+  QCOMPARE(m.visade[1].rubrik, QString("Om programmet"));
+  QVERIFY(m.visade[1].rader.contains("Dizuvoruviduzus-program 4.56 i Windows"));
+  QVERIFY(slurp("STANGT") == "0");
+}
+
+QTEST_MAIN(FDemoWinTest)
+#include "fdemowin_test.moc"

@@ -1,0 +1,33 @@
+// Shared pieces of the window tests: a fresh working folder per test and
+// small file helpers.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+
+class WorkFolder {
+public:
+  WorkFolder() : old_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+  ~WorkFolder() { QDir::setCurrent(old_); }
+  QString path() const { return dir_.path(); }
+
+private:
+  QString old_;
+  QTemporaryDir dir_;
+};
+
+inline QByteArray slurp(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void spit(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}

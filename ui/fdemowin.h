@@ -1,0 +1,69 @@
+// The main window of drax: a menu bar and a status bar, no content of its own.
+// Every piece of work starts from the menu and runs as a chain of modeless
+// dialogs; the window lock "STANGT" keeps two chains from running at once.
+// Dialogs hand control back through the notifications 1001-1004 (posta),
+// which run after the posting dialog is gone.
+#pragma once
+
+#include "app/session.h"
+#include "ui/meddelare.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+
+class QAction;
+class QPrinter;
+
+namespace ui {
+
+class FDemoWin : public QMainWindow {
+  Q_OBJECT
+public:
+  // Resets the lock and makes sure "TURN" exists (throws store::FileError).
+  explicit FDemoWin(Meddelare &meddelare, QWidget *parent = nullptr);
+  ~FDemoWin() override;
+
+  app::Session &session() { return s_; }
+  Meddelare &meddelare() { return m_; }
+  QAction *action(int id) const;
+
+  // Whether the command with this menu id can be used in this build.
+  static bool byggd(int id);
+
+  // Posts notification 1001-1004; its handler runs from the event loop.
+  void posta(int meddelande);
+
+  // Entry of every coded command: takes the lock and opens the selection.
+  void valjturn();
+
+public slots:
+  void NyTurnering();
+  void LaddaTurnering();
+  void Cmfont();
+  void CmHjalp();
+  void CmAbout();
+  void CmDemoExit();
+
+  void EvDialogClosed();  // 1001: the new-tournament dialog ran "Kör"
+  void EvDialogClosedb(); // 1002: registration or a set-up dialog is done
+  void EvDialogClosedc(); // 1003: a tournament was selected
+  void EvDialogClosedd(); // 1004: a tournament to load from was selected
+
+private:
+  void kommando(int id);
+  // Shows the lock message and returns true when a chain already runs.
+  bool last();
+  // Empties working lists 2, 3, 5, 6, 7 and 10.
+  void rensaarbetslistor();
+
+  app::Session s_;
+  Meddelare &m_;
+  std::unique_ptr<QPrinter> printer_;
+  std::map<int, QAction *> actions_;
+  int skarmbredd_ = 0;
+  int skarmhojd_ = 0;
+};
+
+} // namespace ui

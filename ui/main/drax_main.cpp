@@ -1,0 +1,36 @@
+// drax: the pairing program. FDemoApp turns a data file that cannot be opened,
+// wherever it happens, into the fatal file message and exit status 1.
+#include "store/files.h"
+#include "ui/fdemowin.h"
+#include "ui/meddelare.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+namespace {
+
+class FDemoApp : public QApplication {
+public:
+  using QApplication::QApplication;
+  bool notify(QObject *o, QEvent *e) override {
+    try {
+      return QApplication::notify(o, e);
+    } catch (const store::FileError &) {
+      std::exit(store::reportFileError());
+    }
+  }
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+  FDemoApp app(argc, argv);
+  try {
+    ui::QtMeddelare meddelare;
+    ui::FDemoWin win(meddelare);
+    win.showMaximized();
+    return app.exec();
+  } catch (const store::FileError &) {
+    return store::reportFileError();
+  }
+}
