@@ -1,0 +1,35 @@
+// draxcli command registry. Each command lives in its own file and registers
+// itself with a static Kommando object:
+//
+//   static cli::Kommando k{"list", "list", [](cli::Args a) { ... return 0; }};
+//
+// Exit statuses: 0 done, 1 a data file could not be opened, 2 bad input
+// (a one-line message on stderr, nothing written); commands may define more.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+using Args = std::vector<std::string>; // the words after the command name
+
+// Thrown for bad input: main prints "draxcli: <text>" and exits with `status`.
+struct Fel {
+  std::string text;
+  int status = 2;
+};
+
+struct Kommando {
+  Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor);
+};
+
+// Terminal text (UTF-8) to and from the files' Windows-1252.
+std::string tillFil(const std::string &utf8);
+std::string tillTerminal(const std::string &cp1252);
+
+// A whole decimal number, or Fel with `vad` in the message.
+int heltal(const std::string &s, const std::string &vad);
+
+} // namespace cli
