@@ -5,6 +5,7 @@
 #include "ui/meddelare.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdlib>
 
 namespace {
@@ -28,6 +29,8 @@ int main(int argc, char **argv) {
   try {
     ui::QtMeddelare meddelare;
     ui::FDemoWin win(meddelare);
+    // Without a window manager "maximised" means nothing; start at full size anyway.
+    if (QScreen *skarm = QGuiApplication::primaryScreen()) win.setGeometry(skarm->availableGeometry());
     win.showMaximized();
     return app.exec();
   } catch (const store::FileError &) {
