@@ -1,0 +1,147 @@
+#include "players/sena.h"
+
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace players {
+
+using store::spelarstructtva;
+
+namespace {
+
+bool arFrirond(const spelarstructtva &s) { return s.namn == store::frirond; }
+
+spelarstructtva frirondpost(int nr) { return {nr, store::frirond, "nej", 0, 0, 0}; }
+
+// A number typed into a box: leading blanks, then digits; 0 when none.
+int boxtal(const std::string &s) { return std::atoi(s.c_str()); }
+
+} // namespace
+
+Faltlage gefilnamn(int poangsystem) {
+  Faltlage f;
+  auto tillb = store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
+  if (!tillb.empty()) f.T = tillb.back().filnamnint;
+  store::ensure(store::fil::TURN);
+  if (auto t = store::turnering(f.T)) f.system = t->system;
+  auto spelare = store::readRecords<spelarstructtva>(store::filnamn(f.T, 'T'));
+  f.N = static_cast<int>(spelare.size());
+  f.frirond = std::any_of(spelare.begin(), spelare.end(), arFrirond);
+  for (const auto &s : spelare) f.hogstaNr = std::max(f.hogstaNr, s.nr);
+  auto partier = store::readRecords<store::partistruct>(store::filnamn(f.T, 'R'));
+  auto valfria = store::readRecords<store::valfristruct>(store::fil::VALFRI);
+  if (poangsystem == 4)
+    f.startad = std::any_of(valfria.begin(), valfria.end(),
+                            [&](const store::valfristruct &v) { return v.turnnr == f.T && v.rond > 0; });
+  else
+    f.startad = !partier.empty();
+  return f;
+}
+
+std::string nummertext(const Faltlage &f) {
+  if (f.startad) return std::to_string(f.hogstaNr + 1);
+  if (f.system == 1) return "Ej best.";
+  return std::to_string(f.frirond ? f.N : f.N + 1);
+}
+
+Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::string &klubb,
+                     const std::string &ranking) {
+  const std::string tfil = store::filnamn(f.T, 'T');
+  auto spelare = store::readRecords<spelarstructtva>(tfil);
+
+  if (namn.empty()) return Inresultat::ofullstandig;
+  int santals = static_cast<int>(spelare.size()), santalrank = 0, santalklubb = 0;
+  for (const auto &s : spelare) {
+    if (s.ranking > 700 && s.ranking < 3200) ++santalrank;
+    if (s.klubb != "nej") ++santalklubb;
+  }
+  const bool rankingKravs = santals - santalrank < 4;
+  const bool klubbKravs = santals - santalklubb < 4;
+  if (klubbKravs && klubb.empty()) return Inresultat::ofullstandig;
+  int rank = boxtal(ranking);
+  if (rankingKravs && rank == 0) return Inresultat::ofullstandig;
+
+  spelarstructtva ny{0, namn.substr(0, 29), klubbKravs ? klubb.substr(0, 29) : "nej",
+                     rankingKravs ? rank : 0, 0, 0};
+
+  auto utanFrirond = [&] {
+    std::vector<spelarstructtva> ut;
+    std::copy_if(spelare.begin(), spelare.end(), std::back_inserter(ut),
+                 [](const spelarstructtva &s) { return !arFrirond(s); });
+    return ut;
+  };
+
+  if (f.startad) {
+    // Earlier games refer to the old numbers, so the bye's number stays unused.
+    ny.nr = f.hogstaNr + 1;
+    if (f.frirond) {
+      auto ut = utanFrirond();
+      ut.push_back(ny);
+      store::rewriteVia(tfil, store::fil::INTEMP, ut);
+    } else {
+      store::appendRecords(tfil, std::vector<spelarstructtva>{ny, frirondpost(f.hogstaNr + 2)});
+    }
+  } else if (f.system == 1) {
+    int p = 1 + static_cast<int>(std::count_if(spelare.begin(), spelare.end(),
+                                               [&](const spelarstructtva &s) { return s.ranking >= ny.ranking; }));
+    std::vector<spelarstructtva> ut;
+    for (const auto &s : spelare) {
+      if (static_cast<int>(ut.size()) + 1 == p) ut.push_back(ny);
+      ut.push_back(s);
+    }
+    if (static_cast<int>(ut.size()) + 1 == p) ut.push_back(ny);
+    for (std::size_t i = 0; i < ut.size(); ++i) ut[i].nr = static_cast<int>(i) + 1;
+    if (f.frirond) {
+      // Renumbered once more, so an unranked newcomer placed after the bye
+      // does not leave a gap where the bye was.
+      ut.erase(std::remove_if(ut.begin(), ut.end(), arFrirond), ut.end());
+      for (std::size_t i = 0; i < ut.size(); ++i) ut[i].nr = static_cast<int>(i) + 1;
+    } else {
+      ut.push_back(frirondpost(static_cast<int>(ut.size()) + 1));
+    }
+    store::rewriteVia(tfil, store::fil::INTEMP, ut);
+  } else if (f.frirond) {
+    ny.nr = f.N;
+    auto ut = utanFrirond();
+    ut.push_back(ny);
+    store::rewriteVia(tfil, store::fil::INTEMP, ut);
+  } else {
+    ny.nr = f.N + 1;
+    store::appendRecords(tfil, std::vector<spelarstructtva>{ny, frirondpost(f.N + 2)});
+  }
+  return Inresultat::klar;
+}
+
+std::vector<std::string> utlista(const Faltlage &f) {
+  std::vector<std::string> rader;
+  for (const auto &s : store::readRecords<spelarstructtva>(store::filnamn(f.T, 'T')))
+    if (!arFrirond(s)) rader.push_back(std::to_string(s.nr) + ".  " + s.namn);
+  return rader;
+}
+
+bool spelareut(const Faltlage &f, const std::string &rad) {
+  std::string nrtext = rad.substr(0, std::min<std::size_t>(rad.find('.'), 10));
+  int nr = std::atoi(nrtext.c_str());
+  const std::string tfil = store::filnamn(f.T, 'T');
+  auto spelare = store::readRecords<spelarstructtva>(tfil);
+  auto hit = std::find_if(spelare.begin(), spelare.end(),
+                          [&](const spelarstructtva &s) { return s.nr == nr && !arFrirond(s); });
+  if (hit == spelare.end()) return false;
+
+  if (f.startad) {
+    store::appendRecord(store::filnamn(f.T, 'U'), *hit);
+    return true;
+  }
+  spelare.erase(hit);
+  bool hadeFrirond = std::any_of(spelare.begin(), spelare.end(), arFrirond);
+  spelare.erase(std::remove_if(spelare.begin(), spelare.end(), arFrirond), spelare.end());
+  for (std::size_t i = 0; i < spelare.size(); ++i) spelare[i].nr = static_cast<int>(i) + 1;
+  if (!hadeFrirond) spelare.push_back(frirondpost(static_cast<int>(spelare.size()) + 1));
+  store::rewriteVia(tfil, store::fil::UTTEMP, spelare);
+  return true;
+}
+
+} // namespace players
