@@ -1,0 +1,145 @@
+#include "results/avbryt.h"
+
+#include "results/resultat.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace results {
+
+using store::partistruct;
+
+namespace {
+
+// "3 12 ..." -> round 3, white 12.
+bool rondOchVit(const std::string &rad, int &rond, int &vit) {
+  auto b1 = rad.find(' ');
+  if (rad.empty() || b1 == std::string::npos) return false;
+  rond = std::atoi(rad.substr(0, b1).c_str());
+  vit = std::atoi(rad.c_str() + b1 + 1);
+  return true;
+}
+
+std::string tresiffror(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3g", v);
+  return buf;
+}
+
+} // namespace
+
+Avbryt::Tolkning Avbryt::timefunk(const std::string &typat) {
+  switch (typat.empty() ? '\0' : typat[0]) {
+  case '1': return {"1-0", store::vitvann};
+  case '0': return {"0-1", store::svartvann};
+  case 'r':
+  case 'R': return {"Remi", store::remi};
+  case 'W': return {"W.O 1-0", store::wovit};
+  case 'w': return {"w.o 0-1", store::wosvart};
+  case 'd': return {"diskval.", store::diskval};
+  default: return {"", store::uppskjutet};
+  }
+}
+
+void Avbryt::lasavbryt(int mode) {
+  bekraftad_ = false;
+  spelare_.clear();
+  partier_.clear();
+  rader_.clear();
+  auto tillb = store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
+  T_ = tillb.empty() ? 0 : tillb.back().filnamnint;
+  spelare_ = store::readRecords<store::spelarstructtva>(store::filnamn(T_, 'T'));
+  valfritt_ = store::poangvalfunk(T_) == 4;
+  if (valfritt_) {
+    auto alla = store::readRecords<store::valfristruct>(store::fil::VALFRI);
+    store::rewriteRecords(store::fil::VFRITE, alla);
+    for (const auto &v : alla)
+      if (v.turnnr == T_) partier_.push_back({v.vit, v.svart, v.bord, store::inget, v.rond});
+  } else {
+    partier_ = store::readRecords<partistruct>(store::filnamn(T_, 'R'));
+  }
+  for (const auto &p : partier_) {
+    if (mode == 1 && p.resultat != store::uppskjutet && p.resultat != store::avbrutet) continue;
+    rader_.push_back(std::to_string(p.rond) + " " + std::to_string(p.vit) + " " + namn(p.vit) +
+                     " - " + std::to_string(p.svart) + " " + namn(p.svart));
+  }
+  std::sort(rader_.begin(), rader_.end());
+}
+
+std::string Avbryt::namn(int nr) const {
+  for (const auto &s : spelare_)
+    if (s.nr == nr) return s.namn;
+  return "";
+}
+
+std::vector<partistruct>::iterator Avbryt::hitta(const std::string &rad) {
+  int rond = 0, vit = 0;
+  if (!rondOchVit(rad, rond, vit)) return partier_.end();
+  return std::find_if(partier_.begin(), partier_.end(),
+                      [&](const partistruct &p) { return p.rond == rond && p.vit == vit; });
+}
+
+std::optional<Avbryt::Visning> Avbryt::visa(const std::string &rad) const {
+  auto it = const_cast<Avbryt *>(this)->hitta(rad);
+  if (it == partier_.end()) return std::nullopt;
+  Visning v{namn(it->vit), namn(it->svart), ""};
+  if (valfritt_) {
+    for (const auto &r : store::readRecords<store::valfristruct>(store::fil::VALFRI))
+      if (r.turnnr == T_ && r.rond == it->rond && r.vit == it->vit)
+        v.resultat = tresiffror(r.vitresultat) + "-" + tresiffror(r.svartresultat);
+  } else {
+    switch (it->resultat) {
+    case store::vitvann: v.resultat = "1-0"; break;
+    case store::svartvann: v.resultat = "0-1"; break;
+    case store::remi: v.resultat = "Remi"; break;
+    case store::diskval: v.resultat = "diskval."; break;
+    case store::wovit: v.resultat = "W.O 1-0"; break;
+    case store::wosvart: v.resultat = "w.o 0-1"; break;
+    default: break;
+    }
+  }
+  return v;
+}
+
+bool Avbryt::nyttres(const std::string &rad, const std::string &resultattext) {
+  auto it = hitta(rad);
+  if (it == partier_.end()) return false;
+  if (!valfritt_) {
+    it->resultat = timefunk(resultattext).kod;
+    return true;
+  }
+  std::string text = resultattext.substr(0, 9);
+  std::replace(text.begin(), text.end(), ',', '.');
+  double vit = 0, svart = 0;
+  if (!testavvalfrittresultat(text, vit, svart)) return false;
+  // Stored as typed: the box shows and edits stored values, so no team scaling.
+  auto alla = store::readRecords<store::valfristruct>(store::fil::VALFRI);
+  for (auto &r : alla)
+    if (r.turnnr == T_ && r.vit == it->vit && r.rond == it->rond) {
+      r.vitresultat = vit;
+      r.svartresultat = svart;
+    }
+  store::rewriteVia(store::fil::VALFRI, store::fil::TVFRI, alla);
+  return true;
+}
+
+void Avbryt::verkstall() {
+  auto tillb = store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
+  T_ = tillb.empty() ? 0 : tillb.back().filnamnint;
+  bekraftad_ = true;
+  if (!valfritt_) store::rewriteRecords(store::filnamn(T_, 'R'), partier_);
+  spelare_.clear();
+  partier_.clear();
+  rader_.clear();
+}
+
+void Avbryt::avbryt() {
+  if (bekraftad_ || !valfritt_) return;
+  store::rewriteRecords(store::fil::VALFRI,
+                        store::readRecords<store::valfristruct>(store::fil::VFRITE));
+}
+
+} // namespace results

@@ -1,0 +1,67 @@
+// Settling postponed and aborted games (mode 1) and correcting single results
+// after the fact (mode 2): what AvbrytDialog shows and writes.
+//
+// Fixed results are changed in the working list and written to n.R only on
+// verkstall(). In a "Valfritt" tournament each confirmed score is written to
+// "VALFRI.DAT" at once; "VFRITE.DAT", taken when the dialog opens, is copied
+// back by avbryt().
+#pragma once
+
+#include "store/records.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace results {
+
+class Avbryt {
+public:
+  // `lasavbryt`: loads tournament T (the last "TILLB" record) for mode 1 or 2.
+  void lasavbryt(int mode);
+
+  int turnering() const { return T_; }
+  bool valfritt() const { return valfritt_; }
+  // The list lines, sorted as text: "3 12 Duri Zuva - 7 Voz Oz".
+  const std::vector<std::string> &rader() const { return rader_; }
+
+  struct Visning {
+    std::string vit, svart, resultat;
+  };
+  // What the boxes show for a selected line; nullopt when it names no game.
+  std::optional<Visning> visa(const std::string &rad) const;
+
+  // `nyttres`, "Bekräfta": takes the typed result for the game of the line.
+  // Returns false when the line names no game or (Valfritt) the text is no
+  // score pair; nothing changes then.
+  bool nyttres(const std::string &rad, const std::string &resultattext);
+
+  // "Verkställ": stores the working list (fixed results).
+  void verkstall();
+  // Closing without "Verkställ": undoes the confirmed "Valfritt" scores.
+  void avbryt();
+
+  // The full text and code for what was typed into the result box (by its
+  // first character); anything else is empty and code 4 (stays postponed).
+  struct Tolkning {
+    std::string text;
+    int kod;
+  };
+  static Tolkning timefunk(const std::string &typat);
+
+  // The game list as it stands (for tests and the window).
+  const std::vector<store::partistruct> &partier() const { return partier_; }
+
+private:
+  std::vector<store::partistruct>::iterator hitta(const std::string &rad);
+  std::string namn(int nr) const;
+
+  int T_ = 0;
+  bool valfritt_ = false;
+  bool bekraftad_ = false;
+  std::vector<store::spelarstructtva> spelare_;
+  std::vector<store::partistruct> partier_;
+  std::vector<std::string> rader_;
+};
+
+} // namespace results
