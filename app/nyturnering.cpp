@@ -1,0 +1,47 @@
+#include "app/nyturnering.h"
+
+#include "app/talfalt.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+
+namespace app {
+
+int turnkat(bool klubb, bool ranking) { return (klubb ? 1 : 0) + (ranking ? 2 : 0); }
+
+NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
+  NyTurneringUtfall u;
+  if (val.systemc == 1 && !val.ranking) {
+    u.garej = true;
+    return u;
+  }
+  u.tnamn = val.namn.substr(0, 29);
+  if (u.tnamn.empty()) u.tnamn = ingetNamn;
+  u.turnkat = turnkat(val.klubb, val.ranking);
+
+  store::draxcstruct skicka;
+  skicka.turnkat = u.turnkat;
+  skicka.tnamn = u.tnamn;
+  skicka.antalronder = atoital(val.ronder, 4);
+  skicka.system = val.systemc;
+  store::rewriteRecords(store::fil::SKICKA, std::vector{skicka});
+
+  u.tillbehor = val.penningpriser || val.rankinggrupper || val.elotitel || val.egenkategori;
+
+  store::tillbehorstruct tillb;
+  tillb.penningpriser = val.penningpriser ? 1 : 0;
+  // Ranking groups need ranking numbers to group by.
+  tillb.rankinggrupper = val.rankinggrupper && val.ranking ? 1 : 0;
+  tillb.egenkategori = val.egenkategori ? 1 : 0;
+  tillb.elotitel = val.elotitel ? 1 : 0;
+  u.turnnr = store::nyttturneringsnummer();
+  tillb.filnamnint = u.turnnr;
+  store::rewriteRecords(store::fil::TILLB, std::vector{tillb});
+
+  if (val.kvalitet == 1) store::appendRecord(store::fil::VILKV, store::vilkstruct{u.turnnr});
+  store::appendRecord(store::fil::SELN, store::vilkenschweizerstruct{val.vilken, u.turnnr});
+  store::writeFlag(store::fil::POANGSY, val.poang == 4 ? "1" : "0");
+  store::appendRecord(store::fil::POANGSYS, store::poangsystem{val.poang, u.turnnr});
+  return u;
+}
+
+} // namespace app

@@ -1,0 +1,29 @@
+// draxcli list: the tournaments of the working folder, one per line.
+#include "cli/cli.h"
+
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <cstdio>
+
+namespace {
+
+int lista(const cli::Args &a) {
+  if (!a.empty()) throw cli::Fel{"list takes no arguments"};
+  // Read without creating anything: listing a folder leaves it as it was.
+  std::string turn = store::readAll(store::fil::TURN);
+  int k = 0;
+  for (std::size_t at = 0; at + store::turneringsstruct::bytes <= turn.size();
+       at += store::turneringsstruct::bytes) {
+    auto t = store::decode<store::turneringsstruct>(turn.data() + at);
+    ++k;
+    const char *system = "monrad";
+    if (t.system == 1) system = store::schweizervariant(k) == 1 ? "swiss" : "nordic";
+    std::printf("%d\t%s\t%d\t%s\n", k, cli::tillTerminal(t.tnamn).c_str(), t.antalronder, system);
+  }
+  return 0;
+}
+
+cli::Kommando kommando{"list", "list", lista};
+
+} // namespace

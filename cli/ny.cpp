@@ -1,0 +1,150 @@
+// draxcli new: "&Ny turnering" followed by registration, with the players read
+// from standard input.
+#include "cli/cli.h"
+
+#include "app/nyturnering.h"
+#include "players/registrering.h"
+#include "players/slumpaklass.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+std::vector<std::string> dela(const std::string &rad) {
+  std::vector<std::string> delar;
+  std::size_t fran = 0;
+  for (;;) {
+    auto semi = rad.find(';', fran);
+    delar.push_back(rad.substr(fran, semi == std::string::npos ? std::string::npos : semi - fran));
+    if (semi == std::string::npos) return delar;
+    fran = semi + 1;
+  }
+}
+
+bool baraSiffror(const std::string &s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+int ny(const cli::Args &a) {
+  std::optional<std::string> namn;
+  std::optional<int> ronder;
+  std::optional<std::string> system;
+  int poang = 1;
+  bool progressiv = false, klubb = false, ranking = false, slumpa = false;
+
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    std::string arg = a[i];
+    std::optional<std::string> inline_;
+    if (arg.rfind("--", 0) == 0) {
+      if (auto eq = arg.find('='); eq != std::string::npos) {
+        inline_ = arg.substr(eq + 1);
+        arg = arg.substr(0, eq);
+      }
+    }
+    auto varde = [&]() -> std::string {
+      if (inline_) return *inline_;
+      if (i + 1 >= a.size()) throw cli::Fel{arg + " needs a value"};
+      return a[++i];
+    };
+    auto ingetVarde = [&] {
+      if (inline_) throw cli::Fel{arg + " takes no value"};
+    };
+    if (arg == "--rounds") {
+      std::string v = varde();
+      int r = cli::heltal(v, "--rounds");
+      if (r < 0 || r > 999) throw cli::Fel{"--rounds must be 0 to 999: " + v};
+      ronder = r;
+    } else if (arg == "--system") {
+      system = varde();
+      if (*system != "monrad" && *system != "nordic" && *system != "swiss")
+        throw cli::Fel{"--system must be monrad, nordic or swiss: " + *system};
+    } else if (arg == "--points") {
+      std::string v = varde();
+      poang = cli::heltal(v, "--points");
+      if (poang < 1 || poang > 4) throw cli::Fel{"--points must be 1, 2, 3 or 4: " + v};
+    } else if (arg == "--progressive") {
+      ingetVarde();
+      progressiv = true;
+    } else if (arg == "--club") {
+      ingetVarde();
+      klubb = true;
+    } else if (arg == "--ranking") {
+      ingetVarde();
+      ranking = true;
+    } else if (arg == "--shuffle") {
+      ingetVarde();
+      slumpa = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      throw cli::Fel{"unknown option: " + arg};
+    } else if (namn) {
+      throw cli::Fel{"more than one name: " + arg};
+    } else {
+      namn = arg;
+    }
+  }
+  if (!namn) throw cli::Fel{"the tournament's name is missing"};
+  if (!ronder) throw cli::Fel{"--rounds is missing"};
+  if (!system) throw cli::Fel{"--system is missing"};
+
+  app::NyTurneringVal val;
+  val.namn = cli::tillFil(*namn);
+  val.ronder = std::to_string(*ronder);
+  val.systemc = *system == "monrad" ? 0 : 1;
+  val.vilken = *system == "swiss" ? 1 : 0;
+  val.kvalitet = progressiv ? 1 : 0;
+  val.poang = poang;
+  val.klubb = klubb;
+  val.ranking = ranking;
+  if (val.systemc == 1 && !val.ranking) throw cli::Fel{"En schweizerturnering måste ha rankingtal."};
+  if (slumpa && val.systemc != 0) throw cli::Fel{"--shuffle is for Monrad tournaments only"};
+
+  // The field, checked in full before anything is written.
+  int kat = app::turnkat(klubb, ranking);
+  store::draxcstruct skicka{kat, "", *ronder, val.systemc};
+  players::Registrering prov(skicka, poang == 4);
+  std::size_t falt = 1 + (klubb ? 1 : 0) + (ranking ? 1 : 0);
+  std::size_t rankingbredd = kat == 3 ? 4 : 9;
+  std::string rad;
+  int nr = 0;
+  while (std::getline(std::cin, rad)) {
+    if (!rad.empty() && rad.back() == '\r') rad.pop_back();
+    if (rad.empty()) continue;
+    ++nr;
+    std::string var = "line " + std::to_string(nr) + ": ";
+    if (nr > players::hogstaRutnummer)
+      throw cli::Fel{"more than " + std::to_string(players::hogstaRutnummer) + " players"};
+    auto delar = dela(cli::tillFil(rad));
+    if (delar.size() > falt) throw cli::Fel{var + "more fields than the options ask for"};
+    delar.resize(falt);
+    std::string klubbtext = klubb ? delar[1] : "";
+    std::string rankingtext = ranking ? delar.back() : "";
+    if (!rankingtext.empty() && (!baraSiffror(rankingtext) || rankingtext.size() > rankingbredd))
+      throw cli::Fel{var + "the ranking must be a whole number of at most " +
+                     std::to_string(rankingbredd) + " digits"};
+    std::string nummer = std::to_string(nr);
+    prov.slista.push_back(kat == 3 ? prov.gorlistad(delar[0], nummer, klubbtext, rankingtext)
+                                   : prov.gorlistab(delar[0], nummer,
+                                                    kat == 1 ? klubbtext : rankingtext));
+  }
+  if (val.systemc == 1 && prov.utanrank() > 3) throw cli::Fel{players::fyllRanking};
+
+  app::korNyTurnering(val);
+  players::Registrering reg = players::Registrering::franFiler();
+  reg.slista = prov.slista;
+  auto n = reg.slutfor();
+  if (!n) throw cli::Fel{players::fyllRanking}; // checked above; kept as a guard
+  // The offer the window makes after registration, answered by --shuffle.
+  if (players::slumpaErbjuds() && slumpa) players::SlumpaKlass::slumpa();
+  std::printf("%d\n", *n);
+  return 0;
+}
+
+cli::Kommando kommando{
+    "new",
+    "new NAME --rounds R --system monrad|nordic|swiss [--points 1|2|3|4] [--progressive] "
+    "[--club] [--ranking] [--shuffle] < players",
+    ny};
+
+} // namespace

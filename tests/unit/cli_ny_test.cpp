@@ -1,0 +1,104 @@
+// draxcli new and list, run as a program in a fresh folder.
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include "unit/tempdir.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+
+using namespace store;
+
+namespace {
+
+struct Korning {
+  int status;
+  std::string ut;
+};
+
+// Runs draxcli with `args` (shell words) and `in` on standard input.
+Korning draxcli(const std::string &args, const std::string &in, const std::string &fel = "fel.txt") {
+  const char *cli = std::getenv("DRAXCLI");
+  if (!cli) return {-1, "DRAXCLI not set"};
+  std::ofstream("in.txt", std::ios::binary) << in;
+  std::string cmd = std::string(cli) + " " + args + " < in.txt 2> " + fel;
+  FILE *p = popen(cmd.c_str(), "r");
+  std::string ut;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, p)) ut += buf;
+  int st = pclose(p);
+  std::remove("in.txt");
+  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ut};
+}
+
+using DraxcliNy = InTempDir;
+
+TEST_F(DraxcliNy, BadInputWritesNothing) {
+  struct Fall {
+    const char *args;
+    const char *in;
+    const char *fel;
+  } fall[] = {
+      {"new X --rounds 5 --system monrad --colour", "", "unknown option: --colour"},
+      {"new X --rounds", "", "--rounds needs a value"},
+      {"new X --rounds fem --system monrad", "", "not a whole number"},
+      {"new X --system monrad", "", "--rounds is missing"},
+      {"new X --rounds 5 --system dutch", "", "--system must be"},
+      {"new X --rounds 5 --system monrad --points 5", "", "--points must be"},
+      {"new --rounds 5 --system monrad", "", "name is missing"},
+      {"new X --rounds 5 --system swiss", "", "En schweizerturnering måste ha rankingtal."},
+      {"new X --rounds 5 --system nordic --ranking", "A;1500\nB\nC;3100\nD;0\nE;\n",
+       "Fyll alla rankingtal korrekt!!"},
+      {"new X --rounds 5 --system swiss --shuffle --ranking", "", "Monrad"},
+      {"new X --rounds 5 --system monrad --club", "A;SK;1500\n", "line 1: more fields"},
+  };
+  for (const auto &f : fall) {
+    auto k = draxcli(f.args, f.in);
+    EXPECT_EQ(k.status, 2) << f.args;
+    EXPECT_EQ(k.ut, "") << f.args;
+    std::string fel = slurp("fel.txt");
+    EXPECT_NE(fel.find(f.fel), std::string::npos) << f.args << ": " << fel;
+    EXPECT_EQ(std::count(fel.begin(), fel.end(), '\n'), 1) << fel;
+    std::remove("fel.txt");
+    for (const char *fil : {fil::TURN, fil::SKICKA, fil::TILLB, fil::SELN, fil::POANGSYS, "1.T"})
+      EXPECT_FALSE(exists(fil)) << f.args << " wrote " << fil;
+  }
+}
+
+TEST_F(DraxcliNy, NewThenList) {
+  auto k = draxcli("new 'Höstcup' --rounds 7 --system swiss --club --ranking --points 2 --progressive",
+                   "Åsa;SK Lund;1500\n\nBo;;1800\r\nCi;x;\n");
+  ASSERT_EQ(k.status, 0) << slurp("fel.txt");
+  EXPECT_EQ(k.ut, "1\n");
+  EXPECT_EQ(slurp(fil::TURN), encode(turneringsstruct{1, "H\xF6stcup", 7, 1}));
+  EXPECT_EQ(readRecords<spelarstructtva>("1.T"),
+            (std::vector<spelarstructtva>{{1, "Bo", "", 1800, 0, 0},
+                                          {2, "\xC5sa", "SK Lund", 1500, 0, 0},
+                                          {3, "Ci", "x", 0, 0, 0},
+                                          {4, "Frirond", "", 0, 0, 0}}));
+  EXPECT_EQ(slurp(fil::POANGSYS), encode(poangsystem{2, 1}));
+  EXPECT_EQ(slurp(fil::VILKV), encode(vilkstruct{1}));
+  EXPECT_EQ(slurp(fil::SLUMPT), "monradnej");
+
+  ASSERT_EQ(draxcli("new Vår --rounds 5 --system monrad --shuffle", "a\nb\nc\nd\n").ut, "2\n");
+  EXPECT_EQ(slurp(fil::SLUMPT), "monradn");
+  // Tournament 2 with four players draws 3, 4, 1, 2.
+  auto t2 = readRecords<spelarstructtva>("2.T");
+  ASSERT_EQ(t2.size(), 4u);
+  EXPECT_EQ(t2[0].namn + t2[1].namn + t2[2].namn + t2[3].namn, "cdab");
+  ASSERT_EQ(draxcli("new '' --rounds 3 --system nordic --ranking", "").ut, "3\n");
+
+  EXPECT_EQ(draxcli("list", "").ut, "1\tHöstcup\t7\tswiss\n"
+                                     "2\tVår\t5\tmonrad\n"
+                                     "3\tInget namn\t3\tnordic\n");
+}
+
+TEST_F(DraxcliNy, ListOfAnEmptyFolderCreatesNothing) {
+  auto k = draxcli("list", "");
+  EXPECT_EQ(k.status, 0);
+  EXPECT_EQ(k.ut, "");
+  EXPECT_FALSE(exists(fil::TURN));
+}
+
+} // namespace

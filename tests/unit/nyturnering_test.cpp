@@ -1,0 +1,90 @@
+#include "app/nyturnering.h"
+#include "app/talfalt.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include "unit/tempdir.h"
+
+using namespace store;
+using app::NyTurneringVal;
+
+namespace {
+
+using NyTurnering = InTempDir;
+
+TEST(Atoital, ReadsLikeAtoi) {
+  struct Fall {
+    const char *text;
+    std::size_t max;
+    int v;
+  } fall[] = {{"", 4, 0},      {"abc", 4, 0},   {"  12x", 4, 12},   {"-3", 4, -3},
+              {"+7", 4, 7},    {"12345", 4, 1234}, {"9", 4, 9},     {" - 1", 4, 0},
+              {"99999999999999", std::string::npos, 2147483647}};
+  for (const auto &f : fall) EXPECT_EQ(app::atoital(f.text, f.max), f.v) << f.text;
+}
+
+TEST_F(NyTurnering, UntouchedDialogMakesPlainMonrad) {
+  auto u = app::korNyTurnering(NyTurneringVal{});
+  EXPECT_FALSE(u.garej);
+  EXPECT_FALSE(u.tillbehor);
+  EXPECT_EQ(u.turnnr, 1);
+  EXPECT_EQ(slurp(fil::SKICKA), encode(draxcstruct{0, "Inget namn", 0, 0}));
+  EXPECT_EQ(slurp(fil::TILLB), encode(tillbehorstruct{1, 0, 0, 0, 0}));
+  EXPECT_EQ(slurp(fil::SELN), encode(vilkenschweizerstruct{0, 1}));
+  EXPECT_EQ(slurp(fil::POANGSY), "0");
+  EXPECT_EQ(slurp(fil::POANGSYS), encode(poangsystem{1, 1}));
+  EXPECT_FALSE(exists(fil::VILKV));
+}
+
+TEST_F(NyTurnering, SwissWithoutRankingWritesNothing) {
+  NyTurneringVal v;
+  v.systemc = 1;
+  v.vilken = 1;
+  EXPECT_TRUE(app::korNyTurnering(v).garej);
+  for (const char *f : {fil::SKICKA, fil::TILLB, fil::SELN, fil::POANGSY, fil::POANGSYS, fil::TURN})
+    EXPECT_FALSE(exists(f)) << f;
+}
+
+TEST_F(NyTurnering, FullChoiceWithThreeEarlierTournaments) {
+  for (int n = 1; n <= 3; ++n) appendRecord(fil::TURN, turneringsstruct{n, "T", 5, 0});
+  appendRecord(fil::SELN, vilkenschweizerstruct{1, 2});
+  NyTurneringVal v;
+  v.namn = "A very long tournament name that is cut";
+  v.ronder = " 7 rounds";
+  v.systemc = 1;
+  v.vilken = 1;
+  v.kvalitet = 1;
+  v.poang = 4;
+  v.klubb = v.ranking = true;
+  v.rankinggrupper = v.egenkategori = true;
+  auto u = app::korNyTurnering(v);
+  EXPECT_TRUE(u.tillbehor);
+  EXPECT_EQ(u.turnnr, 4);
+  EXPECT_EQ(u.turnkat, 3);
+  EXPECT_EQ(slurp(fil::SKICKA), encode(draxcstruct{3, "A very long tournament name t", 7, 1}));
+  EXPECT_EQ(slurp(fil::TILLB), encode(tillbehorstruct{4, 0, 1, 1, 0}));
+  EXPECT_EQ(slurp(fil::VILKV), encode(vilkstruct{4}));
+  EXPECT_EQ(slurp(fil::SELN), encode(vilkenschweizerstruct{1, 2}) + encode(vilkenschweizerstruct{1, 4}));
+  EXPECT_EQ(slurp(fil::POANGSY), "1");
+  EXPECT_EQ(slurp(fil::POANGSYS), encode(poangsystem{4, 4}));
+}
+
+TEST_F(NyTurnering, RankingGroupsNeedRankingAndSwissThenMonradKeepsVariant) {
+  NyTurneringVal v;
+  v.vilken = 1; // "&Schweizer" clicked, then "&Monrad"
+  v.rankinggrupper = true;
+  auto u = app::korNyTurnering(v);
+  EXPECT_TRUE(u.tillbehor);
+  EXPECT_EQ(slurp(fil::TILLB), encode(tillbehorstruct{1, 0, 0, 0, 0}));
+  EXPECT_EQ(slurp(fil::SELN), encode(vilkenschweizerstruct{1, 1}));
+  EXPECT_EQ(readRecords<draxcstruct>(fil::SKICKA).at(0).system, 0);
+}
+
+TEST(Turnkat, FromTheTwoBoxes) {
+  EXPECT_EQ(app::turnkat(false, false), 0);
+  EXPECT_EQ(app::turnkat(true, false), 1);
+  EXPECT_EQ(app::turnkat(false, true), 2);
+  EXPECT_EQ(app::turnkat(true, true), 3);
+}
+
+} // namespace
