@@ -7,6 +7,9 @@ void Session::rensalistab(int lista) {
   case 2:
     slistab.clear();
     break;
+  case 3:
+    partilista.clear();
+    break;
   default:
     break;
   }

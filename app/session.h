@@ -33,6 +33,8 @@ struct Session {
 
   // Working player list (list 2): the records of n.T, or the pairing after draxning.
   std::vector<store::spelarstructtva> slistab;
+  // Game list (list 3): for the final report, every record of n.R in reverse file order.
+  std::vector<store::partistruct> partilista;
 
   // Empties every working list of the numbers given (2, 3, 5, 6, 7, 10 ...).
   void rensalistab(int lista);
