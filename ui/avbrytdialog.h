@@ -1,0 +1,41 @@
+// Settling postponed and aborted games (mode 1) and correcting single
+// results (mode 2). Results are confirmed one game at a time and stored on
+// "Verkställ"; any other close drops them.
+#pragma once
+
+#include "results/avbryt.h"
+#include "ui/meddelare.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+class QTimer;
+
+namespace ui {
+
+class AvbrytDialog : public QDialog {
+  Q_OBJECT
+public:
+  AvbrytDialog(Meddelare &meddelare, QWidget *parent = nullptr);
+  ~AvbrytDialog() override;
+
+  // Loads the current tournament and fills the list (mode 1 or 2).
+  void lasavbryt(int mode);
+
+public slots:
+  void timefunk();
+  void EvLBNSelChangec();
+  void nyttres();
+  void CmOk();
+  void hjalp();
+
+private:
+  Meddelare &m_;
+  results::Avbryt karna_;
+  QListWidget *lista_;
+  QLineEdit *vit_, *svart_, *resultat_;
+  QTimer *timer_;
+};
+
+} // namespace ui
