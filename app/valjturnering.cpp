@@ -1,0 +1,67 @@
+#include "app/valjturnering.h"
+
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+// Codes whose dialogs find their tournament in "TILLB" and need no player list.
+bool viaTillb(int kod) { return kod == 7 || kod == 10 || kod == 11 || kod == 71 || kod == 15; }
+
+} // namespace
+
+Valjlistor laslistbox(int vilkpaint) {
+  Valjlistor l;
+  for (const auto &t : store::turneringar()) l.turneringar.push_back(t.tnamn);
+  l.vald = static_cast<int>(l.turneringar.size()) - 1;
+  if (vilkpaint == 5 && !l.turneringar.empty()) {
+    int r = store::senasterond(static_cast<int>(l.turneringar.size()));
+    for (int k = 1; k <= r; ++k) l.ronder.push_back(std::to_string(k));
+    for (int k = r + 1; k <= 18; ++k) l.ronder.push_back("(" + std::to_string(k) + ")");
+    if (r >= 1) l.valdRond = r - 1;
+  }
+  return l;
+}
+
+void valjturnering(Session &s, int position, int rondposition) {
+  const int kod = s.vilkpaint;
+  s.turnnr = position + 1;
+  s.fnamnglob = std::to_string(s.turnnr);
+  if (kod == 8) s.fnamnglob += ".R";
+  if (kod != 1 && kod != 2 && kod != 3 && kod != 5 && kod != 8) {
+    s.fnamnglob = store::filnamn(s.turnnr, 'R');
+    if (kod == 12) s.partilista.clear();
+    int hogst = 0;
+    auto partier = store::readRecords<store::partistruct>(s.fnamnglob);
+    for (const auto &p : partier) hogst = std::max(hogst, p.rond);
+    if (kod == 12) s.partilista.assign(partier.rbegin(), partier.rend());
+    s.valdrond = hogst;
+  }
+  if (kod == 13 || kod == 14) s.fnamnglob = store::filnamn(s.turnnr, 'T');
+
+  s.slistab.clear();
+  if (viaTillb(kod)) {
+    auto tillb = store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
+    store::tillbehorstruct t = tillb.empty() ? store::tillbehorstruct{} : tillb.back();
+    t.filnamnint = s.turnnr;
+    store::rewriteRecords(store::fil::TILLB, std::vector{t});
+  } else {
+    s.slistab = store::readRecords<store::spelarstructtva>(store::filnamn(s.turnnr, 'T'));
+  }
+
+  for (const auto &t : store::turneringar()) {
+    if (t.filnamnint != s.turnnr) continue;
+    s.tnamn = t.tnamn;
+    if (kod == 2 || kod == 3 || kod == 13) {
+      s.antalronder = t.antalronder;
+      s.systemc = t.system;
+    }
+  }
+  if (kod == 5) s.valdrond = rondposition + 1;
+}
+
+} // namespace app

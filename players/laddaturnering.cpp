@@ -1,0 +1,114 @@
+#include "players/laddaturnering.h"
+
+#include "app/talfalt.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+
+namespace players {
+
+std::string laddatNamn(const std::string &kalla, int m) {
+  if (kalla.size() >= 35) return kalla;
+  int kopia = m >= 2 && m <= 14 ? m + 1 : 2;
+  return kalla + "(" + std::to_string(kopia) + ")";
+}
+
+int laddaFran(int position) {
+  auto alla = store::turneringar();
+  if (position < 0 || static_cast<std::size_t>(position) >= alla.size()) return 0;
+  const auto &kalla = alla[static_cast<std::size_t>(position)];
+  // Earlier copies carry a suffix after the name, so compare without the
+  // name's last character.
+  std::string stam = kalla.tnamn.substr(0, kalla.tnamn.empty() ? 0 : kalla.tnamn.size() - 1);
+  int m = 0;
+  for (std::size_t i = static_cast<std::size_t>(position); i < alla.size(); ++i)
+    if (alla[i].tnamn.compare(0, stam.size(), stam) == 0) ++m;
+
+  int n = static_cast<int>(alla.size()) + 1;
+  store::rewriteRecords(store::fil::TEMPT,
+                        std::vector{store::turneringsstruct{n, laddatNamn(kalla.tnamn, m),
+                                                            kalla.antalronder, kalla.system}});
+  store::rewriteBytes(store::fil::LADDAS, store::ensureRead(store::filnamn(position + 1, 'T')));
+  store::writeFlag(store::fil::FNAMN, store::filnamn(n, 'T'));
+  return n;
+}
+
+Laddade lasLaddas() {
+  Laddade l;
+  l.spelare = store::readRecords<store::spelarstructtva>(store::fil::LADDAS);
+  for (const auto &s : l.spelare) {
+    if (!s.klubb.empty() && s.klubb != "nej") ++l.klubbar;
+    if (s.ranking > 1000 && s.ranking < 3000) ++l.rankade;
+  }
+  return l;
+}
+
+bool laggtill(const std::string &namn, const std::string &klubb, const std::string &ranking) {
+  Laddade l = lasLaddas();
+  bool medRanking = l.rankade >= 3, medKlubb = l.klubbar >= 3;
+  if (namn.empty() || (medRanking && ranking.empty()) || (medKlubb && klubb.empty())) return false;
+  store::spelarstructtva s;
+  s.nr = static_cast<int>(l.spelare.size()) + 1;
+  s.namn = namn.substr(0, 28);
+  s.klubb = medKlubb ? klubb.substr(0, 29) : "nej";
+  s.ranking = medRanking ? app::atoital(ranking, 9) : 0;
+  store::appendRecord(store::fil::LADDAS, s);
+  return true;
+}
+
+void tabort(int position) {
+  auto alla = store::readRecords<store::spelarstructtva>(store::fil::LADDAS);
+  store::rewriteRecords(store::fil::LADDAT, alla);
+  std::vector<store::spelarstructtva> kvar;
+  for (std::size_t i = 0; i < alla.size(); ++i) {
+    if (static_cast<int>(i) == position) continue;
+    kvar.push_back(alla[i]);
+    kvar.back().nr = static_cast<int>(kvar.size());
+  }
+  store::rewriteRecords(store::fil::LADDAS, kvar);
+}
+
+Systemval systemsvar(bool andra, int valtSystem, int valdaPoang) {
+  Systemval v;
+  if (!andra) return v;
+  v.svarok = 1;
+  v.globsystem = valtSystem < 0 ? 0 : valtSystem;
+  v.globpoang = valdaPoang;
+  return v;
+}
+
+void verkstall(const Systemval &val) {
+  auto tempt = store::readRecords<store::turneringsstruct>(store::fil::TEMPT);
+  if (tempt.empty()) return;
+  store::turneringsstruct t = tempt.back();
+  if (val.globsystem == 0 || val.globsystem == 1) t.system = val.globsystem;
+  if (val.globsystem == 2) t.system = 1;
+  store::appendRecord(store::fil::TURN, t);
+  if (t.system == 1)
+    store::appendRecord(store::fil::SELN,
+                        store::vilkenschweizerstruct{val.globsystem == 2 ? 1 : 0, t.filnamnint});
+  if (val.svarok == 1)
+    store::appendRecord(store::fil::POANGSYS, store::poangsystem{val.globpoang, t.filnamnint});
+
+  // Only a player file name is taken from "FNAMN"; anything else would let a
+  // stray file overwrite another data file.
+  std::string fnamn = store::readFlag(store::fil::FNAMN, 16);
+  bool spelarfil = fnamn.size() > 2 && fnamn.ends_with(".T") &&
+                   fnamn.find_first_not_of("0123456789") == fnamn.size() - 2;
+  if (!spelarfil) fnamn = store::filnamn(t.filnamnint, 'T');
+  std::vector<store::spelarstructtva> ut;
+  for (auto s : store::readRecords<store::spelarstructtva>(store::fil::LADDAS)) {
+    if (s.namn == "Frirond" || s.namn == "frirond") continue;
+    s.nr = static_cast<int>(ut.size()) + 1;
+    ut.push_back(s);
+  }
+  if (ut.size() % 2 == 1) {
+    store::spelarstructtva bye;
+    bye.nr = static_cast<int>(ut.size()) + 1;
+    bye.namn = store::frirond;
+    bye.klubb = "nej";
+    ut.push_back(bye);
+  }
+  store::rewriteRecords(fnamn, ut);
+}
+
+} // namespace players

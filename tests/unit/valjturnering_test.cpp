@@ -1,0 +1,101 @@
+#include "app/valjturnering.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include "unit/tempdir.h"
+
+using namespace store;
+
+namespace {
+
+using Valj = InTempDir;
+
+void treTurneringar() {
+  appendRecord(fil::TURN, turneringsstruct{1, "Ett", 5, 0});
+  appendRecord(fil::TURN, turneringsstruct{2, "Tv\xE5", 7, 1});
+  appendRecord(fil::TURN, turneringsstruct{3, "Tre", 9, 1});
+  rewriteRecords("1.T", std::vector{spelarstructtva{1, "A", "nej", 0, 0, 0}});
+  rewriteRecords("2.R", std::vector{partistruct{1, 2, 1, 1, 1}, partistruct{2, 1, 1, 2, 2}});
+}
+
+TEST_F(Valj, ListsNamesWithTheLastSelected) {
+  treTurneringar();
+  auto l = app::laslistbox(1);
+  EXPECT_EQ(l.turneringar, (std::vector<std::string>{"Ett", "Tv\xE5", "Tre"}));
+  EXPECT_EQ(l.vald, 2);
+  EXPECT_TRUE(l.ronder.empty());
+  app::Session s;
+  s.vilkpaint = 1;
+  app::valjturnering(s, 0, -1);
+  EXPECT_EQ(s.turnnr, 1);
+  EXPECT_EQ(s.fnamnglob, "1");
+  EXPECT_EQ(s.tnamn, "Ett");
+  EXPECT_EQ(s.slistab.size(), 1u);
+}
+
+TEST_F(Valj, RoundListOfTheLastTournament) {
+  treTurneringar();
+  for (int r = 1; r <= 4; ++r) appendRecord("3.R", partistruct{1, 2, 1, 1, r});
+  auto l = app::laslistbox(5);
+  ASSERT_EQ(l.ronder.size(), 18u);
+  EXPECT_EQ(l.ronder[0], "1");
+  EXPECT_EQ(l.ronder[3], "4");
+  EXPECT_EQ(l.ronder[4], "(5)");
+  EXPECT_EQ(l.ronder[17], "(18)");
+  EXPECT_EQ(l.valdRond, 3);
+  app::Session s;
+  s.vilkpaint = 5;
+  app::valjturnering(s, 2, 6);
+  EXPECT_EQ(s.valdrond, 7);
+  EXPECT_EQ(s.fnamnglob, "3");
+
+  for (int r = 5; r <= 20; ++r) appendRecord("3.R", partistruct{1, 2, 1, 1, r});
+  l = app::laslistbox(5);
+  EXPECT_EQ(l.ronder.size(), 20u);
+  EXPECT_EQ(l.ronder.back(), "20");
+}
+
+TEST_F(Valj, EmptyCatalogue) {
+  auto l = app::laslistbox(5);
+  EXPECT_TRUE(l.turneringar.empty());
+  EXPECT_EQ(l.vald, -1);
+  EXPECT_TRUE(l.ronder.empty());
+}
+
+TEST_F(Valj, StateByCode) {
+  treTurneringar();
+  rewriteRecords(fil::TILLB, std::vector{tillbehorstruct{3, 1, 0, 1, 0}});
+  struct Fall {
+    int kod;
+    int position;
+    std::string fnamnglob;
+    int valdrond;
+    int antalronder;
+    std::size_t spelare;
+  } fall[] = {
+      {2, 1, "2", -1, 7, 0},   {3, 0, "1", -1, 5, 1},    {8, 1, "2.R", -1, -1, 0},
+      {4, 1, "2.R", 2, -1, 0}, {4, 2, "3.R", 0, -1, 0},  {13, 0, "1.T", 0, 5, 1},
+      {14, 1, "2.T", 2, -1, 0}, {12, 1, "2.R", 2, -1, 0}, {7, 0, "1.R", 0, -1, 0},
+  };
+  for (const auto &f : fall) {
+    app::Session s;
+    s.vilkpaint = f.kod;
+    s.valdrond = -1;
+    s.antalronder = -1;
+    s.slistab.resize(9);
+    app::valjturnering(s, f.position, -1);
+    EXPECT_EQ(s.turnnr, f.position + 1) << f.kod;
+    EXPECT_EQ(s.fnamnglob, f.fnamnglob) << f.kod;
+    EXPECT_EQ(s.valdrond, f.valdrond) << f.kod;
+    EXPECT_EQ(s.antalronder, f.antalronder) << f.kod;
+    EXPECT_EQ(s.slistab.size(), f.spelare) << f.kod;
+    if (f.kod == 12) {
+      ASSERT_EQ(s.partilista.size(), 2u);
+      EXPECT_EQ(s.partilista[0].rond, 2); // reverse file order
+    }
+  }
+  // Code 7 pointed "TILLB" at tournament 1 and kept the flags.
+  EXPECT_EQ(slurp(fil::TILLB), encode(tillbehorstruct{1, 1, 0, 1, 0}));
+}
+
+} // namespace
