@@ -1,0 +1,31 @@
+// The HTML page of a report, written into "draxutskrifter" when the report
+// window closes (and by draxcli report). Lines end with CR LF; text stays in
+// Windows-1252. Names, clubs and the tournament name are escaped so that
+// "&", "<" and ">" in them cannot break the page.
+#pragma once
+
+#include "reports/rapport.h"
+
+#include <string>
+
+namespace reports {
+
+inline constexpr const char *utskriftsmapp = "draxutskrifter";
+
+// Page name without folder and extension: the tournament name with every
+// "/", "\", ".", "-", "*", ">" and "<" made "_", and the suffix of the kind
+// (the results list's suffix holds its round).
+std::string sidnamn(const std::string &tnamn, int vilkpaint, int valdrond = 0);
+
+// The whole page of the report.
+std::string htmlsida(const Rapport &r);
+
+// The final report's text summary (code 12).
+std::string slutrapporttext(const Rapport &r);
+
+// Writes the page (and for code 12 the text file) and returns the page's
+// path. The folder is created when missing; a file that cannot be written
+// throws store::FileError.
+std::string skrivuttillHTMLfil(const Rapport &r);
+
+} // namespace reports

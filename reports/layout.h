@@ -1,0 +1,32 @@
+// The layout of the printed reports: which text, in which Arial size, at
+// which position of the window's grid (u = height / 50, v = width / 30).
+// The same drawing serves the screen and the printed page.
+#pragma once
+
+#include "reports/rapport.h"
+
+#include <string>
+
+namespace reports {
+
+enum class Fontklass { liten, mellan, stor };
+
+// "small" when the screen is narrower than 750 or "FONTS" holds "1",
+// else "medium" below 950, else "large".
+Fontklass fontklass(const Yta &y);
+
+// The drawing of report `r` in window `y` for the paging state `s`: the whole
+// report before the first print, else the page starting at record s.poster.
+// `datumtid` is the stamp drawn at the top right.
+Bild rita(const Rapport &r, const Yta &y, const Sidlage &s, const std::string &datumtid);
+
+// After a printed page: the first record and the board numbers of the next.
+void nastaSida(const Rapport &r, Sidlage &s);
+
+// Whether records remain to be printed.
+inline bool posterKvar(const Sidlage &s) { return s.poster < s.maxposter; }
+
+// The window titles of the report kinds ("Utskrift av Deltagare" ...).
+std::string fonstertitel(int vilkpaint);
+
+} // namespace reports

@@ -1,0 +1,92 @@
+// What a report window draws and what its HTML page holds, as plain data.
+//
+// Data flow: the dispatcher (or draxcli) fills a Rapport from the working
+// lists -> rita() turns it, the window geometry and the paging state into
+// positioned texts (Bild) -> ui/ paints them on screen or on a printer page;
+// nastaSida() advances the paging state after a printed page;
+// skrivuttillHTMLfil() writes the same report as a page in "draxutskrifter".
+#pragma once
+
+#include "standings/stallning.h"
+#include "store/records.h"
+
+#include <string>
+#include <vector>
+
+namespace reports {
+
+// A game of the list the results and final reports walk. For a "Valfritt"
+// tournament `resultat` is derived from the scores and the scores are set.
+struct Parti {
+  store::partistruct p;
+  double vitpoang = 0;   // "Valfritt": White's stored score
+  double svartpoang = 0; // "Valfritt": Black's stored score
+};
+
+struct Rapport {
+  int vilkpaint = 0;     // report kind: 1, 2, 4, 5, 9, 12
+  int pstallningval = 0; // code 4: 0 plain, 1 with prizes, 2 with Elo and title
+  int turnnr = 0;
+  std::string tnamn;     // tournament name (cp1252)
+  int valdrond = 0;      // round of the heading
+  int poangval = 1;      // point system; 4 = "Valfritt"
+  bool medstartnummer = false; // code 2: start numbers on the round list
+  bool finnsutgadda = false;   // the tournament has withdrawn players
+  bool pengarfinns = false;    // the tournament has prize money
+  int klubbfinns = 0;
+  int rankingfinns = 0;
+  std::string kategoritext;    // code 9: the category's prize text, "" for none
+
+  // Code 1: the players in list order. Code 2: the pairing, two per board,
+  // White first. Code 5: the tournament's players, to look up names.
+  std::vector<store::spelarstructtva> slistab;
+  // Code 5: the games of the round in board order. Code 12: every game, in
+  // the reverse of the file order (the first match is the latest record).
+  std::vector<Parti> partier;
+  // Codes 4, 9, 12: the standings, best first; "Frirond" included.
+  std::vector<standings::spelarstructc> stallning;
+
+  bool valfritt() const { return poangval == 4; }
+};
+
+// The window the report is drawn in.
+struct Yta {
+  int bredd = 0;      // window width in pixels (initial size)
+  int hojd = 0;       // window height in pixels (initial size)
+  int skarmbredd = 0; // full-screen width
+  bool standardfont = false; // "FONTS" holds "1"
+
+  int u() const { return hojd / 50; }  // column unit
+  int v() const { return bredd / 30; } // row unit
+  // The full-screen width rounded down to a multiple of 20.
+  int bredd20() const { return skarmbredd / 20 * 20; }
+};
+
+// The window's geometry for a screen: x = w/20, y = h/20, width 19x, height 17y.
+Yta ytaForSkarm(int skarmbredd, int skarmhojd, bool standardfont);
+
+// Paging state of one report window.
+struct Sidlage {
+  int sidposter = 0;   // records per printed page
+  int maxposter = 0;   // records of the report
+  int poster = 0;      // first record of the page to print
+  int skrivare = 0;    // 1 once printing has started
+  int varvarannan = 1; // round list: board number that begins the page
+  int pbord = 1;       // results list: board number that begins the page
+};
+
+// Records per printed page for a report kind.
+int sidposterFor(int vilkpaint);
+
+// One text of a drawing: `storlek` is the character height of the Arial
+// font, (x, y) the top-left corner of the text in window pixels.
+struct Text {
+  std::string text; // cp1252
+  int storlek = 0;
+  int x = 0;
+  int y = 0;
+  bool operator==(const Text &) const = default;
+};
+using Bild = std::vector<Text>;
+
+} // namespace reports
