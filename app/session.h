@@ -25,6 +25,11 @@ struct Session {
   int antalronder = 0;      // planned rounds
   int systemc = 0;          // 0 Monrad, 1 Swiss
 
+  // Hand-over from the new-tournament dialog to the main window: 1 when a
+  // Swiss tournament without ranking was refused; the registration form.
+  int garej = 0;
+  int turnkat = 0;
+
   // Report paging state, set before a report window opens.
   int sidposter = 0; // records per printed page
   int maxposter = 0; // number of records
