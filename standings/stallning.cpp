@@ -1,0 +1,293 @@
+#include "standings/stallning.h"
+
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace standings {
+
+namespace {
+
+using store::partistruct;
+using store::valfristruct;
+
+bool arFrirond(const std::string &namn) { return namn == store::frirond; }
+
+// Points for a win and a draw, and for anything else, in systems 1-3.
+struct Poangskala {
+  double vinst, remi, annat;
+};
+Poangskala skala(int poangval) {
+  switch (poangval) {
+  case 2: return {3, 1, 0};
+  case 3: return {3, 2, 1};
+  default: return {1, 0.5, 0};
+  }
+}
+
+bool vann(const partistruct &p, int nr) {
+  return (p.vit == nr && (p.resultat == store::vitvann || p.resultat == store::wovit)) ||
+         (p.vit != nr && p.svart == nr &&
+          (p.resultat == store::svartvann || p.resultat == store::wosvart));
+}
+
+std::uint64_t nyckel(int vit, int svart) {
+  return (std::uint64_t(std::uint32_t(vit)) << 32) | std::uint32_t(svart);
+}
+
+// The last "VALFRI.DAT" record of the tournament for each (White, Black).
+std::unordered_map<std::uint64_t, const valfristruct *>
+senastePerPar(const std::vector<valfristruct> &valfri, int turnnr) {
+  std::unordered_map<std::uint64_t, const valfristruct *> m;
+  for (const auto &r : valfri)
+    if (r.turnnr == turnnr) m[nyckel(r.vit, r.svart)] = &r;
+  return m;
+}
+
+// Free-score points and match points ("Valfritt").
+void valfrittPoang(int turnnr, std::vector<spelarstructc> &lista) {
+  const auto valfri = store::readRecords<valfristruct>(store::fil::VALFRI);
+  const auto senaste = senastePerPar(valfri, turnnr);
+  auto poang = [&](int vit, int svart, bool somVit) {
+    auto it = senaste.find(nyckel(vit, svart));
+    if (it == senaste.end()) return 0.0;
+    return somVit ? it->second->vitresultat : it->second->svartresultat;
+  };
+
+  std::unordered_map<int, std::size_t> plats;
+  int hogsta = 0;
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    plats.emplace(lista[i].nr, i);
+    hogsta = std::max(hogsta, lista[i].nr);
+  }
+  const int frinr = hogsta + 1; // a bye recorded against a pseudo-player not in n.T
+
+  std::vector<double> frirondspoang(lista.size(), 0);
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    frirondspoang[i] = poang(lista[i].nr, frinr, true);
+    lista[i].poang = frirondspoang[i];
+  }
+  // Every (White, Black) of two listed players adds once to each side.
+  std::vector<std::pair<int, int>> motspelare; // unordered pairs that met
+  for (const auto &[k, r] : senaste) {
+    auto v = plats.find(r->vit), s = plats.find(r->svart);
+    if (v == plats.end() || s == plats.end()) continue;
+    lista[v->second].poang += r->vitresultat;
+    lista[s->second].poang += r->svartresultat;
+    motspelare.emplace_back(std::min(r->vit, r->svart), std::max(r->vit, r->svart));
+  }
+  std::sort(motspelare.begin(), motspelare.end());
+  motspelare.erase(std::unique(motspelare.begin(), motspelare.end()), motspelare.end());
+
+  for (auto &e : lista) e.kvalitet = 0;
+  for (const auto &[x, y] : motspelare) {
+    double sx = poang(x, y, true) + poang(y, x, false);
+    double sy = poang(y, x, true) + poang(x, y, false);
+    auto &ex = lista[plats[x]];
+    auto &ey = lista[plats[y]];
+    if (x == y) {
+      if (sx > 0) ex.kvalitet += 1;
+      continue;
+    }
+    if (sx > sy) ex.kvalitet += 2;
+    else if (sy > sx) ey.kvalitet += 2;
+    else if (sx > 0) ex.kvalitet += 1, ey.kvalitet += 1;
+  }
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    if (frirondspoang[i] > 0) lista[i].kvalitet += 2;
+    lista[i].rankingandring = 0;
+  }
+}
+
+// Score of a game for progressive quality (no pairing-mode rule).
+double progressivPoang(const partistruct &p, int nr, int poangval) {
+  Poangskala s = skala(poangval);
+  if (vann(p, nr)) return s.vinst;
+  if (p.resultat == store::remi) return s.remi;
+  return s.annat;
+}
+
+} // namespace
+
+double partipoang(const partistruct &p, int nr, int poangval, bool schwanrop, bool *oavslutat) {
+  if (oavslutat) *oavslutat = false;
+  Poangskala s = skala(poangval);
+  if (vann(p, nr) || (schwanrop && p.resultat == store::avbrutet)) return s.vinst;
+  if (p.resultat == store::remi || (schwanrop && p.resultat == store::uppskjutet)) return s.remi;
+  if (p.resultat == store::uppskjutet || p.resultat == store::avbrutet) {
+    if (oavslutat) *oavslutat = true;
+    return 0;
+  }
+  return s.annat;
+}
+
+double rankingfunk(int rank, int jmfrank, int resultat, int vit, int nr) {
+  if (resultat != store::vitvann && resultat != store::svartvann && resultat != store::remi)
+    return 0;
+  // Upper bound of each distance band and its base value.
+  static constexpr int grans[] = {10, 33, 56, 79, 102, 126, 151, 178, 207, 236, 270, 308, 352, 409, 499};
+  long d = std::labs(long(rank) - long(jmfrank));
+  int b = 1;
+  for (int k = 0; k < 15; ++k)
+    if (d <= grans[k]) {
+      b = 16 - k;
+      break;
+    }
+  if (rank < jmfrank) b = 32 - b;
+  const bool somVit = vit == nr;
+  double andring;
+  if (resultat == store::remi) andring = b - 16;
+  else if ((resultat == store::vitvann) == somVit) andring = b;
+  else andring = b - 32;
+  if (rank > 2199 && andring != 0) andring /= 2;
+  return andring;
+}
+
+double taredaparesultat(const std::vector<valfristruct> &valfri, int turnnr, int vitspelare,
+                        int svartspelare, bool vit) {
+  double v = 0;
+  for (const auto &r : valfri)
+    if (r.turnnr == turnnr && r.vit == vitspelare && r.svart == svartspelare)
+      v = vit ? r.vitresultat : r.svartresultat;
+  return v;
+}
+
+double taredaparesultat(int turnnr, int vitspelare, int svartspelare, int /*rond*/, bool vit) {
+  return taredaparesultat(store::readRecords<valfristruct>(store::fil::VALFRI), turnnr, vitspelare,
+                          svartspelare, vit);
+}
+
+int futgadda(int turnnr) {
+  return store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U')).empty() ? 0 : 1;
+}
+
+void lankabortutgadda(int turnnr, std::vector<spelarstructc> &lista) {
+  const int fore = static_cast<int>(lista.size());
+  for (const auto &u : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U'))) {
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const auto &e) { return e.nr == u.nr; });
+    if (it != lista.end()) lista.erase(it);
+  }
+  if (lista.size() % 2 == 0) return;
+  auto fri = std::find_if(lista.begin(), lista.end(), [](const auto &e) { return arFrirond(e.namn); });
+  if (fri != lista.end()) {
+    lista.erase(fri);
+  } else {
+    spelarstructc e;
+    e.nr = fore + 1;
+    e.namn = store::frirond;
+    e.klubb = "nej";
+    lista.push_back(e);
+  }
+}
+
+Stallning stallningfunk(int turnnr, const std::vector<store::spelarstructtva> &slistab,
+                        bool schwanrop) {
+  Stallning st;
+  st.poangval = store::poangvalfunk(turnnr);
+  const bool progressiv = store::progressivkvalitet(turnnr);
+  st.partier = store::readRecords<partistruct>(store::filnamn(turnnr, 'R'));
+  int srond = 0;
+  for (const auto &p : st.partier) srond = std::max(srond, p.rond);
+  st.valdrond = srond;
+
+  auto &lista = st.parslistac;
+  lista.reserve(slistab.size() + 1);
+  std::unordered_map<int, std::size_t> plats;
+  for (const auto &s : slistab) {
+    spelarstructc e;
+    e.nr = s.nr;
+    e.namn = s.namn;
+    e.klubb = s.klubb;
+    e.ranking = s.ranking;
+    plats.emplace(e.nr, lista.size());
+    lista.push_back(std::move(e));
+  }
+
+  if (st.poangval == 4) {
+    st.valdrond = store::fasenastevalfrirond(turnnr);
+    valfrittPoang(turnnr, lista);
+  } else {
+    // The games of each listed player, in file order.
+    std::vector<std::vector<const partistruct *>> partierFor(lista.size());
+    for (const auto &p : st.partier) {
+      auto v = plats.find(p.vit);
+      if (v != plats.end()) partierFor[v->second].push_back(&p);
+      auto s = plats.find(p.svart);
+      if (s != plats.end() && p.svart != p.vit) partierFor[s->second].push_back(&p);
+    }
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      auto &e = lista[i];
+      for (const partistruct *p : partierFor[i]) {
+        bool oavslutat = false;
+        e.poang += partipoang(*p, e.nr, st.poangval, schwanrop, &oavslutat);
+        if (oavslutat) ++e.antalvita;
+      }
+    }
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      auto &e = lista[i];
+      double summa = 0, lagsta = 0;
+      bool funnenLagsta = false, motteFrirond = false;
+      double progressiv_ = 0;
+      for (const partistruct *p : partierFor[i]) {
+        if (progressiv && p->rond >= 1 && p->rond <= srond)
+          progressiv_ += progressivPoang(*p, e.nr, st.poangval) * (srond - p->rond + 1);
+        if (p->resultat < 1 || p->resultat > 8) continue;
+        const int motnr = p->vit == e.nr ? p->svart : p->vit;
+        auto m = plats.find(motnr);
+        if (m == plats.end()) continue;
+        const auto &y = lista[m->second];
+        if (e.ranking != 0 && y.ranking != 0)
+          e.rankingandring += rankingfunk(e.ranking, y.ranking, p->resultat, p->vit, e.nr);
+        summa += y.poang;
+        if (!funnenLagsta || y.poang < lagsta) lagsta = y.poang, funnenLagsta = true;
+        if (arFrirond(y.namn)) motteFrirond = true;
+      }
+      if (progressiv) e.kvalitet = progressiv_;
+      else if (st.valdrond <= 0) e.kvalitet = 0;
+      else if (motteFrirond) e.kvalitet = summa;
+      else if (funnenLagsta) e.kvalitet = summa - lagsta;
+      else e.kvalitet = 0;
+    }
+  }
+  for (auto &e : lista)
+    if (arFrirond(e.namn)) e.kvalitet = 0, e.rankingandring = 0;
+
+  store::ensure(store::fil::SLASK);
+  std::stable_sort(lista.begin(), lista.end(), [](const spelarstructc &a, const spelarstructc &b) {
+    if (a.poang != b.poang) return a.poang > b.poang;
+    if (a.kvalitet != b.kvalitet) return a.kvalitet > b.kvalitet;
+    return a.nr < b.nr;
+  });
+
+  std::unordered_set<int> utgangna;
+  for (const auto &u : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U')))
+    utgangna.insert(u.nr);
+  for (auto &e : lista) e.utgatt = utgangna.count(e.nr) ? 1 : 0;
+
+  if (schwanrop) lankabortutgadda(turnnr, lista);
+
+  for (const auto &e : lista) {
+    if (!e.klubb.empty() && e.klubb != "nej") st.klubbfinns = 1;
+    if (e.ranking > 0) st.rankingfinns = 1;
+  }
+  return st;
+}
+
+int platsnummer(const std::vector<spelarstructc> &lista, std::size_t i, std::size_t sidstart) {
+  const int nummer = static_cast<int>(i) + 1;
+  if (i >= lista.size() || arFrirond(lista[i].namn)) return nummer;
+  for (std::size_t j = i; j > sidstart;) {
+    --j;
+    if (arFrirond(lista[j].namn)) continue;
+    return lista[j].poang == lista[i].poang && lista[j].kvalitet == lista[i].kvalitet ? 0 : nummer;
+  }
+  return nummer;
+}
+
+} // namespace standings
