@@ -1,0 +1,124 @@
+#include "store/catalogue.h"
+#include "store/files.h"
+#include "ui/resultatdialog.h"
+
+#include "guitest.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace store;
+
+namespace {
+
+// A pairing of `bord` boards in "LSKICKA"; with `frirond` the last board's
+// black is the bye.
+void parning(int bord, bool frirond, int ranking = 0) {
+  std::vector<spelarstructtva> l;
+  for (int i = 1; i <= 2 * bord; ++i)
+    l.push_back({i, "Spelare " + std::to_string(i), "nej", ranking, 0, 0});
+  if (frirond) l.back() = {2 * bord, "Frirond", "", 0, 0, 0};
+  rewriteRecords(fil::LSKICKA, l);
+  writeFlag(fil::STANGT, "1");
+}
+
+QLineEdit *ruta(QWidget *d, const char *namn, int rad) {
+  return d->findChild<QLineEdit *>(QString("%1%2").arg(namn).arg(rad));
+}
+
+} // namespace
+
+class ResultatDialogTest : public QObject {
+  Q_OBJECT
+private slots:
+  void shorthandPagingAndCompletion();
+  void valfrittTeamScores();
+  void cancelWritesNothing();
+};
+
+void ResultatDialogTest::shorthandPagingAndCompletion() {
+  WorkFolder wf;
+  parning(11, true, 1450);
+  appendRecord<partistruct>("1.R", {1, 2, 1, vitvann, 1}); // round 1 already stored
+  ui::SkriptadMeddelare m;
+  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
+  d->show();
+  d->lasbnamn(1);
+  QCOMPARE(ruta(d, "vit", 0)->text(), QString("1. Spelare 1 1450"));
+  QCOMPARE(ruta(d, "bord", 9)->text(), QString("10"));
+
+  const std::vector<std::pair<QString, QString>> typat = {
+      {"1", "1-0"}, {"0", "0-1"}, {"0.5", "Remi"}, {"r", "Remi"}, {"u", "uppskj."},
+      {"a", "avbrutet"}, {"d", "diskval."}, {"W", "W.O(1-0)"}, {"w", "w.o(0-1)"}, {"x", ""}};
+  for (int k = 0; k < 10; ++k) QTest::keyClicks(ruta(d, "resultat", k), typat[k].first);
+  for (int k = 0; k < 10; ++k) QTRY_COMPARE(ruta(d, "resultat", k)->text(), typat[k].second);
+
+  // Board 11 holds the bye: filled as soon as its page is on screen.
+  d->findChild<QPushButton *>("Button2209")->click();
+  QCOMPARE(ruta(d, "bord", 0)->text(), QString("11"));
+  QCOMPARE(ruta(d, "svart", 0)->text(), QString("22. Frirond"));
+  QTRY_COMPARE(ruta(d, "resultat", 0)->text(), QString("1-0"));
+  QCOMPARE(ruta(d, "vit", 1)->text(), QString());
+
+  // Board 10 has no result yet: refused, nothing written.
+  d->findChild<QPushButton *>("Button1")->click();
+  QCOMPARE(m.visade.size(), size_t(1));
+  QCOMPARE(m.visade[0].text(),
+           QString("Alla resultat var inte ifyllda eller ej korrekt\nifyllda. Kolla detta och försök igen."));
+  QVERIFY(d);
+  QCOMPARE(readRecords<partistruct>("1.R").size(), size_t(1));
+
+  d->findChild<QPushButton *>("Button2208")->click();
+  QCOMPARE(ruta(d, "resultat", 0)->text(), QString("1-0")); // kept across pages
+  QTest::keyClicks(ruta(d, "resultat", 9), "R");
+  d->findChild<QPushButton *>("Button1")->click();
+  QTRY_VERIFY(!d);
+  auto r = readRecords<partistruct>("1.R");
+  QCOMPARE(r.size(), size_t(12));
+  const int koder[] = {1, 2, 3, 3, 4, 5, 6, 7, 8, 3, 1};
+  for (int b = 1; b <= 11; ++b) {
+    QCOMPARE(r[b], (partistruct{2 * b - 1, 2 * b, b, koder[b - 1], 2}));
+  }
+  QCOMPARE(slurp("STANGT"), QByteArray("0"));
+}
+
+void ResultatDialogTest::valfrittTeamScores() {
+  WorkFolder wf;
+  appendRecord(fil::POANGSYS, poangsystem{4, 1});
+  parning(2, false, 8);
+  ui::SkriptadMeddelare m;
+  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
+  d->show();
+  d->lasbnamn(1);
+  QTest::keyClicks(ruta(d, "resultat", 0), "5,5-2,5");
+  QTest::keyClicks(ruta(d, "resultat", 1), "4");
+  d->findChild<QPushButton *>("Button1")->click();
+  QCOMPARE(m.visade.size(), size_t(1)); // "4" is no score pair
+  ruta(d, "resultat", 1)->clear();
+  QTest::keyClicks(ruta(d, "resultat", 1), "4-4");
+  d->findChild<QPushButton *>("Button1")->click();
+  QTRY_VERIFY(!d);
+  auto v = readRecords<valfristruct>(fil::VALFRI);
+  QCOMPARE(v.size(), size_t(2));
+  QCOMPARE(v[0], (valfristruct{1, 1, 2, 1, 1, 27.5, 12.5}));
+  QCOMPARE(v[1], (valfristruct{1, 3, 4, 2, 1, 20, 20}));
+  QCOMPARE(QFile("1.R").size(), 0);
+}
+
+void ResultatDialogTest::cancelWritesNothing() {
+  WorkFolder wf;
+  parning(3, false);
+  ui::SkriptadMeddelare m;
+  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
+  d->show();
+  d->lasbnamn(1);
+  for (int k = 0; k < 3; ++k) QTest::keyClicks(ruta(d, "resultat", k), "1");
+  d->findChild<QPushButton *>("Button2")->click();
+  QTRY_VERIFY(!d);
+  QVERIFY(!QFile::exists("1.R") || QFile("1.R").size() == 0);
+  QCOMPARE(slurp("STANGT"), QByteArray("0"));
+}
+
+QTEST_MAIN(ResultatDialogTest)
+#include "resultatdialog_test.moc"

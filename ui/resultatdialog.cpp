@@ -1,0 +1,151 @@
+#include "ui/resultatdialog.h"
+
+#include "app/lock.h"
+#include "ui/text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+QStringList rader(const std::vector<std::string> &cp1252) {
+  QStringList out;
+  for (const auto &r : cp1252) out << qs(r);
+  return out;
+}
+} // namespace
+
+ResultatDialog::ResultatDialog(Meddelare &meddelare, int turnnr, QWidget *parent)
+    : QDialog(parent), m_(meddelare), karna_(turnnr) {
+  setObjectName("dialog2");
+  setWindowTitle("Resultat");
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  auto *grid = new QGridLayout;
+  const char *rubriker[] = {"&Bord", "&Vit", "&Svart", "&Resultat"};
+  for (int k = 0; k < 10; ++k) {
+    auto ny = [&](const char *namn, bool lasbar, int bredd) {
+      auto *e = new QLineEdit(this);
+      e->setObjectName(QString("%1%2").arg(namn).arg(k));
+      e->setReadOnly(lasbar);
+      if (lasbar) e->setFocusPolicy(Qt::NoFocus);
+      e->setMinimumWidth(bredd);
+      return e;
+    };
+    bord_[k] = ny("bord", true, 40);
+    vit_[k] = ny("vit", true, 220);
+    svart_[k] = ny("svart", true, 220);
+    resultat_[k] = ny("resultat", false, 80);
+    resultat_[k]->setMaxLength(9);
+    grid->addWidget(bord_[k], k + 1, 0);
+    grid->addWidget(vit_[k], k + 1, 1);
+    grid->addWidget(svart_[k], k + 1, 2);
+    grid->addWidget(resultat_[k], k + 1, 3);
+  }
+  for (int c = 0; c < 4; ++c) {
+    auto *l = new QLabel(rubriker[c], this);
+    if (c == 3) l->setBuddy(resultat_[0]);
+    grid->addWidget(l, 0, c);
+  }
+
+  auto knapp = [this](const char *namn, const QString &text) {
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(namn);
+    b->setAutoDefault(false);
+    return b;
+  };
+  auto *klar = knapp("Button1", "&Klar");
+  auto *avbryt = knapp("Button2", "&Avbryt");
+  auto *hjalpknapp = knapp("Button1202", "&Hjälp");
+  auto *bak = knapp("Button2208", "<< <<");
+  auto *fram = knapp("Button2209", ">> >>");
+  connect(klar, &QPushButton::clicked, this, &ResultatDialog::CmOk);
+  connect(avbryt, &QPushButton::clicked, this, &QDialog::close);
+  connect(hjalpknapp, &QPushButton::clicked, this, &ResultatDialog::hjalp);
+  connect(bak, &QPushButton::clicked, this, &ResultatDialog::bakat);
+  connect(fram, &QPushButton::clicked, this, &ResultatDialog::framat);
+
+  auto *knappar = new QHBoxLayout;
+  knappar->addWidget(bak);
+  knappar->addWidget(fram);
+  knappar->addStretch();
+  knappar->addWidget(klar);
+  knappar->addWidget(avbryt);
+  knappar->addWidget(hjalpknapp);
+  auto *top = new QVBoxLayout(this);
+  top->addLayout(grid);
+  top->addLayout(knappar);
+
+  timer_ = new QTimer(this);
+  timer_->setInterval(300);
+  connect(timer_, &QTimer::timeout, this, &ResultatDialog::timefunk);
+  timer_->start();
+}
+
+ResultatDialog::~ResultatDialog() {
+  timer_->stop();
+  app::fonsteroppna();
+}
+
+void ResultatDialog::lasbnamn(int forsta) {
+  forsta_ = forsta;
+  for (int k = 0; k < 10; ++k) {
+    const int b = forsta + k;
+    bord_[k]->setText(QString::number(b));
+    vit_[k]->setText(qs(karna_.spelartext(b, 0)));
+    svart_[k]->setText(qs(karna_.spelartext(b, 1)));
+    resultat_[k]->setText(qs(karna_.resultattext(b)));
+  }
+}
+
+void ResultatDialog::timefunk() {
+  if (karna_.valfritt()) return;
+  for (int k = 0; k < 10; ++k) {
+    QString ny = qs(karna_.normalisera(forsta_ + k, cp(resultat_[k]->text())));
+    if (ny != resultat_[k]->text()) resultat_[k]->setText(ny);
+  }
+}
+
+void ResultatDialog::gorlista() {
+  for (int k = 0; k < 10; ++k) karna_.spara(forsta_ + k, cp(resultat_[k]->text()));
+}
+
+void ResultatDialog::framat() {
+  timefunk();
+  gorlista();
+  lasbnamn(forsta_ + 10);
+}
+
+void ResultatDialog::bakat() {
+  timefunk();
+  gorlista();
+  if (forsta_ - 10 >= 0) lasbnamn(forsta_ - 10);
+}
+
+void ResultatDialog::hjalp() {
+  Meddelande h;
+  h.rubrik = "Hjälp";
+  h.rader = rader(results::hjalptext);
+  h.knappar = {"&Stäng"};
+  m_.visa(h);
+}
+
+void ResultatDialog::CmOk() {
+  timefunk();
+  gorlista();
+  if (karna_.klar() == results::Klarutfall::ofullstandigt) {
+    Meddelande m;
+    m.rader = rader(results::ofullstandigtMeddelande);
+    m_.visa(m);
+    return;
+  }
+  close();
+}
+
+} // namespace ui
