@@ -1,0 +1,189 @@
+#include "results/resultat.h"
+
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace results {
+
+namespace {
+
+const char *const texter[] = {"",         "1-0",      "0-1",      "Remi",    "uppskj.",
+                              "avbrutet", "diskval.", "W.O(1-0)", "w.o(0-1)"};
+
+int vilksysd(int turnnr) {
+  int poang = 0;
+  for (const auto &r : store::readRecords<store::poangsystem>(store::fil::POANGSYS))
+    if (r.turn == turnnr) poang = r.poang;
+  return poang;
+}
+
+bool arFrirond(const std::string &namn) { return namn == store::frirond; }
+
+} // namespace
+
+const std::vector<std::string> ofullstandigtMeddelande = {
+    "Alla resultat var inte ifyllda eller ej korrekt",
+    "ifyllda. Kolla detta och f\xF6rs\xF6k igen."};
+
+const std::vector<std::string> hjalptext = {
+    "Du kan t.ex tabba dig fram mellan resultat-rutorna. Skriv 1-0",
+    "f\xF6r vit vinst, 0-1 f\xF6r svart vinst och Remi eller remi f\xF6r remi.",
+    "Det r\xE4" "cker om du skriver 1,0 och R eller r. ",
+    "F\xF6r avbrutet parti skriver du a, f\xF6r uppskjutet u och f\xF6r 0-0 d.",
+    "F\xF6r vit w.o-vinst skriver du W och f\xF6r svart w. ",
+    "Vill du \xE4ndra ett resultat st\xE4ller du dig i rutan och trycker p\xE5",
+    "delete-knappen. Vill du komma till bord 11 trycker du p\xE5 >> >> ",
+    "knappen osv.",
+    "Om du valt &Valfritt po\xE4ngsystem s\xE5 ska du skriva t.ex 3.5-2.5 eller",
+    "t.ex 2-0 eller 1-1 eller vad resultatet har blivit i matchen/partiet.",
+    "Kvadrions formel regleras automatiskt om du skrivit in",
+    "antal spelare i laget i ruta som annars anvands for ranking."};
+
+std::string resultattext(int kod) { return kod >= 1 && kod <= 8 ? texter[kod] : ""; }
+
+int resultatkod(const std::string &text) {
+  for (int k = 1; k <= 8; ++k)
+    if (text == texter[k]) return k;
+  return 0;
+}
+
+std::string foradla(const std::string &text, int poangval, int bord, int frirondbord,
+                    int frirondfarg) {
+  if (poangval == 4) return text;
+  if (bord == frirondbord) {
+    if (frirondfarg == 1) return "0-1";
+    if (frirondfarg == 2) return "1-0";
+  }
+  if (text.empty() || text == "0-1" || text == "1-0" || text == "Remi") return text;
+  const char a = text[0], b = text.size() > 1 ? text[1] : '\0';
+  if (a == '1') return "1-0";
+  if (a == '0' && b != '.' && text != "0-0") return "0-1";
+  if (a == 'R' || a == 'r' || (a == '0' && b == '.')) return "Remi";
+  if (text == "0-0") return "0-0";
+  if (a == 'u' || a == 'U') return "uppskj.";
+  if (a == 'a' || a == 'A') return "avbrutet";
+  if (a == 'd' || a == 'D') return "diskval.";
+  if (a == 'W') return "W.O(1-0)";
+  if (a == 'w') return "w.o(0-1)";
+  return "";
+}
+
+int testavvalfrittresultat(const std::string &text, double &vitresultat, double &svartresultat) {
+  vitresultat = svartresultat = -1;
+  std::string tal;
+  bool streck = false;
+  for (char c : text) {
+    if (c == '-' && !streck) {
+      streck = true;
+      vitresultat = std::strtod(tal.c_str(), nullptr);
+      tal.clear();
+      continue;
+    }
+    if (((c >= '0' && c <= '9') || c == '.') && tal.size() < 4) tal += c;
+  }
+  if (!streck) return 0;
+  svartresultat = std::strtod(tal.c_str(), nullptr);
+  return 1;
+}
+
+void kvadrion(const store::spelarstructtva &vit, const store::spelarstructtva &svart,
+              double &vitresultat, double &svartresultat) {
+  int m = 99;
+  for (int r : {vit.ranking, svart.ranking})
+    if (r > 0) m = std::min(m, r);
+  auto skala = [m](const store::spelarstructtva &s, double &v) {
+    if (s.ranking >= 1 && s.ranking <= 99 && !arFrirond(s.namn)) v = 40 * v / m;
+  };
+  skala(vit, vitresultat);
+  skala(svart, svartresultat);
+}
+
+Resultatinmatning::Resultatinmatning(int turnnr) : turnnrd(turnnr), poangvald(vilksysd(turnnr)) {
+  const auto lista = store::readRecords<store::spelarstructtva>(store::fil::LSKICKA);
+  int bord = 1;
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    const int farg = static_cast<int>(i % 2);
+    const auto &s = lista[i];
+    spelare.push_back({s.nr, s.namn, s.klubb, s.ranking, bord, farg});
+    if (farg == 1) {
+      partistructd p;
+      p.vit = lista[i - 1].nr;
+      p.svart = s.nr;
+      p.bord = bord;
+      partier.push_back(p);
+      if (arFrirond(lista[i - 1].namn)) frirondfarg = 1;
+      else if (arFrirond(s.namn)) frirondfarg = 2;
+      ++bord;
+    }
+  }
+  if (frirondfarg != 0) frirondbord = antalbord();
+}
+
+std::string Resultatinmatning::spelartext(int bord, int farg) const {
+  for (const auto &s : spelare)
+    if (s.bord == bord && s.farg == farg) {
+      std::string t = std::to_string(s.nr) + ". " + s.namn;
+      if (s.ranking > 0) t += " " + std::to_string(s.ranking);
+      return t;
+    }
+  return {};
+}
+
+std::string Resultatinmatning::resultattext(int bord) const {
+  if (bord < 1 || bord > antalbord()) return {};
+  const auto &p = partier[static_cast<std::size_t>(bord - 1)];
+  return valfritt() ? p.resultatstrang : results::resultattext(p.resultat);
+}
+
+std::string Resultatinmatning::normalisera(int bord, const std::string &text) const {
+  return foradla(text, valfritt() ? 4 : 1, bord, frirondbord, frirondfarg);
+}
+
+void Resultatinmatning::spara(int bord, const std::string &text) {
+  if (bord < 1 || bord > antalbord()) return;
+  auto &p = partier[static_cast<std::size_t>(bord - 1)];
+  if (valfritt()) {
+    p.resultatstrang = text;
+    std::replace(p.resultatstrang.begin(), p.resultatstrang.end(), ',', '.');
+  } else {
+    p.resultat = resultatkod(text);
+  }
+}
+
+Klarutfall Resultatinmatning::klar() {
+  if (valfritt()) {
+    const auto lista = store::readRecords<store::spelarstructtva>(store::fil::LSKICKA);
+    std::vector<store::valfristruct> ut;
+    const int rond = store::fasenastevalfrirond(turnnrd) + 1;
+    for (const auto &p : partier) {
+      double v, s;
+      if (!testavvalfrittresultat(p.resultatstrang, v, s)) return Klarutfall::ofullstandigt;
+      const auto i = static_cast<std::size_t>(2 * (p.bord - 1));
+      if (i + 1 >= lista.size()) return Klarutfall::ofullstandigt;
+      kvadrion(lista[i], lista[i + 1], v, s);
+      ut.push_back({turnnrd, p.vit, p.svart, p.bord, rond, v, s});
+    }
+    store::appendRecords(store::fil::VALFRI, ut);
+    for (auto &p : partier) p.rond = rond;
+    return Klarutfall::skrivet;
+  }
+
+  if (frirondfarg != 0) spara(frirondbord, normalisera(frirondbord, ""));
+  for (const auto &p : partier)
+    if (p.resultat == 0) return Klarutfall::ofullstandigt;
+  const std::string fil = store::filnamn(turnnrd, 'R');
+  int hogsta = 0;
+  for (const auto &g : store::readRecords<store::partistruct>(fil)) hogsta = std::max(hogsta, g.rond);
+  std::vector<store::partistruct> ut;
+  for (auto &p : partier) {
+    p.rond = hogsta + 1;
+    ut.push_back({p.vit, p.svart, p.bord, p.resultat, p.rond});
+  }
+  store::appendRecords(fil, ut);
+  return Klarutfall::skrivet;
+}
+
+} // namespace results
