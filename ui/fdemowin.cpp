@@ -4,7 +4,18 @@
 #include "app/lock.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "pairing/draxning.h"
+#include "ui/avbrytdialog.h"
 #include "ui/meny.h"
+#include "ui/resultatdialog.h"
+#include "ui/spelareindialog.h"
+#include "ui/spelareutdialog.h"
+#include "players/slumpaklass.h"
+#include "ui/laddaturneringdialog.h"
+#include "ui/medrankingdialog.h"
+#include "ui/modifieraturneringdialog.h"
+#include "ui/nyturneringdialog.h"
+#include "ui/valjturneringdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +70,13 @@ QAction *FDemoWin::action(int id) const {
 
 bool FDemoWin::byggd(int id) {
   switch (id) {
+  case 615:  // &Ny turnering
+  case 319:  // &Hämta spelare
+  case 795:  // &Resultat senaste rond
+  case 799:  // &Avbrutna och uppskjutna partier
+  case 1994: // &Ångra enskilt resultat
+  case 896:  // Spelare &tillkommer
+  case 897:  // Spelare &utgår
   case 101:  // &Avsluta
   case 1673: // &Fontstorlek
   case 992:  // &Hjälp
@@ -118,17 +136,24 @@ void FDemoWin::valjturn() {
   if (last()) return;
   app::fonsterstang();
   rensaarbetslistor();
+  auto *d = new ValjTurneringDialog(s_, [this](int m) { posta(m); }, s_.vilkpaint == 5 ? 795 : 3, this);
+  d->show();
+  d->laslistbox();
 }
 
 void FDemoWin::NyTurnering() {
   if (last()) return;
   app::fonsterstang();
   rensaarbetslistor();
+  (new NyTurneringDialog(s_, m_, [this](int m) { posta(m); }, this))->show();
 }
 
 void FDemoWin::LaddaTurnering() {
   if (last()) return;
   app::fonsterstang();
+  auto *d = new LaddaTurneringDialog([this](int m) { posta(m); }, this);
+  d->show();
+  d->laslistbox();
 }
 
 void FDemoWin::Cmfont() {
@@ -142,18 +167,71 @@ void FDemoWin::CmAbout() { m_.visa(meddelande(993)); }
 
 void FDemoWin::CmDemoExit() { close(); }
 
-void FDemoWin::EvDialogClosed() {}
+void FDemoWin::EvDialogClosed() {
+  if (s_.garej) {
+    // The new-tournament dialog stays open for the ranking box to be ticked.
+    m_.visa(meddelande(26));
+    return;
+  }
+  auto *d = new MedRankingDialog(m_, [this](int m) { posta(m); },
+                                 MedRankingDialog::resurs(s_.turnkat), this);
+  d->show();
+  d->lasbnamn(1);
+}
 
-void FDemoWin::EvDialogClosedb() {}
+void FDemoWin::EvDialogClosedb() {
+  if (players::slumpaErbjuds() && m_.visa(meddelande(34)) == 0) players::SlumpaKlass::slumpa();
+  // The set-up dialogs for the extras are not in this build and the
+  // new-tournament dialog cannot ask for them, so the chain ends here.
+  store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
+  app::fonsteroppna();
+}
 
 void FDemoWin::EvDialogClosedc() {
   switch (s_.vilkpaint) {
+  case 3: { // results of the latest round: pair or re-pair it, then enter results
+    auto d = pairing::draxning(s_.turnnr, s_.systemc, s_.antalronder, s_.slistab);
+    if (d.utfall != pairing::Draxutfall::parad) {
+      m_.visa(meddelande(d.utfall == pairing::Draxutfall::ingenrond ? 27 : 20));
+      app::fonsteroppna();
+      break;
+    }
+    s_.valdrond = d.valdrond;
+    auto *r = new ResultatDialog(m_, s_.turnnr, this);
+    r->show();
+    r->lasbnamn(1);
+    break;
+  }
+  case 7:
+  case 71: {
+    auto *a = new AvbrytDialog(m_, this);
+    a->show();
+    a->lasavbryt(s_.vilkpaint == 7 ? 1 : 2);
+    break;
+  }
+  case 10: {
+    auto *in = new SpelareInDialog(m_, this);
+    in->show();
+    in->lasspelarein(store::poangvalfunk(s_.turnnr) == 4 ? 4 : 0);
+    break;
+  }
+  case 11: {
+    auto *ut = new SpelareUtDialog(m_, this);
+    ut->show();
+    ut->lasspelareut(store::poangvalfunk(s_.turnnr) == 4 ? 4 : 0);
+    break;
+  }
   default:
     app::fonsteroppna();
     break;
   }
 }
 
-void FDemoWin::EvDialogClosedd() { rensaarbetslistor(); }
+void FDemoWin::EvDialogClosedd() {
+  rensaarbetslistor();
+  auto *d = new ModifieraTurneringDialog(m_, this);
+  d->show();
+  d->laslistbox();
+}
 
 } // namespace ui

@@ -1,0 +1,181 @@
+#include "ui/medrankingdialog.h"
+
+#include "app/lock.h"
+#include "app/talfalt.h"
+#include "ui/text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+struct Utseende {
+  int resurs;
+  std::vector<int> grupper; // rows per column group
+  int bakat, framat;        // button ids
+};
+
+Utseende utseende(int turnkat) {
+  switch (turnkat) {
+  case 1: return {428, {13, 11}, 127, 128};
+  case 2: return {1528, {13, 11}, 590, 531};
+  case 3: return {228, {12}, 227, 230};
+  default: return {1, {11, 11, 11}, 101, 102};
+  }
+}
+
+} // namespace
+
+int MedRankingDialog::resurs(int turnkat) { return utseende(turnkat).resurs; }
+
+MedRankingDialog::MedRankingDialog(Meddelare &meddelare, std::function<void(int)> posta,
+                                   int resurs, QWidget *parent)
+    : QDialog(parent), m_(meddelare), posta_(std::move(posta)),
+      reg_(players::Registrering::franFiler()) {
+  setObjectName(QString("dialog%1").arg(resurs));
+  setWindowTitle("Inskrivning av spelare");
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  const int kat = reg_.turnkat;
+  const Utseende lay = utseende(kat);
+  const bool medKlubb = kat == 1 || kat == 3, medRanking = kat == 2 || kat == 3;
+  const int kolumner = 2 + (medKlubb ? 1 : 0) + (medRanking ? 1 : 0);
+
+  auto *grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  auto edit = [this](const QString &namn, int maxlangd, int bredd) {
+    auto *e = new QLineEdit(this);
+    e->setObjectName(namn);
+    e->setMaxLength(maxlangd);
+    if (bredd) e->setFixedWidth(bredd);
+    return e;
+  };
+  int rad = 0;
+  for (std::size_t g = 0; g < lay.grupper.size(); ++g) {
+    int kol = static_cast<int>(g) * (kolumner + 1);
+    std::vector<QLabel *> rubriker;
+    auto rubrik = [&](const QString &text, int k) {
+      auto *l = new QLabel(text, this);
+      grid->addWidget(l, 0, kol + k);
+      rubriker.push_back(l);
+    };
+    rubrik("&Namn", 1);
+    if (medKlubb) rubrik("&Klubb", 2);
+    if (medRanking) rubrik("&Ranking", medKlubb ? 3 : 2);
+    for (int i = 0; i < lay.grupper[g]; ++i, ++rad) {
+      QString n = QString::number(rad + 1);
+      Rutor r{edit("nummer" + n, 4, 40), edit("namn" + n, 29, 0), nullptr, nullptr};
+      r.nummer->setReadOnly(true);
+      r.nummer->setFocusPolicy(Qt::NoFocus);
+      if (medKlubb) r.klubb = edit("klubb" + n, 29, 0);
+      if (medRanking) r.ranking = edit("ranking" + n, kat == 2 ? 9 : 4, 60);
+      int k = kol;
+      grid->addWidget(r.nummer, i + 1, k++);
+      grid->addWidget(r.namn, i + 1, k++);
+      if (r.klubb) grid->addWidget(r.klubb, i + 1, k++);
+      if (r.ranking) grid->addWidget(r.ranking, i + 1, k++);
+      if (i == 0) {
+        rubriker[0]->setBuddy(r.namn);
+        std::size_t b = 1;
+        if (r.klubb) rubriker[b++]->setBuddy(r.klubb);
+        if (r.ranking) rubriker[b]->setBuddy(r.ranking);
+      }
+      rader_.push_back(r);
+    }
+    if (g + 1 < lay.grupper.size()) grid->setColumnMinimumWidth(kol + kolumner, 16);
+  }
+
+  auto knapp = [this](const QString &text, int id) {
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(QString("Button%1").arg(id));
+    b->setAutoDefault(false);
+    return b;
+  };
+  auto *klar = knapp("&Klar", 1);
+  auto *avbryt = knapp("&Avbryt", 2);
+  auto *bak = knapp("<< <<", lay.bakat);
+  framat_ = knapp(">> >>", lay.framat);
+  connect(klar, &QPushButton::clicked, this, &MedRankingDialog::CmOk);
+  connect(avbryt, &QPushButton::clicked, this, &QDialog::close);
+  connect(bak, &QPushButton::clicked, this, &MedRankingDialog::bakat);
+  connect(framat_, &QPushButton::clicked, this, &MedRankingDialog::framat);
+  auto *knappar = new QHBoxLayout;
+  knappar->addWidget(bak);
+  knappar->addWidget(framat_);
+  knappar->addStretch();
+  knappar->addWidget(klar);
+  knappar->addWidget(avbryt);
+
+  auto *top = new QVBoxLayout(this);
+  top->addLayout(grid);
+  top->addLayout(knappar);
+}
+
+MedRankingDialog::~MedRankingDialog() {
+  if (!klar_) app::fonsteroppna();
+}
+
+int MedRankingDialog::forsta() const {
+  return app::atoital(rader_.front().nummer->text().toStdString(), 4);
+}
+
+void MedRankingDialog::lasbnamn(int spelarnr) {
+  reg_.lasSkicka();
+  for (std::size_t i = 0; i < rader_.size(); ++i) {
+    players::Rad r = reg_.gorlistac(spelarnr + static_cast<int>(i));
+    rader_[i].nummer->setText(QString::number(spelarnr + static_cast<int>(i)));
+    rader_[i].namn->setText(qs(r.namn));
+    if (rader_[i].klubb) rader_[i].klubb->setText(qs(r.klubb));
+    if (rader_[i].ranking) rader_[i].ranking->setText(qs(r.ranking));
+  }
+  // Grid numbers past the last one that counts are never offered.
+  framat_->setEnabled(reg_.sidanRyms(spelarnr + players::sidstorlek(reg_.turnkat)));
+  rader_.front().namn->setFocus();
+}
+
+void MedRankingDialog::gorlista() {
+  std::vector<players::Rad> sida;
+  for (const Rutor &r : rader_)
+    sida.push_back({r.nummer->text().toStdString(), cp(r.namn->text()),
+                    r.klubb ? cp(r.klubb->text()) : std::string(),
+                    r.ranking ? cp(r.ranking->text()) : std::string()});
+  reg_.gorlista(sida);
+}
+
+void MedRankingDialog::framat() {
+  int nasta = forsta() + players::sidstorlek(reg_.turnkat);
+  if (!reg_.sidanRyms(nasta)) return;
+  gorlista();
+  lasbnamn(nasta);
+}
+
+void MedRankingDialog::bakat() {
+  int foregaende = forsta() - players::sidstorlek(reg_.turnkat);
+  if (foregaende <= 0) return;
+  gorlista();
+  lasbnamn(foregaende);
+}
+
+void MedRankingDialog::CmOk() {
+  Meddelande fraga;
+  fraga.rader = {"Var det alla spelare som du ville", "skriva in i turneringen."};
+  fraga.knappar = {"&Ja", "&Nej"};
+  if (m_.visa(fraga) != 0) return;
+  gorlista();
+  if (!reg_.slutfor()) {
+    setWindowTitle(players::fyllRanking);
+    return;
+  }
+  klar_ = true;
+  posta_(1002);
+  close();
+}
+
+} // namespace ui

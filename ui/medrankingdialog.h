@@ -1,0 +1,53 @@
+// Player registration ("Inskrivning av spelare"): a paged grid of rows, one
+// per grid number, in the layout of the tournament category (dialogs 1, 428,
+// 1528 and 228). "&Klar" writes the catalogue record and the player file and
+// posts 1002; closing it any other way releases the lock.
+#pragma once
+
+#include "players/registrering.h"
+#include "ui/meddelare.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+class MedRankingDialog : public QDialog {
+  Q_OBJECT
+public:
+  // `resurs` is the dialog resource of the category: 1, 428, 1528 or 228.
+  MedRankingDialog(Meddelare &meddelare, std::function<void(int)> posta, int resurs,
+                   QWidget *parent = nullptr);
+  ~MedRankingDialog() override;
+
+  // The dialog resource of a category.
+  static int resurs(int turnkat);
+
+  // Shows the page whose first grid number is `spelarnr`.
+  void lasbnamn(int spelarnr);
+
+public slots:
+  void framat();
+  void bakat();
+  void CmOk();
+
+private:
+  struct Rutor {
+    QLineEdit *nummer, *namn, *klubb, *ranking; // klubb and ranking may be null
+  };
+  void gorlista();
+  int forsta() const;
+
+  Meddelare &m_;
+  std::function<void(int)> posta_;
+  players::Registrering reg_;
+  bool klar_ = false;
+  std::vector<Rutor> rader_;
+  QPushButton *framat_;
+};
+
+} // namespace ui

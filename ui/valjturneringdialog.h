@@ -1,0 +1,37 @@
+// The tournament selection in front of every command on an existing
+// tournament: dialog 3 ("Välj turnering") or, for the results of a chosen
+// round, dialog 795 ("Välj turnering och rond"). Confirming loads the
+// selection state and posts 1003; cancelling releases the lock.
+#pragma once
+
+#include "app/session.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+
+namespace ui {
+
+class ValjTurneringDialog : public QDialog {
+  Q_OBJECT
+public:
+  ValjTurneringDialog(app::Session &session, std::function<void(int)> posta, int resurs,
+                      QWidget *parent = nullptr);
+  ~ValjTurneringDialog() override;
+
+  // Fills the lists; called right after the dialog is shown.
+  void laslistbox();
+
+public slots:
+  void CmOk();
+
+private:
+  app::Session &s_;
+  std::function<void(int)> posta_;
+  bool ejoka_ = false;
+  QComboBox *turneringar_;
+  QComboBox *ronder_ = nullptr;
+};
+
+} // namespace ui
