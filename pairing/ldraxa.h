@@ -4,6 +4,36 @@
 // records, two per board, white first, the bye pseudo-player "Frirond" on the
 // last board as Black. An operation that returns false has given up and left
 // no partial pairing in "LSKICKA"; the caller decides what to try next.
+//
+// What each operation expects on entry:
+//
+//   operation     "LSKICKA"                              also reads
+//   ------------  -------------------------------------  -------------------------
+//   monrada       spelarstructtva, start-number order    -
+//   schweizera    spelarstructtva, start-number order    -
+//   schweizerc    spelarstructtva, start-number order    -
+//   monradb       spelarstructtva, start-number order    "SKICKAP", n.U, "VILKSY",
+//                                                        "VALFRI.DAT" (poangval 4)
+//   schweizerb    spelarstructtvac, reverse standings    "SKICKAP"
+//                 order (last-placed first), withdrawn
+//                 players already left out
+//   schweizerd    as schweizerb                          "SKICKAP"
+//   fullstandig   spelarstructtva, start-number order    "SKICKAP", n.U, "VILKSY",
+//                 (the same file monradb takes)          "POANGSYS", "VALFRI.DAT"
+//
+// "SKICKAP" holds every earlier game of the tournament as partistruct (for a
+// "Valfritt" tournament the games converted from "VALFRI.DAT"). "VILKSY" picks
+// the colour rule of a Monrad-paired round: "1" Nordic, "2" Swiss, "0" (or
+// absent) the Monrad rule. n.U is the base name up to its first '.' (or the
+// tournament number when the name is empty) followed by ".U".
+//
+// On false "LSKICKA" is left byte for byte as it was handed in, so the next
+// operation of the chain can read it. When a Swiss round gives up, the caller
+// rewrites "LSKICKA" in the Monrad form and sets "VILKSY" to "1" or "2" before
+// calling monradb; fullstandig then finds the very same files. The chain is:
+// the round's procedure -> monradb -> fullstandig -> dialog 20; only
+// fullstandig's false means that no pairing without a repeated game exists.
+// `grans` is read and left unchanged; the result tells success.
 #pragma once
 
 #include <string>
@@ -12,19 +42,25 @@ namespace pairing {
 
 class LDraxa {
 public:
-  // Round 1 of a Monrad tournament.
+  // Round 1 of a Monrad tournament: 1-2, 3-4, ... with the even number white.
   bool monrada(int valdrond);
   // Later Monrad rounds, and Swiss rounds that fall back to the Monrad
   // procedure ("VILKSY" says which colour rule applies).
   bool monradb(int valdrond, int &grans, const std::string &fnamnglob, int poangval, int turnnr);
-  // Round 1, Nordic Swiss.
+  // Round 1, Nordic Swiss (kod 123; 330 is the Swiss variant's code and pairs
+  // the same way).
   bool schweizera(int valdrond, int kod, const std::string &fnamnglob);
-  // Round 1, Swiss.
+  // Round 1, Swiss: colours alternate by board from the tournament number.
   bool schweizerc(int valdrond, int turnnr, const std::string &fnamnglob);
   // Later rounds, Nordic Swiss ("LSKICKA" holds spelarstructtvac records).
   bool schweizerb(int valdrond, int &grans, int kod);
   // Later rounds, Swiss ("LSKICKA" holds spelarstructtvac records).
   bool schweizerd(int valdrond, int &grans);
+  // The last resort: a complete search (maximum matching) for a pairing
+  // without repeated games in which the bye goes to a player who has not had
+  // one, opponents as close as possible in the Monrad order. Colours by
+  // "VILKSY" as in monradb. False only when no such pairing exists.
+  bool fullstandig(int valdrond, const std::string &fnamnglob, int turnnr);
 };
 
 } // namespace pairing

@@ -1,0 +1,145 @@
+// Colour allocation: each rule only orders the two players of a board.
+#include "pairing/ldraxa_steg.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace pairing::steg {
+
+namespace {
+
+// Every player's games, by start number.
+class Historik {
+public:
+  explicit Historik(const std::vector<Parti> &partier) {
+    for (const Parti &p : partier) {
+      spel_[p.vit].push_back(&p);
+      if (p.svart != p.vit) spel_[p.svart].push_back(&p);
+      senaste_ = std::max(senaste_, p.rond);
+    }
+  }
+  const std::vector<const Parti *> &av(int nr) const {
+    static const std::vector<const Parti *> inga;
+    auto it = spel_.find(nr);
+    return it == spel_.end() ? inga : it->second;
+  }
+  int vita(int nr) const {
+    int n = 0;
+    for (const Parti *p : av(nr)) n += p->vit == nr;
+    return n;
+  }
+  bool vitI(int nr, int rond) const {
+    for (const Parti *p : av(nr))
+      if (p->rond == rond && p->vit == nr) return true;
+    return false;
+  }
+  // Points by the Nordic colour rule's own count: aborted games are won by
+  // both, postponed games drawn by both.
+  double poang(int nr) const {
+    double s = 0;
+    for (const Parti *p : av(nr)) {
+      const bool vit = p->vit == nr;
+      switch (p->resultat) {
+      case store::vitvann:
+      case store::wovit:
+        s += vit ? 1 : 0;
+        break;
+      case store::svartvann:
+      case store::wosvart:
+        s += vit ? 0 : 1;
+        break;
+      case store::avbrutet:
+        s += 1;
+        break;
+      case store::remi:
+      case store::uppskjutet:
+        s += 0.5;
+        break;
+      default:
+        break;
+      }
+    }
+    return s;
+  }
+  int senaste() const { return senaste_; } // R, the last round played
+
+private:
+  std::unordered_map<int, std::vector<const Parti *>> spel_;
+  int senaste_ = 0;
+};
+
+void vand(std::vector<Spelare> &parning, std::size_t bord) {
+  std::swap(parning[2 * bord], parning[2 * bord + 1]);
+}
+
+} // namespace
+
+void schweizerfargera(std::vector<Spelare> &parning, int turnnr) {
+  const std::size_t forsta = turnnr % 2 == 0 ? 0 : 1;
+  for (std::size_t b = forsta; 2 * b + 1 < parning.size(); b += 2) vand(parning, b);
+}
+
+void schweizerfargerb(std::vector<Spelare> &parning, const std::vector<Parti> &partier) {
+  const Historik h(partier);
+  const int r = h.senaste();
+  for (std::size_t b = 0; 2 * b + 1 < parning.size(); ++b) {
+    const int a = parning[2 * b].nr, bb = parning[2 * b + 1].nr;
+    const int wa = h.vita(a), wb = h.vita(bb);
+    if (wa != wb) continue;
+    bool bVit = false, avgjort = false;
+    for (int rond = r; rond >= 1 && !avgjort; --rond) {
+      const bool av = h.vitI(a, rond), bv = h.vitI(bb, rond);
+      if (av != bv) {
+        bVit = av; // whoever did not have white then has it now
+        avgjort = true;
+      }
+    }
+    if (!avgjort) {
+      const bool pArA = a < bb;
+      const int p = pArA ? wa : wb;
+      bool pVit;
+      if (2 * p < r)
+        pVit = true;
+      else if (2 * p > r)
+        pVit = false;
+      else
+        pVit = !h.vitI(pArA ? a : bb, r);
+      bVit = pArA ? !pVit : pVit;
+    }
+    if (bVit) vand(parning, b);
+  }
+}
+
+void nordiskafarger(std::vector<Spelare> &parning, const std::vector<Parti> &partier,
+                    int valdrond) {
+  const Historik h(partier);
+  for (std::size_t b = parning.size() / 2; b-- > 0;) {
+    const int a = parning[2 * b].nr, bb = parning[2 * b + 1].nr;
+    if (h.vita(a) != h.vita(bb)) continue;
+    const double pa = h.poang(a), pb = h.poang(bb);
+    const bool aBattre = pa > pb || (pa == pb && a < bb);
+    const bool battreVit = valdrond % 2 == 0;
+    if (aBattre != battreVit) vand(parning, b);
+  }
+}
+
+void frirondsvart(std::vector<Spelare> &parning) {
+  auto it = std::find_if(parning.begin(), parning.end(),
+                         [](const Spelare &s) { return s.arFrirond(); });
+  if (it == parning.end()) return;
+  const std::size_t i = it - parning.begin();
+  if ((i ^ 1) >= parning.size()) return;
+  const std::size_t bord = i / 2;
+  if (2 * bord + 2 < parning.size()) {
+    Spelare frirond = parning[i];
+    Spelare motstandare = parning[i ^ 1];
+    parning.erase(parning.begin() + 2 * bord, parning.begin() + 2 * bord + 2);
+    parning.push_back(std::move(motstandare));
+    parning.push_back(std::move(frirond));
+  }
+  if (parning.size() >= 2 && parning[parning.size() - 2].arFrirond() &&
+      !parning.back().arFrirond())
+    std::swap(parning[parning.size() - 2], parning.back());
+}
+
+} // namespace pairing::steg

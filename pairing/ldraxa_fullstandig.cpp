@@ -1,0 +1,83 @@
+// The last resort: a complete search for a pairing without repeated games.
+#include "pairing/ldraxa_steg.h"
+#include "pairing/matching.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace pairing::steg {
+
+std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &pool,
+                                                   const std::vector<Parti> &partier,
+                                                   const std::vector<int> &frirondnummer,
+                                                   int poangval) {
+  const int n = static_cast<int>(pool.size());
+  if (n < 2 || n % 2 != 0) return std::nullopt;
+  const Moten moten(partier);
+
+  // Who has had a bye: a game against any number the bye has gone by.
+  const std::unordered_set<int> fri(frirondnummer.begin(), frirondnummer.end());
+  std::unordered_set<int> haftFri;
+  for (const Parti &p : partier) {
+    if (fri.count(p.svart)) haftFri.insert(p.vit);
+    if (fri.count(p.vit)) haftFri.insert(p.svart);
+  }
+  auto tillaten = [&](int i, int j) {
+    const Spelare &a = pool[i], &b = pool[j];
+    if (moten.mott(a.nr, b.nr)) return false;
+    if (a.arFrirond()) return !haftFri.count(b.nr);
+    if (b.arFrirond()) return !haftFri.count(a.nr);
+    return true;
+  };
+
+  std::vector<std::pair<int, int>> alla;
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (tillaten(i, j)) alla.emplace_back(i, j);
+  if (matchning::storsta(n, alla) * 2 < n) return std::nullopt;
+
+  // Opponents close in the order: the cost grows with the square of the
+  // distance, and under 3-2-1 a club-mate costs more than any distance.
+  // Near neighbours are tried first, which keeps large fields fast.
+  auto vikt = [&](int i, int j) {
+    const long long d = j - i;
+    long long v = -d * d;
+    if (poangval == 3 && !pool[i].klubb.empty() && pool[i].klubb != "nej" &&
+        pool[i].klubb == pool[j].klubb)
+      v -= static_cast<long long>(n) * n;
+    return v;
+  };
+  std::optional<std::vector<int>> partner;
+  for (int bredd = 8;; bredd *= 2) {
+    std::vector<matchning::Kant> kanter;
+    for (auto [i, j] : alla)
+      if (j - i <= bredd) kanter.push_back({i, j, vikt(i, j)});
+    partner = matchning::tyngstaPerfekta(n, kanter);
+    if (partner || bredd >= n) break;
+  }
+  if (!partner) return std::nullopt;
+
+  // Boards by the better player's place; colours as the Monrad search gives.
+  std::vector<std::pair<int, int>> bord;
+  for (int i = 0; i < n; ++i) {
+    const int j = (*partner)[i];
+    if (j <= i) continue;
+    if (pool[i].antalvita < pool[j].antalvita)
+      bord.emplace_back(i, j);
+    else
+      bord.emplace_back(j, i);
+  }
+  auto fri_ = std::find_if(bord.begin(), bord.end(), [&](auto b) {
+    return pool[b.first].arFrirond() || pool[b.second].arFrirond();
+  });
+  if (fri_ != bord.end()) std::rotate(fri_, fri_ + 1, bord.end());
+  std::vector<Spelare> ut;
+  ut.reserve(n);
+  for (auto [v, s] : bord) {
+    ut.push_back(pool[v]);
+    ut.push_back(pool[s]);
+  }
+  return ut;
+}
+
+} // namespace pairing::steg

@@ -1,0 +1,229 @@
+// Monrad pairing: each player, in standing order, meets the next player below
+// him whom he has not met.
+#include "pairing/ldraxa_steg.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace pairing::steg {
+
+std::optional<std::vector<Spelare>> monradforsta(const std::vector<Spelare> &spelare) {
+  if (spelare.size() % 2 != 0) return std::nullopt;
+  std::vector<Spelare> ut;
+  ut.reserve(spelare.size());
+  for (std::size_t i = 0; i + 1 < spelare.size(); i += 2) {
+    ut.push_back(spelare[i + 1]);
+    ut.push_back(spelare[i]);
+  }
+  return ut;
+}
+
+namespace {
+
+// A win by the Monrad count: a postponed game is a win for both.
+double monradresultat(const Parti &p, int nr) {
+  const bool vit = p.vit == nr;
+  switch (p.resultat) {
+  case store::vitvann:
+  case store::wovit:
+    return vit ? 1 : 0;
+  case store::svartvann:
+  case store::wosvart:
+    return vit ? 0 : 1;
+  case store::uppskjutet:
+    return 1;
+  case store::remi:
+    return 0.5;
+  default:
+    return 0;
+  }
+}
+
+} // namespace
+
+void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partier, int poangval,
+                 const std::vector<store::valfristruct> &valfria, int turnnr) {
+  // Free scores by (white, black); a game is matched to its own round when
+  // the pair met more than once.
+  std::map<std::pair<int, int>, std::vector<const store::valfristruct *>> fria;
+  if (poangval == 4)
+    for (const auto &v : valfria)
+      if (v.turnnr == turnnr) fria[{v.vit, v.svart}].push_back(&v);
+  auto friPost = [&](const Parti &p) -> const store::valfristruct * {
+    auto it = fria.find({p.vit, p.svart});
+    if (it == fria.end()) return nullptr;
+    for (const auto *v : it->second)
+      if (v->rond == p.rond) return v;
+    return it->second.back();
+  };
+
+  std::unordered_map<int, std::size_t> index;
+  for (std::size_t i = 0; i < spelare.size(); ++i) {
+    spelare[i].poang = 0;
+    spelare[i].antalvita = 0;
+    index.emplace(spelare[i].nr, i);
+  }
+  auto ge = [&](int nr, const Parti &p) {
+    auto it = index.find(nr);
+    if (it == index.end()) return;
+    Spelare &s = spelare[it->second];
+    const bool vit = p.vit == nr;
+    if (vit) ++s.antalvita;
+    if (poangval == 4) {
+      if (const auto *v = friPost(p)) s.poang += vit ? v->vitresultat : v->svartresultat;
+    } else {
+      s.poang += monradresultat(p, nr);
+    }
+  };
+  for (const Parti &p : partier) {
+    ge(p.vit, p);
+    if (p.svart != p.vit) ge(p.svart, p);
+  }
+}
+
+void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utgadda,
+                      bool frirondForst) {
+  const int initial = static_cast<int>(spelare.size());
+  const std::unordered_set<int> bort(utgadda.begin(), utgadda.end());
+  std::erase_if(spelare, [&](const Spelare &s) { return bort.count(s.nr) != 0; });
+  if (spelare.size() % 2 == 0) return;
+  auto fri = std::find_if(spelare.begin(), spelare.end(),
+                          [](const Spelare &s) { return s.arFrirond(); });
+  if (fri != spelare.end()) {
+    spelare.erase(fri);
+    return;
+  }
+  Spelare ny;
+  ny.nr = initial + 1;
+  ny.namn = store::frirond;
+  ny.klubb = "nej";
+  spelare.insert(frirondForst ? spelare.begin() : spelare.end(), std::move(ny));
+}
+
+void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &partier,
+                   int valdrond) {
+  const int r = std::max(0, valdrond - 1); // valdrondconst
+  std::unordered_map<int, std::size_t> index;
+  for (std::size_t i = 0; i < spelare.size(); ++i) index.emplace(spelare[i].nr, i);
+  // Each player's score per round played, rounds 1..r.
+  std::vector<std::vector<double>> rond(spelare.size(), std::vector<double>(r + 1, 0.0));
+  auto ge = [&](int nr, const Parti &p) {
+    auto it = index.find(nr);
+    if (it != index.end()) rond[it->second][p.rond] += monradresultat(p, nr);
+  };
+  for (const Parti &p : partier) {
+    if (p.rond < 1 || p.rond > r) continue;
+    ge(p.vit, p);
+    if (p.svart != p.vit) ge(p.svart, p);
+  }
+  std::vector<std::size_t> ordning(spelare.size());
+  std::iota(ordning.begin(), ordning.end(), 0);
+  std::sort(ordning.begin(), ordning.end(), [&](std::size_t a, std::size_t b) {
+    if (spelare[a].poang != spelare[b].poang) return spelare[a].poang > spelare[b].poang;
+    for (int k = r; k >= 1; --k)
+      if (rond[a][k] != rond[b][k]) return rond[a][k] < rond[b][k];
+    return spelare[a].nr < spelare[b].nr;
+  });
+  std::vector<Spelare> ut;
+  ut.reserve(spelare.size());
+  for (std::size_t i : ordning) ut.push_back(std::move(spelare[i]));
+  spelare = std::move(ut);
+}
+
+void kastaomm(std::vector<Spelare> &pool) {
+  const std::size_t n = pool.size();
+  if (n < 2) return;
+  Spelare sist = std::move(pool.back());
+  pool.pop_back();
+  pool.insert(pool.begin() + (n - n / 2 - 1), std::move(sist));
+}
+
+namespace {
+
+bool sammaKlubb(const Spelare &a, const Spelare &b) {
+  return !a.klubb.empty() && a.klubb != "nej" && a.klubb == b.klubb;
+}
+
+} // namespace
+
+std::optional<std::vector<Spelare>> monradsok(std::vector<Spelare> pool, const Moten &moten,
+                                              int poangval, const Monradgranser &granser) {
+  const int n = static_cast<int>(pool.size());
+  if (n % 2 != 0) return std::nullopt;
+  const int maxOmkastningar = granser.omkastningar < 0 ? n : granser.omkastningar;
+  long totalt = 0;
+  int omkastningar = 0;
+  std::vector<std::pair<int, int>> par; // indices into pool, in the order placed
+
+  for (;;) { // restart point
+    int fgrans = 0;
+    int hopp[4] = {0, 0, 0, 0}; // hoppaover, hoppaoverb, hoppaoverc, hoppaoverd
+    for (;;) { // one attempt
+      std::vector<int> kvar(n);
+      std::iota(kvar.begin(), kvar.end(), 0);
+      par.clear();
+      int hoppat[4] = {0, 0, 0, 0};
+      bool hittade = true;
+      while (hittade && !kvar.empty() && fgrans < granser.passer) {
+        ++fgrans;
+        ++totalt;
+        const int p = kvar.front();
+        kvar.erase(kvar.begin());
+        const int r = static_cast<int>(kvar.size());
+        const int slot = (r == 3 || r == 5 || r == 7 || r == 9) ? (r - 3) / 2 : -1;
+        hittade = false;
+        for (std::size_t j = 0; j < kvar.size(); ++j) {
+          const int q = kvar[j];
+          if (moten.mott(pool[p].nr, pool[q].nr)) continue;
+          if (poangval == 3 && sammaKlubb(pool[p], pool[q])) continue;
+          if (slot >= 0 && hoppat[slot] < hopp[slot]) {
+            ++hoppat[slot];
+            continue;
+          }
+          par.emplace_back(p, q);
+          kvar.erase(kvar.begin() + j);
+          hittade = true;
+          break;
+        }
+      }
+      if (hittade && kvar.empty()) {
+        std::vector<std::pair<int, int>> bord;
+        for (auto [p, q] : par) {
+          // Fewer whites has white; on equal counts the lower of the two.
+          if (pool[p].antalvita < pool[q].antalvita)
+            bord.emplace_back(p, q);
+          else
+            bord.emplace_back(q, p);
+        }
+        auto fri = std::find_if(bord.begin(), bord.end(), [&](auto b) {
+          return pool[b.first].arFrirond() || pool[b.second].arFrirond();
+        });
+        if (fri != bord.end()) std::rotate(fri, fri + 1, bord.end());
+        std::vector<Spelare> ut;
+        ut.reserve(n);
+        for (auto [v, s] : bord) {
+          ut.push_back(pool[v]);
+          ut.push_back(pool[s]);
+        }
+        return ut;
+      }
+      if (fgrans >= granser.passer || totalt >= granser.totalpasser) return std::nullopt;
+      // The attempt failed: the next combination of skip limits.
+      if (++hopp[0] < 3) continue;
+      hopp[0] = 0;
+      if (++hopp[1] < 5) continue;
+      hopp[1] = 0;
+      if (++hopp[2] < 7) continue;
+      hopp[2] = 0;
+      break;
+    }
+    if (++omkastningar > maxOmkastningar) return std::nullopt;
+    kastaomm(pool);
+  }
+}
+
+} // namespace pairing::steg

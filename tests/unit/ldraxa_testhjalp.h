@@ -1,0 +1,70 @@
+// Small fixtures for the pairing engine's tests.
+#pragma once
+
+#include "pairing/ldraxa_steg.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ldraxatest {
+
+using pairing::steg::Parti;
+using pairing::steg::Spelare;
+using Bord = std::pair<int, int>; // white, black start numbers
+
+// Player `nr`, named after the number; `fri` makes him the pseudo-player.
+inline Spelare sp(int nr, double poang = 0, int vita = 0, bool fri = false) {
+  Spelare s;
+  s.nr = nr;
+  s.namn = fri ? store::frirond : "Spelare " + std::to_string(nr);
+  s.klubb = "nej";
+  s.poang = poang;
+  s.antalvita = vita;
+  return s;
+}
+
+// Players 1..n, with the pseudo-player as number n when `fri`.
+inline std::vector<Spelare> falt(int n, bool fri = false) {
+  std::vector<Spelare> v;
+  for (int i = 1; i <= n; ++i) v.push_back(sp(i, 0, 0, fri && i == n));
+  return v;
+}
+
+inline std::vector<Bord> bord(const std::vector<Spelare> &parning) {
+  std::vector<Bord> ut;
+  for (std::size_t i = 0; i + 1 < parning.size(); i += 2)
+    ut.emplace_back(parning[i].nr, parning[i + 1].nr);
+  return ut;
+}
+
+// A game in round `rond` (White won unless told otherwise).
+inline Parti parti(int vit, int svart, int rond, int resultat = store::vitvann) {
+  return {vit, svart, 0, resultat, rond};
+}
+
+// "LSKICKA" in the round-1 and Monrad form.
+inline void skrivTva(const std::vector<Spelare> &spelare) {
+  std::vector<store::spelarstructtva> v;
+  for (const Spelare &s : spelare) v.push_back({s.nr, s.namn, s.klubb, s.ranking, 0, 0});
+  store::rewriteRecords(store::fil::LSKICKA, v);
+}
+
+// "LSKICKA" in the later-round Swiss form, in the order given.
+inline void skrivTvac(const std::vector<Spelare> &spelare) {
+  std::vector<store::spelarstructtvac> v;
+  for (const Spelare &s : spelare)
+    v.push_back({s.nr, s.namn, s.klubb, s.ranking, s.poang, s.antalvita, s.kvalitet});
+  store::rewriteRecords(store::fil::LSKICKA, v);
+}
+
+inline std::vector<Bord> lasParning() {
+  std::vector<Bord> ut;
+  auto v = store::readRecords<store::spelarstructtva>(store::fil::LSKICKA);
+  for (std::size_t i = 0; i + 1 < v.size(); i += 2) ut.emplace_back(v[i].nr, v[i + 1].nr);
+  return ut;
+}
+
+} // namespace ldraxatest
