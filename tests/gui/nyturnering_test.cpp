@@ -1,0 +1,372 @@
+// Creating a tournament through the real windows: "&Ny turnering", the
+// registration grid and the set-up chain, checked on the files they write.
+#include "players/slumpaklass.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+#include "ui/fdemowin.h"
+#include "ui/medrankingdialog.h"
+#include "ui/nyturneringdialog.h"
+
+#include "guitest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace store;
+using ui::FDemoWin;
+using ui::MedRankingDialog;
+using ui::NyTurneringDialog;
+using ui::SkriptadMeddelare;
+
+namespace {
+
+QByteArray b(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+template <class R> QByteArray rec(const R &r) { return b(encode(r)); }
+
+QByteArray spelare(const std::vector<spelarstructtva> &v) {
+  QByteArray out;
+  for (const auto &s : v) out += rec(s);
+  return out;
+}
+
+// Every file of the folder with its content.
+std::map<QString, QByteArray> mapp(const QString &dir) {
+  std::map<QString, QByteArray> out;
+  for (QDirIterator it(dir, QDir::Files); it.hasNext();) {
+    it.next();
+    out[it.fileName()] = slurp(it.filePath());
+  }
+  return out;
+}
+
+template <class T> T *barn(QObject *o, const QString &namn) {
+  T *t = o->findChild<T *>(namn);
+  if (!t) qWarning("no %s", qPrintable(namn));
+  return t;
+}
+
+void skriv(QObject *d, const QString &namn, const QString &text) {
+  auto *e = barn<QLineEdit>(d, namn);
+  QVERIFY(e);
+  e->setFocus();
+  QTest::keyClicks(e, text);
+}
+
+void klicka(QObject *d, const QString &namn) {
+  auto *k = barn<QAbstractButton>(d, namn);
+  QVERIFY(k);
+  QVERIFY(k->isEnabled());
+  k->click();
+}
+
+// One tournament typed through the windows.
+struct Fall {
+  QString namn, ronder;
+  std::vector<QString> klick;       // buttons in the new-tournament dialog, in order
+  QList<QStringList> rader;         // per row: name, club, ranking (as the category has them)
+  int framat = 0;                   // rows after this many go on the next page
+  QStringList cliArgs;              // the same tournament for draxcli new
+  bool slumpa = false;              // answer to the shuffle offer
+  std::vector<spelarstructtva> t;   // expected 1.T
+  QByteArray skicka, tillb, seln, poangsy, poangsys, vilkv, turn, slumpt;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fall)
+
+class NyTurneringTest : public QObject {
+  Q_OBJECT
+private slots:
+  void createThroughTheWindows_data();
+  void createThroughTheWindows();
+  void swissWithoutRankingIsRefused();
+  void cancellingWritesNothing();
+  void pagingBackAndForth();
+  void swissWithFourUnrankedStaysOpen();
+};
+
+void NyTurneringTest::createThroughTheWindows_data() {
+  QTest::addColumn<Fall>("f");
+  {
+    Fall f;
+    f.namn = "Vårcup";
+    f.ronder = "5";
+    f.rader = {{"Åsa"}, {"Bo"}, {"Cia"}, {"Dan"}, {"Frirond"}, {"Eva"}};
+    f.framat = 2; // Cia onwards on page 2 (grid 34 ...)
+    f.cliArgs = {"new", "Vårcup", "--rounds", "5", "--system", "monrad"};
+    f.t = {{1, "\xC5sa", "nej", 0, 0, 0}, {2, "Bo", "nej", 0, 0, 0}, {3, "Cia", "nej", 0, 0, 0},
+           {4, "Dan", "nej", 0, 0, 0},    {5, "Eva", "nej", 0, 0, 0}, {6, "Frirond", "", 0, 0, 0}};
+    f.skicka = rec(draxcstruct{0, "V\xE5rcup", 5, 0});
+    f.tillb = rec(tillbehorstruct{1, 0, 0, 0, 0});
+    f.seln = rec(vilkenschweizerstruct{0, 1});
+    f.poangsy = "0";
+    f.poangsys = rec(poangsystem{1, 1});
+    f.turn = rec(turneringsstruct{1, "V\xE5rcup", 5, 0});
+    f.slumpt = "monradn";
+    QTest::newRow("names, Monrad, untouched groups") << f;
+  }
+  {
+    Fall f;
+    f.ronder = "7";
+    f.klick = {"radio2211", "Button102", "check610"};
+    f.rader = {{"A", "SK Lund"}, {"B", ""}, {"C", "AK"}, {"D", "SK"}, {"E", "x"}};
+    f.cliArgs = {"new", "", "--rounds", "7", "--system", "monrad", "--points", "2",
+                 "--progressive", "--club", "--shuffle"};
+    f.slumpa = true;
+    // Tournament 1 with five players draws 2, 3, 4, 5, 1.
+    f.t = {{1, "B", "", 0, 0, 0},  {2, "C", "AK", 0, 0, 0},       {3, "D", "SK", 0, 0, 0},
+           {4, "E", "x", 0, 0, 0}, {5, "A", "SK Lund", 0, 0, 0}, {6, "Frirond", "nej", 0, 0, 0}};
+    f.skicka = rec(draxcstruct{1, "Inget namn", 7, 0});
+    f.tillb = rec(tillbehorstruct{1, 0, 0, 0, 0});
+    f.seln = rec(vilkenschweizerstruct{0, 1});
+    f.poangsy = "0";
+    f.poangsys = rec(poangsystem{2, 1});
+    f.vilkv = rec(vilkstruct{1});
+    f.turn = rec(turneringsstruct{1, "Inget namn", 7, 0});
+    f.slumpt = "monradn";
+    QTest::newRow("club, Monrad, progressive, 3-1-0, shuffled") << f;
+  }
+  {
+    Fall f;
+    f.namn = "Nordisk";
+    f.ronder = "9";
+    f.klick = {"radio612", "Button104", "check609"};
+    f.rader = {{"A", "50"}, {"B", "1600"}, {"C", ""}, {"D", "700"}, {"E", "3099"}};
+    f.cliArgs = {"new", "Nordisk", "--rounds", "9", "--system", "nordic", "--points", "4", "--ranking"};
+    f.t = {{1, "E", "nej", 3099, 0, 0}, {2, "B", "nej", 1600, 0, 0}, {3, "A", "nej", 50, 0, 0},
+           {4, "C", "nej", 0, 0, 0},    {5, "D", "nej", 0, 0, 0},    {6, "Frirond", "", 0, 0, 0}};
+    f.skicka = rec(draxcstruct{2, "Nordisk", 9, 1});
+    f.tillb = rec(tillbehorstruct{1, 0, 0, 0, 0});
+    f.seln = rec(vilkenschweizerstruct{0, 1});
+    f.poangsy = "1";
+    f.poangsys = rec(poangsystem{4, 1});
+    f.turn = rec(turneringsstruct{1, "Nordisk", 9, 1});
+    f.slumpt = "monradnej";
+    QTest::newRow("ranking, Nordic Swiss, free scores") << f;
+  }
+  {
+    Fall f;
+    f.namn = "Schweiz";
+    f.ronder = "x";
+    f.klick = {"radio613", "Button103", "check610", "check609"};
+    f.rader = {{"A", "SK", "1500"}, {"B", "AK", "1800"}, {"C", "", "1500"}, {"D", "K", ""}};
+    f.framat = 3;
+    f.cliArgs = {"new", "Schweiz", "--rounds", "0", "--system", "swiss", "--points", "3",
+                 "--club", "--ranking"};
+    f.t = {{1, "B", "AK", 1800, 0, 0}, {2, "A", "SK", 1500, 0, 0}, {3, "C", "", 1500, 0, 0},
+           {4, "D", "K", 0, 0, 0}};
+    f.skicka = rec(draxcstruct{3, "Schweiz", 0, 1});
+    f.tillb = rec(tillbehorstruct{1, 0, 0, 0, 0});
+    f.seln = rec(vilkenschweizerstruct{1, 1});
+    f.poangsy = "0";
+    f.poangsys = rec(poangsystem{3, 1});
+    f.turn = rec(turneringsstruct{1, "Schweiz", 0, 1});
+    f.slumpt = "monradnej";
+    QTest::newRow("club and ranking, Swiss, 3-2-1, rounds not a number") << f;
+  }
+}
+
+void NyTurneringTest::createThroughTheWindows() {
+  QFETCH(Fall, f);
+  WorkFolder wf;
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  w.action(615)->trigger();
+  auto *ny = w.findChild<NyTurneringDialog *>();
+  QVERIFY(ny);
+  QCOMPARE(slurp("STANGT"), QByteArray("1"));
+  skriv(ny, "edit605", f.namn);
+  skriv(ny, "edit606", f.ronder);
+  for (const QString &k : f.klick) klicka(ny, k);
+  klicka(ny, "Button1");
+  QTRY_VERIFY(w.findChild<MedRankingDialog *>());
+  auto *reg = w.findChild<MedRankingDialog *>();
+  QCOMPARE(reg->windowTitle(), QString("Inskrivning av spelare"));
+
+  const int kat = readRecords<draxcstruct>(fil::SKICKA).at(0).turnkat;
+  const int framatId = std::map<int, int>{{0, 102}, {1, 128}, {2, 531}, {3, 230}}[kat];
+  int rad = 1;
+  for (int i = 0; i < f.rader.size(); ++i, ++rad) {
+    if (i == f.framat && f.framat > 0) {
+      klicka(reg, QString("Button%1").arg(framatId));
+      rad = 1;
+    }
+    const QStringList &r = f.rader[i];
+    skriv(reg, QString("namn%1").arg(rad), r[0]);
+    if (kat == 1 || kat == 3) skriv(reg, QString("klubb%1").arg(rad), r[1]);
+    if (kat == 2) skriv(reg, QString("ranking%1").arg(rad), r[1]);
+    if (kat == 3) skriv(reg, QString("ranking%1").arg(rad), r[2]);
+  }
+  m.svar = {0, f.slumpa ? 0 : 1}; // "&Ja" to "Var det alla ...", then the shuffle offer
+  klicka(reg, "Button1");
+  QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+  QTRY_VERIFY(!w.findChild<MedRankingDialog *>());
+  QCOMPARE(m.visade.at(0).text(), QString("Var det alla spelare som du ville\nskriva in i turneringen."));
+  const bool monrad = f.slumpt == "monradn";
+  QCOMPARE(m.visade.size(), size_t(monrad ? 2 : 1));
+  if (monrad) QCOMPARE(m.visade[1].id, 34);
+
+  QCOMPARE(slurp("SKICKA"), f.skicka);
+  QCOMPARE(slurp("TILLB"), f.tillb);
+  QCOMPARE(slurp("SELN"), f.seln);
+  QCOMPARE(slurp("POANGSY"), f.poangsy);
+  QCOMPARE(slurp("POANGSYS"), f.poangsys);
+  QCOMPARE(slurp("VILKV"), f.vilkv);
+  QCOMPARE(slurp("TURN"), f.turn);
+  QCOMPARE(slurp("1.T"), spelare(f.t));
+  QCOMPARE(slurp("SLUMPT"), f.slumpt);
+
+  // draxcli new makes the same bytes from the same choices.
+  QTemporaryDir cli;
+  QProcess p;
+  p.setWorkingDirectory(cli.path());
+  p.start(qEnvironmentVariable("DRAXCLI"), f.cliArgs);
+  QVERIFY(p.waitForStarted());
+  for (const QStringList &r : f.rader) p.write((r.join(';') + "\n").toUtf8());
+  p.closeWriteChannel();
+  QVERIFY(p.waitForFinished());
+  QCOMPARE(p.exitCode(), 0);
+  QCOMPARE(p.readAllStandardOutput(), QByteArray("1\n"));
+  auto fonster = mapp(wf.path()), rad_ = mapp(cli.path());
+  fonster.erase("STANGT");
+  QCOMPARE(rad_.size(), fonster.size());
+  for (const auto &[fil, innehall] : fonster) QCOMPARE(rad_[fil], innehall);
+}
+
+void NyTurneringTest::swissWithoutRankingIsRefused() {
+  WorkFolder wf;
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  w.action(615)->trigger();
+  QPointer<NyTurneringDialog> ny = w.findChild<NyTurneringDialog *>();
+  for (const char *extra : {"check608", "check697", "check607", "check1607"})
+    QVERIFY(!barn<QCheckBox>(ny, extra)->isEnabled());
+  skriv(ny, "edit605", "Snabb");
+  klicka(ny, "radio613");
+  klicka(ny, "Button1");
+  QTRY_COMPARE(m.visade.size(), size_t(1));
+  QCOMPARE(m.visade[0].id, 26);
+  QCOMPARE(m.visade[0].text(), QString("En schweizerturnering måste ha \nrankingtal."));
+  QVERIFY(ny && ny->isVisible());
+  QCOMPARE(barn<QLineEdit>(ny, "edit605")->text(), QString("Snabb"));
+  QCOMPARE(slurp("STANGT"), QByteArray("1"));
+  QStringList filer = QDir(wf.path()).entryList(QDir::Files);
+  QCOMPARE(filer, (QStringList{"STANGT", "TURN"}));
+
+  // Back to Monrad: the Swiss variant clicked before stays recorded.
+  klicka(ny, "radio611");
+  klicka(ny, "Button1");
+  QTRY_VERIFY(w.findChild<MedRankingDialog *>());
+  QCOMPARE(slurp("SKICKA"), rec(draxcstruct{0, "Snabb", 0, 0}));
+  QCOMPARE(slurp("SELN"), rec(vilkenschweizerstruct{1, 1}));
+}
+
+void NyTurneringTest::cancellingWritesNothing() {
+  WorkFolder wf;
+  // An earlier tournament; nothing about it may change.
+  appendRecord(fil::TURN, turneringsstruct{1, "Gammal", 3, 0});
+  rewriteRecords("1.T", std::vector{spelarstructtva{1, "A", "nej", 0, 0, 0}});
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  auto fore = mapp(wf.path());
+
+  w.action(615)->trigger();
+  auto *ny = w.findChild<NyTurneringDialog *>();
+  skriv(ny, "edit605", "Avbruten");
+  klicka(ny, "Button2");
+  QTRY_VERIFY(!w.findChild<NyTurneringDialog *>());
+  QCOMPARE(mapp(wf.path()), fore);
+
+  w.action(615)->trigger();
+  klicka(w.findChild<NyTurneringDialog *>(), "Button1");
+  QTRY_VERIFY(w.findChild<MedRankingDialog *>());
+  auto *reg = w.findChild<MedRankingDialog *>();
+  skriv(reg, "namn1", "Bo");
+  m.svar = {1}; // "&Nej": not all players yet
+  klicka(reg, "Button1");
+  QVERIFY(reg->isVisible());
+  klicka(reg, "Button2");
+  QTRY_VERIFY(!w.findChild<MedRankingDialog *>());
+  QCOMPARE(slurp("STANGT"), QByteArray("0"));
+  QCOMPARE(slurp("TURN"), fore["TURN"]);
+  QCOMPARE(slurp("1.T"), fore["1.T"]);
+  QVERIFY(!QFile::exists("2.T"));
+  QVERIFY(!QFile::exists("SLUMPT"));
+}
+
+void NyTurneringTest::pagingBackAndForth() {
+  WorkFolder wf;
+  writeFlag(fil::POANGSY, "0");
+  rewriteRecords(fil::SKICKA, std::vector{draxcstruct{3, "Sida", 5, 0}});
+  writeFlag(fil::STANGT, "1");
+  SkriptadMeddelare m;
+  auto *reg = new MedRankingDialog(m, [](int) {}, 228);
+  QPointer<MedRankingDialog> vakt = reg;
+  reg->show();
+  reg->lasbnamn(1);
+  skriv(reg, "namn1", "Ett");
+  klicka(reg, "Button227"); // "<< <<" on the first page: nothing happens
+  QCOMPARE(barn<QLineEdit>(reg, "nummer1")->text(), QString("1"));
+  QCOMPARE(barn<QLineEdit>(reg, "namn1")->text(), QString("Ett"));
+  klicka(reg, "Button230");
+  QCOMPARE(barn<QLineEdit>(reg, "nummer1")->text(), QString("13"));
+  QCOMPARE(barn<QLineEdit>(reg, "nummer12")->text(), QString("24"));
+  QCOMPARE(barn<QLineEdit>(reg, "namn1")->text(), QString(""));
+  skriv(reg, "namn12", "Tjugofyra");
+  klicka(reg, "Button227");
+  QCOMPARE(barn<QLineEdit>(reg, "namn1")->text(), QString("Ett"));
+  klicka(reg, "Button230");
+  QCOMPARE(barn<QLineEdit>(reg, "namn12")->text(), QString("Tjugofyra"));
+
+  // Forward paging stops on the last page that ends at or before 1000.
+  auto *framat = barn<QPushButton>(reg, "Button230");
+  while (framat->isEnabled()) framat->click();
+  QCOMPARE(barn<QLineEdit>(reg, "nummer1")->text(), QString("985"));
+  QCOMPARE(barn<QLineEdit>(reg, "nummer12")->text(), QString("996"));
+  skriv(reg, "namn12", "Sist");
+  m.svar = {0};
+  klicka(reg, "Button1");
+  QTRY_VERIFY(!vakt);
+  QCOMPARE(slurp("1.T"), spelare({{1, "Ett", "", 0, 0, 0},
+                                  {2, "Tjugofyra", "", 0, 0, 0},
+                                  {3, "Sist", "", 0, 0, 0},
+                                  {4, "Frirond", "", 0, 0, 0}}));
+  QCOMPARE(slurp("STANGT"), QByteArray("1")); // the set-up chain continues
+}
+
+void NyTurneringTest::swissWithFourUnrankedStaysOpen() {
+  WorkFolder wf;
+  writeFlag(fil::POANGSY, "0");
+  rewriteRecords(fil::SKICKA, std::vector{draxcstruct{2, "Sch", 5, 1}});
+  SkriptadMeddelare m;
+  auto *reg = new MedRankingDialog(m, [](int) {}, 1528);
+  QPointer<MedRankingDialog> vakt = reg;
+  reg->show();
+  reg->lasbnamn(1);
+  for (int i = 1; i <= 4; ++i) skriv(reg, QString("namn%1").arg(i), QString("S%1").arg(i));
+  skriv(reg, "ranking1", "3100");
+  m.svar = {0};
+  klicka(reg, "Button1");
+  QCOMPARE(reg->windowTitle(), QString("Fyll alla rankingtal korrekt!!"));
+  QVERIFY(reg->isVisible());
+  QCOMPARE(slurp("TURN"), QByteArray());
+  QVERIFY(!QFile::exists("1.T"));
+  // Correcting one ranking leaves three unranked, which is accepted.
+  auto *r1 = barn<QLineEdit>(reg, "ranking1");
+  r1->clear();
+  skriv(reg, "ranking1", "1234");
+  m.svar = {0};
+  klicka(reg, "Button1");
+  QTRY_VERIFY(!vakt);
+  QCOMPARE(readRecords<spelarstructtva>("1.T").at(0), (spelarstructtva{1, "S1", "nej", 1234, 0, 0}));
+}
+
+QTEST_MAIN(NyTurneringTest)
+#include "nyturnering_test.moc"
