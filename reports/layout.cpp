@@ -231,7 +231,8 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
       b.text(e.titel, storlek, rx + 8 * u, rad);
     b.text(e.namn, storlek, rx + 12 * u, rad);
     if (r.finnsutgadda && e.utgatt) b.text("Utg\xE5" "tt", storlek, rx + 28 * u, rad);
-    if (variant == 0 && r.klubbfinns) b.text(e.klubb, storlek, rx + 34 * u, rad);
+    // "nej" is the mark of a player without club, not a club.
+    if (variant == 0 && r.klubbfinns && e.klubb != "nej") b.text(e.klubb, storlek, rx + 34 * u, rad);
     const int rk = rx + (variant == 0 ? 57 * u : 34 * u);
     if (e.ranking > 0)
       b.text(std::to_string(e.ranking) + " (" + andringstext(e.rankingandring) + ")", storlek, rk,

@@ -226,9 +226,10 @@ TEST_F(ReportFiles, FinalReportWritesPageAndTextFile) {
   r.partier[3].p = {3, 4, 2, 3, 2};
   r.partier[0].p = {2, 3, 1, 1, 3};
   const std::string sida = reports::skrivuttillHTMLfil(r);
-  EXPECT_EQ(sida, "draxutskrifter/H\xF6stcup.htm");
+  // The file names are UTF-8 on disk; the contents stay Windows-1252.
+  EXPECT_EQ(sida, "draxutskrifter/H\xC3\xB6stcup.htm");
   EXPECT_EQ(slurp(sida), ram("H\xF6stcup", ""));
-  EXPECT_EQ(slurp("draxutskrifter/H\xF6stcup.txt"),
+  EXPECT_EQ(slurp("draxutskrifter/H\xC3\xB6stcup.txt"),
             "3\r\n"
             "1.#Bok#SK#1;1;1;#3#4\r\n"
             "2.#Alm#Ej angiven#0;0;1;#2#4\r\n"

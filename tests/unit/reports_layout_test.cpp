@@ -322,10 +322,10 @@ TEST(ReportLayout, StandingsPlainWithSharedPlaces) {
       {"SK B", 24, 419, 172}, {"1.5", 24, 827, 172}, {"3.5", 24, 911, 172},
       // Equal in points and quality with Alm: no place number.
       {"3", 24, 71, 194},   {"Ceder", 24, 155, 194}, {"Utg\xE5tt", 24, 347, 194},
-      {"nej", 24, 419, 194}, {"1.5", 24, 827, 194}, {"3.5", 24, 911, 194},
+      {"1.5", 24, 827, 194}, {"3.5", 24, 911, 194},
       // "Frirond" takes place 4 without a row.
       {"5", 24, 11, 216},   {"4", 24, 71, 216},   {"Dal", 24, 155, 216},
-      {"nej", 24, 419, 216}, {"0.5", 24, 827, 216}, {"2", 24, 911, 216},
+      {"0.5", 24, 827, 216}, {"2", 24, 911, 216},
   };
   EXPECT_EQ(utanStampel(reports::rita(r, stor(), skarm(4, 5), stamp)), vantat);
 }

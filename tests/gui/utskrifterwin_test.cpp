@@ -1,0 +1,258 @@
+// The report window: opens offscreen, prints page by page to PDF (the print
+// dialog replaced by one that picks a PDF file), checks every page's text,
+// and the HTML page written on closing.
+#include "ui/utskrifterwin.h"
+
+#include "reports/layout.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+#include "ui/rapportmalare.h"
+
+#include "guitest.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+
+using ui::UtskrifterWin;
+
+namespace {
+
+store::spelarstructtva sp(int nr, std::string namn, std::string klubb = "nej", int ranking = 0) {
+  store::spelarstructtva s;
+  s.nr = nr;
+  s.namn = std::move(namn);
+  s.klubb = std::move(klubb);
+  s.ranking = ranking;
+  return s;
+}
+
+reports::Sidlage sidlage(int kod, int maxposter) {
+  reports::Sidlage s;
+  s.sidposter = reports::sidposterFor(kod);
+  s.maxposter = maxposter;
+  return s;
+}
+
+QString pdftext(const QString &fil) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", fil, "-"});
+  if (!p.waitForFinished(20000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int sidor(const QString &text) { return static_cast<int>(text.count('\f')); }
+
+// Replaces the print dialog: each print goes to the next numbered PDF file.
+struct PdfDialog {
+  QStringList filer;
+  bool svar = true;
+  PdfDialog() {
+    UtskrifterWin::utskriftsdialog = [this](QPrinter &p, QWidget *) {
+      if (!svar) return false;
+      p.setOutputFormat(QPrinter::PdfFormat);
+      filer << QString("sida%1.pdf").arg(filer.size() + 1);
+      p.setOutputFileName(filer.back());
+      return true;
+    };
+  }
+  ~PdfDialog() { UtskrifterWin::utskriftsdialog = nullptr; }
+};
+
+void skrivUt(UtskrifterWin *w) {
+  QAction *a = w->findChild<QAction *>("cm2213");
+  QVERIFY2(a && a->isEnabled(), "no enabled \"&Skriv ut\"");
+  a->trigger();
+}
+
+} // namespace
+
+class UtskrifterWinTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+  }
+  void menuTitleAndLock();
+  void participantListPrintsTwoPagesThenCloses();
+  void cancelledPrintKeepsThePage();
+  void roundListPagesContinueTheBoards();
+  void standingsAndFinalReport();
+  void allPagesToOnePdf();
+};
+
+void UtskrifterWinTest::menuTitleAndLock() {
+  WorkFolder wf;
+  store::writeFlag(store::fil::STANGT, "1");
+  reports::Rapport r;
+  r.vilkpaint = 1;
+  r.tnamn = "Cup";
+  QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(1, 0));
+  QCOMPARE(w->windowTitle(), QString("Utskrift av Deltagare"));
+  QStringList poster;
+  QMenu *meny = w->menuBar()->findChild<QMenu *>("RulerMenu");
+  QVERIFY(meny);
+  QCOMPARE(meny->title(), QString("&Alternativ"));
+  for (QAction *a : meny->actions()) poster << (a->isSeparator() ? "-" : a->text());
+  QCOMPARE(poster, (QStringList{"&Skriv ut", "Sidinställningar", "-", "Stäng fönster"}));
+  QCOMPARE(store::readFlag(store::fil::STANGT, 1), std::string("0"));
+  w->findChild<QAction *>("cm791")->trigger();
+  QTRY_VERIFY(w.isNull());
+  QVERIFY(QFile::exists("draxutskrifter/Cup_deltagarlista.htm"));
+
+  // The own-category standings leave the lock to the category choice.
+  store::writeFlag(store::fil::STANGT, "1");
+  r.vilkpaint = 9;
+  auto *w9 = new UtskrifterWin(r, sidlage(9, 0));
+  QCOMPARE(w9->windowTitle(), QString("Ställning egenkategorier"));
+  QCOMPARE(store::readFlag(store::fil::STANGT, 1), std::string("1"));
+  delete w9;
+}
+
+void UtskrifterWinTest::participantListPrintsTwoPagesThenCloses() {
+  WorkFolder wf;
+  PdfDialog pdf;
+  reports::Rapport r;
+  r.vilkpaint = 1;
+  r.tnamn = "V\xE5rcup";
+  for (int i = 1; i <= 41; ++i) r.slistab.push_back(sp(i, "Spelare" + std::to_string(i), "SK \xD6st"));
+  QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(1, 41));
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+
+  skrivUt(w);
+  QVERIFY(!w.isNull());
+  QCOMPARE(w->sidlage().poster, 40);
+  skrivUt(w);
+  // The last page is out: the window closes and writes its page.
+  QTRY_VERIFY(w.isNull());
+  QCOMPARE(pdf.filer.size(), 2);
+
+  const QString s1 = pdftext(pdf.filer[0]), s2 = pdftext(pdf.filer[1]);
+  QCOMPARE(sidor(s1), 1);
+  QCOMPARE(sidor(s2), 1);
+  QVERIFY2(s1.contains("Deltagarlista Vårcup"), qPrintable(s1));
+  QVERIFY(s1.contains("Startnummer"));
+  QVERIFY(s1.contains("Spelare40"));
+  QVERIFY(s1.contains("SK Öst"));
+  QVERIFY(!s1.contains("Spelare41"));
+  QVERIFY2(s2.contains("Deltagarlista, forts"), qPrintable(s2));
+  QVERIFY(s2.contains("Spelare41"));
+  QVERIFY(!s2.contains("Spelare40"));
+  QVERIFY(QFile::exists("draxutskrifter/Vårcup_deltagarlista.htm"));
+}
+
+void UtskrifterWinTest::cancelledPrintKeepsThePage() {
+  WorkFolder wf;
+  PdfDialog pdf;
+  pdf.svar = false;
+  reports::Rapport r;
+  r.vilkpaint = 1;
+  r.tnamn = "Cup";
+  r.slistab = {sp(1, "Alm")};
+  QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(1, 1));
+  skrivUt(w);
+  QVERIFY(!w.isNull());
+  QCOMPARE(w->sidlage().poster, 0);
+  QCOMPARE(w->sidlage().skrivare, 1);
+  pdf.svar = true;
+  skrivUt(w);
+  QTRY_VERIFY(w.isNull());
+  QCOMPARE(pdf.filer.size(), 1);
+
+  // An empty report prints nothing and closes.
+  r.slistab.clear();
+  w = new UtskrifterWin(r, sidlage(1, 0));
+  skrivUt(w);
+  QTRY_VERIFY(w.isNull());
+  QCOMPARE(pdf.filer.size(), 1);
+}
+
+void UtskrifterWinTest::roundListPagesContinueTheBoards() {
+  WorkFolder wf;
+  PdfDialog pdf;
+  reports::Rapport r;
+  r.vilkpaint = 2;
+  r.tnamn = "Cup";
+  r.valdrond = 3;
+  r.medstartnummer = true;
+  for (int i = 1; i <= 99; ++i) r.slistab.push_back(sp(i, "S" + std::to_string(i), "nej", 1000 + i));
+  r.slistab.push_back(sp(100, "Frirond"));
+  QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(2, 100));
+  skrivUt(w);
+  skrivUt(w);
+  QTRY_VERIFY(w.isNull());
+  QCOMPARE(pdf.filer.size(), 2);
+  const QString s1 = pdftext(pdf.filer[0]), s2 = pdftext(pdf.filer[1]);
+  QVERIFY(s1.contains("Cup draxning rond 3"));
+  QVERIFY(s1.contains("Bord 45"));
+  QVERIFY(!s1.contains("Bord 46"));
+  QVERIFY(s2.contains("Cup draxning rond 3, forts"));
+  QVERIFY(s2.contains("Bord 46"));
+  QVERIFY(s2.contains("Bord 50"));
+  QVERIFY(!s2.contains("Bord 45 "));
+  // The bye's board: White, "-" and "Frirond" in Black's place.
+  QVERIFY2(QRegularExpression("Bord 50\\s+99\\s+S99\\s+1099\\s+-\\s+Frirond").match(s2).hasMatch(),
+           qPrintable(s2));
+}
+
+void UtskrifterWinTest::standingsAndFinalReport() {
+  WorkFolder wf;
+  PdfDialog pdf;
+  reports::Rapport r;
+  r.vilkpaint = 4;
+  r.tnamn = "Cup";
+  r.valdrond = 1;
+  standings::spelarstructc a, b;
+  a.nr = 1, a.namn = "Alm", a.klubb = "nej", a.poang = 1, a.kvalitet = 0;
+  b.nr = 2, b.namn = "Bok", b.klubb = "nej", b.poang = 0, b.kvalitet = 1;
+  r.stallning = {a, b};
+  QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(4, 2));
+  QCOMPARE(w->windowTitle(), QString("Utskrift av Ställningen"));
+  skrivUt(w);
+  QTRY_VERIFY(w.isNull());
+  QString s = pdftext(pdf.filer.back());
+  QCOMPARE(sidor(s), 1);
+  QVERIFY2(QRegularExpression("Ställning Cup rond 1").match(s).hasMatch(), qPrintable(s));
+  QVERIFY(QRegularExpression("1\\s+1\\s+Alm\\s+1\\s+0").match(s).hasMatch());
+  QVERIFY(QRegularExpression("2\\s+2\\s+Bok\\s+0\\s+1").match(s).hasMatch());
+
+  r.vilkpaint = 12;
+  r.partier.push_back({{1, 2, 1, 1, 1}, 0, 0});
+  w = new UtskrifterWin(r, sidlage(12, 2));
+  skrivUt(w);
+  QTRY_VERIFY(w.isNull());
+  s = pdftext(pdf.filer.back());
+  QVERIFY2(s.contains("Slutställning Cup rond 1"), qPrintable(s));
+  QVERIFY(s.contains("Motståndare"));
+  QVERIFY(QRegularExpression("1\\s+Alm\\s+1\\s+0\\s+2,1").match(s).hasMatch());
+  QVERIFY(QFile::exists("draxutskrifter/Cup.txt"));
+  QVERIFY(QFile::exists("draxutskrifter/Cup_stallning.htm"));
+}
+
+void UtskrifterWinTest::allPagesToOnePdf() {
+  WorkFolder wf;
+  reports::Rapport r;
+  r.vilkpaint = 1;
+  r.tnamn = "Cup";
+  for (int i = 1; i <= 81; ++i) r.slistab.push_back(sp(i, "Spelare" + std::to_string(i)));
+  QPrinter p(QPrinter::HighResolution);
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setOutputFileName("alla.pdf");
+  const reports::Yta y = reports::ytaForSkarm(800, 600, false);
+  QCOMPARE(ui::skrivSidor(p, r, sidlage(1, 81), y, UtskrifterWin::klientFor(y)), 3);
+  const QString s = pdftext("alla.pdf");
+  const QStringList sidtexter = s.split('\f', Qt::SkipEmptyParts);
+  QCOMPARE(sidtexter.size(), 3);
+  QVERIFY(sidtexter[0].contains("Deltagarlista Cup"));
+  QVERIFY(sidtexter[1].contains("Deltagarlista, forts"));
+  QVERIFY(sidtexter[1].contains("Spelare80"));
+  QVERIFY(sidtexter[2].contains("Spelare81"));
+}
+
+QTEST_MAIN(UtskrifterWinTest)
+#include "utskrifterwin_test.moc"
