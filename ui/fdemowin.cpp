@@ -5,6 +5,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "pairing/draxning.h"
+#include "pairing/tatillbaka.h"
 #include "ui/avbrytdialog.h"
 #include "ui/meny.h"
 #include "ui/resultatdialog.h"
@@ -77,6 +78,7 @@ bool FDemoWin::byggd(int id) {
   case 1994: // &Ångra enskilt resultat
   case 896:  // Spelare &tillkommer
   case 897:  // Spelare &utgår
+  case 893:  // &Ta tillbaka rond
   case 101:  // &Avsluta
   case 1673: // &Fontstorlek
   case 992:  // &Hjälp
@@ -202,6 +204,11 @@ void FDemoWin::EvDialogClosedc() {
     r->lasbnamn(1);
     break;
   }
+  case 8: // take back the latest round
+    if (store::poangvalfunk(s_.turnnr) == 4) pairing::tatillbakavalfrirond(s_.turnnr);
+    else pairing::TaTillbaka(store::filnamn(s_.turnnr, 'R'));
+    app::fonsteroppna();
+    break;
   case 7:
   case 71: {
     auto *a = new AvbrytDialog(m_, this);

@@ -1,0 +1,133 @@
+// draxcli pair, results, standings, takeback: one round at a time over the
+// same driver, result core and standings as the windows.
+#include "cli/cli.h"
+
+#include "pairing/draxning.h"
+#include "pairing/tatillbaka.h"
+#include "results/resultat.h"
+#include "standings/stallning.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+#include "store/text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Exit statuses of a round that cannot be paired.
+constexpr int lastStatus = 3;
+constexpr int ingenRondStatus = 4;
+
+const std::vector<std::string> dialog20 = {
+    "Systemet har l\xE5st sig. F\xF6rmodligen beror detta",
+    "p\xE5 f\xF6r f\xE5 spelare p\xE5 f\xF6r m\xE5nga ronder eller",
+    "f\xF6r m\xE5nga spelare(>900) totalt sett.",
+    "Inga fler ronder kan spelas i denna turnering."};
+const std::vector<std::string> dialog27 = {"\xC4nnu en rond ska enligt uppgift inte",
+                                           "spelas i denna turnering."};
+
+int meddela(const std::vector<std::string> &rader, int status) {
+  for (const auto &r : rader) std::fprintf(stderr, "%s\n", cli::tillTerminal(r).c_str());
+  return status;
+}
+
+struct Vald {
+  int turnnr = 0;
+  store::turneringsstruct t;
+  std::vector<store::spelarstructtva> spelare;
+};
+
+// The tournament named by the first argument, as the selection loads it.
+Vald valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
+  if (a.size() < antal) throw cli::Fel{std::string("usage: draxcli ") + anvandning};
+  Vald v;
+  v.turnnr = cli::heltal(a[0], "tournament number");
+  auto t = store::turnering(v.turnnr);
+  if (!t) throw cli::Fel{"no tournament " + a[0]};
+  v.t = *t;
+  v.spelare = store::readRecords<store::spelarstructtva>(store::filnamn(v.turnnr, 'T'));
+  return v;
+}
+
+// Pairs the next round; returns the exit status when it cannot be paired.
+int parning(const Vald &v, pairing::Draxning &d) {
+  d = pairing::draxning(v.turnnr, v.t.system, v.t.antalronder, v.spelare);
+  if (d.utfall == pairing::Draxutfall::ingenrond) return meddela(dialog27, ingenRondStatus);
+  if (d.utfall == pairing::Draxutfall::last) return meddela(dialog20, lastStatus);
+  return 0;
+}
+
+int para(const cli::Args &a) {
+  Vald v = valj(a, 1, "pair N");
+  if (a.size() != 1) throw cli::Fel{"usage: draxcli pair N"};
+  pairing::Draxning d;
+  if (int status = parning(v, d)) return status;
+  for (int b = 0; b < d.bord(); ++b) {
+    const auto &w = d.lista[static_cast<std::size_t>(2 * b)];
+    const auto &s = d.lista[static_cast<std::size_t>(2 * b + 1)];
+    std::printf("%d\t%d\t%s\t%d\t%s\n", b + 1, w.nr, cli::tillTerminal(w.namn).c_str(), s.nr,
+                cli::tillTerminal(s.namn).c_str());
+  }
+  return 0;
+}
+
+int resultat(const cli::Args &a) {
+  Vald v = valj(a, 1, "results N R1 R2 ...");
+  pairing::Draxning d;
+  if (int status = parning(v, d)) return status;
+  results::Resultatinmatning r(v.turnnr);
+  const std::size_t antal = a.size() - 1;
+  if (antal == static_cast<std::size_t>(r.antalbord())) {
+    for (int b = 1; b <= r.antalbord(); ++b) {
+      std::string text = cli::tillFil(a[static_cast<std::size_t>(b)]);
+      if (text == "-") text.clear();
+      r.spara(b, r.normalisera(b, text));
+    }
+    if (r.klar() == results::Klarutfall::skrivet) return 0;
+  }
+  return meddela(results::ofullstandigtMeddelande, 2);
+}
+
+// Points and quality as the reports show them: at most two decimals.
+std::string tal(double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", x);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
+}
+
+int stallning(const cli::Args &a) {
+  Vald v = valj(a, 1, "standings N");
+  if (a.size() != 1) throw cli::Fel{"usage: draxcli standings N"};
+  auto st = standings::stallningfunk(v.turnnr, v.spelare);
+  const auto &l = st.parslistac;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (l[i].namn == store::frirond) continue;
+    int plats = standings::platsnummer(l, i);
+    std::printf("%s\t%d\t%s\t%s\t%s\t%s\n", plats ? std::to_string(plats).c_str() : "", l[i].nr,
+                cli::tillTerminal(l[i].namn).c_str(), tal(l[i].poang).c_str(),
+                tal(l[i].kvalitet).c_str(), l[i].utgatt ? "Utg\xC3\xA5tt" : "");
+  }
+  return 0;
+}
+
+int tillbaka(const cli::Args &a) {
+  Vald v = valj(a, 1, "takeback N");
+  if (a.size() != 1) throw cli::Fel{"usage: draxcli takeback N"};
+  if (store::poangvalfunk(v.turnnr) == 4) pairing::tatillbakavalfrirond(v.turnnr);
+  else pairing::TaTillbaka(store::filnamn(v.turnnr, 'R'));
+  return 0;
+}
+
+cli::Kommando k1{"pair", "pair N", para};
+cli::Kommando k2{"results", "results N R1 R2 ...", resultat};
+cli::Kommando k3{"standings", "standings N", stallning};
+cli::Kommando k4{"takeback", "takeback N", tillbaka};
+
+} // namespace

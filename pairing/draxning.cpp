@@ -1,0 +1,201 @@
+#include "pairing/draxning.h"
+
+#include "pairing/ldraxa.h"
+#include "standings/stallning.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace pairing {
+
+namespace {
+
+using store::partistruct;
+using store::spelarstructtva;
+
+// Callers treat this value of `grans` as a locked pairing.
+constexpr int lastgrans = 2495;
+
+bool arFrirond(const std::string &namn) { return namn == store::frirond; }
+
+void skrivSpelare(const std::vector<spelarstructtva> &slistab) {
+  std::vector<spelarstructtva> ut;
+  ut.reserve(slistab.size());
+  for (const auto &s : slistab) ut.push_back({s.nr, s.namn, s.klubb, s.ranking, 0, 0});
+  store::rewriteRecords(store::fil::LSKICKA, ut);
+}
+
+// The Swiss hand-over: the pairing-mode standings, last-placed player first.
+int skrivSchweizer(int turnnr, const std::vector<spelarstructtva> &slistab,
+                   const std::vector<partistruct> &partier) {
+  auto st = standings::stallningfunk(turnnr, slistab, /*schwanrop=*/true);
+  std::unordered_map<int, int> vita;
+  for (const auto &p : partier) ++vita[p.vit];
+  std::vector<store::spelarstructtvac> ut;
+  ut.reserve(st.parslistac.size());
+  for (auto it = st.parslistac.rbegin(); it != st.parslistac.rend(); ++it) {
+    auto v = vita.find(it->nr);
+    ut.push_back({it->nr, it->namn, it->klubb, it->ranking, it->poang,
+                  v == vita.end() ? 0 : v->second, it->kvalitet});
+  }
+  store::rewriteRecords(store::fil::LSKICKA, ut);
+  return 1;
+}
+
+// A pairing the engine handed back is used only when it is whole: every
+// player still in the tournament exactly once, at most one bye, which is on
+// the last board as Black, and no pair that has met before.
+bool hel(const std::vector<spelarstructtva> &parning, const std::vector<spelarstructtva> &slistab,
+         const std::vector<partistruct> &partier, int turnnr) {
+  if (parning.empty() || parning.size() % 2 != 0) return false;
+  std::unordered_set<int> utgangna;
+  for (const auto &u : store::readRecords<spelarstructtva>(store::filnamn(turnnr, 'U')))
+    utgangna.insert(u.nr);
+  std::multiset<int> vantade, fick;
+  for (const auto &s : slistab)
+    if (!arFrirond(s.namn) && !utgangna.count(s.nr)) vantade.insert(s.nr);
+  int frironder = 0;
+  for (std::size_t i = 0; i < parning.size(); ++i) {
+    if (arFrirond(parning[i].namn)) {
+      if (++frironder > 1 || i + 1 != parning.size()) return false;
+    } else {
+      fick.insert(parning[i].nr);
+    }
+  }
+  if (fick != vantade) return false;
+  std::set<std::pair<int, int>> motts;
+  for (const auto &p : partier) motts.emplace(std::min(p.vit, p.svart), std::max(p.vit, p.svart));
+  for (std::size_t i = 0; i + 1 < parning.size(); i += 2) {
+    int a = parning[i].nr, b = parning[i + 1].nr;
+    if (motts.count({std::min(a, b), std::max(a, b)})) return false;
+  }
+  return true;
+}
+
+} // namespace
+
+bool monradreserv(int n, int r) {
+  struct Rad {
+    int faktor, tillagg, golv;
+  };
+  static constexpr Rad tabell[] = {{17, 0, 119}, {16, 0, 104}, {15, 0, 90}, {13, 0, 83},
+                                   {12, 0, 65},  {11, 0, 49},  {10, 0, 40}, {9, 0, 31},
+                                   {8, 0, 27},   {7, 0, 13},   {3, 4, 9},   {3, 1, 7},
+                                   {1, 3, 5}};
+  for (const Rad &rad : tabell)
+    if (n < rad.faktor * r + rad.tillagg && n > rad.golv) return true;
+  return false;
+}
+
+std::vector<partistruct> spelade(int turnnr, int poangval) {
+  if (poangval != 4) return store::readRecords<partistruct>(store::filnamn(turnnr, 'R'));
+  std::vector<partistruct> ut;
+  for (const auto &v : store::readRecords<store::valfristruct>(store::fil::VALFRI))
+    if (v.turnnr == turnnr) ut.push_back({v.vit, v.svart, v.bord, v.resultatkod(), v.rond});
+  return ut;
+}
+
+Draxning draxning(int turnnr, int systemc, int antalronder,
+                  const std::vector<spelarstructtva> &slistab, int grans) {
+  Draxning d;
+  d.grans = grans;
+  d.lista = slistab;
+  d.poangval = store::poangvalfunk(turnnr);
+  const int n = static_cast<int>(slistab.size());
+
+  const auto partier = spelade(turnnr, d.poangval);
+  store::rewriteRecords(store::fil::SKICKAP, partier);
+  int senaste = 0;
+  for (const auto &p : partier) senaste = std::max(senaste, p.rond);
+  d.valdrond = senaste + 1;
+
+  // The Swiss variant decides the colour rule of a Monrad-paired round.
+  const int vilken = store::schweizervariant(turnnr);
+  const std::string tillMonrad = systemc == 1 ? (vilken == 0 ? "1" : "2") : "0";
+  if (monradreserv(n, d.valdrond)) {
+    store::writeFlag(store::fil::VILKSY, tillMonrad);
+    systemc = 0;
+  } else {
+    store::writeFlag(store::fil::VILKSY, "0");
+  }
+  d.systemc = systemc;
+  store::rewriteRecords<store::vrstruct>(store::fil::VALDR, {{d.valdrond}});
+  if (!(systemc == 1 && d.valdrond >= 2)) skrivSpelare(slistab);
+
+  if (d.valdrond > antalronder || n <= d.valdrond) {
+    d.ejronditurn = 1;
+    d.utfall = Draxutfall::ingenrond;
+    return d;
+  }
+
+  const std::string fnamn = std::to_string(turnnr);
+  auto hamta = [&] { return store::readRecords<spelarstructtva>(store::fil::LSKICKA); };
+  bool klar = false;
+  {
+    LDraxa motor;
+    if (systemc == 0 && d.valdrond == 1) {
+      d.procedur = Procedur::monrada;
+      klar = motor.monrada(d.valdrond);
+      d.grans = 0;
+    } else if (systemc == 0) {
+      d.procedur = Procedur::monradb;
+      klar = motor.monradb(d.valdrond, d.grans, fnamn, d.poangval, turnnr);
+    } else if (d.valdrond == 1) {
+      d.procedur = vilken == 0 ? Procedur::schweizera : Procedur::schweizerc;
+      klar = vilken == 0 ? motor.schweizera(d.valdrond, 123, fnamn)
+                         : motor.schweizerc(d.valdrond, turnnr, fnamn);
+      d.grans = 0;
+    } else {
+      d.globvanta = skrivSchweizer(turnnr, slistab, partier);
+      d.procedur = vilken == 0 ? Procedur::schweizerb : Procedur::schweizerd;
+      klar = vilken == 0 ? motor.schweizerb(d.valdrond, d.grans, 123)
+                         : motor.schweizerd(d.valdrond, d.grans);
+    }
+  }
+  std::vector<spelarstructtva> parning;
+  if (klar) {
+    parning = hamta();
+    klar = hel(parning, slistab, partier, turnnr);
+  }
+
+  // The round's own procedure gave up: the Monrad procedure with the
+  // tournament's colour rule, as the fallback above would pair it.
+  if (!klar && d.procedur != Procedur::monradb) {
+    store::writeFlag(store::fil::VILKSY, tillMonrad);
+    skrivSpelare(slistab);
+    LDraxa motor;
+    d.procedur = Procedur::monradb;
+    if (motor.monradb(d.valdrond, d.grans, fnamn, d.poangval, turnnr)) {
+      parning = hamta();
+      klar = hel(parning, slistab, partier, turnnr);
+    }
+  }
+
+  // Then the complete search, which finds a pairing whenever one without a
+  // repeated game exists; it reads the same hand-over as monradb.
+  if (!klar) {
+    LDraxa motor;
+    d.procedur = Procedur::fullsok;
+    if (motor.fullstandig(d.valdrond, fnamn, turnnr)) {
+      parning = hamta();
+      klar = hel(parning, slistab, partier, turnnr);
+    }
+  }
+
+  if (!klar) {
+    store::rewriteRecords<spelarstructtva>(store::fil::LSKICKA, {});
+    d.grans = std::max(d.grans, lastgrans);
+    d.procedur = Procedur::ingen;
+    d.utfall = Draxutfall::last;
+    return d;
+  }
+  d.lista = std::move(parning);
+  d.utfall = Draxutfall::parad;
+  return d;
+}
+
+} // namespace pairing

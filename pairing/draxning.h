@@ -1,0 +1,63 @@
+// The round pairing driver: works out the next round of a tournament from
+// its stored games, decides which procedure pairs it, hands players and games
+// to the engine through "SKICKAP" and "LSKICKA" (also writing "VALDR" and
+// "VILKSY") and takes the engine's pairing back.
+//
+// The pairing is a pure function of the data files, so calling draxning again
+// before results are entered gives the same pairing. When the round's own
+// procedure gives up, the driver tries the Monrad procedure with the
+// tournament's colour rule, then the engine's complete search; only when that
+// finds nothing is the round reported impossible, and "LSKICKA" is then left
+// empty so no partial pairing can be mistaken for a round.
+#pragma once
+
+#include "store/records.h"
+
+#include <string>
+#include <vector>
+
+namespace pairing {
+
+enum class Draxutfall {
+  parad,     // the round is paired; Draxning::lista holds it
+  ingenrond, // no further round may be paired (dialog 27)
+  last,      // no pairing without a repeated game exists (dialog 20)
+};
+
+// Which engine operation produced the pairing.
+enum class Procedur { ingen, monrada, monradb, schweizera, schweizerc, schweizerb, schweizerd, fullsok };
+
+struct Draxning {
+  Draxutfall utfall = Draxutfall::ingenrond;
+  int valdrond = 0;    // the round being paired (as written to "VALDR")
+  int poangval = 1;    // point system of the tournament
+  int ejronditurn = 0; // 1 when no further round may be paired
+  int grans = 0;       // lock-up counter: 2495 or more when the round is impossible
+  int globvanta = 0;   // return value of the standings computation (later Swiss rounds)
+  int systemc = 0;     // the system the round was paired by (0 after a Monrad fallback)
+  Procedur procedur = Procedur::ingen;
+  // After `parad`: the pairing, board by board, White first, the bye pair
+  // last with "Frirond" as Black. Otherwise the player list as handed in.
+  std::vector<store::spelarstructtva> lista;
+
+  // Number of boards of a paired round.
+  int bord() const { return static_cast<int>(lista.size() / 2); }
+};
+
+// Pairs the next round of tournament `turnnr`. `slistab` is n.T in file
+// order (the bye pseudo-player included), `systemc` the tournament's system
+// (0 Monrad, 1 Swiss) and `antalronder` the rounds planned. `grans` is passed
+// to the later-round engine operations unchanged and reset for first rounds.
+// Throws store::FileError when a file cannot be opened.
+Draxning draxning(int turnnr, int systemc, int antalronder,
+                  const std::vector<store::spelarstructtva> &slistab, int grans = 0);
+
+// Whether a Swiss round `rond` of a field of `n` players (the bye pseudo-player
+// included) is paired by the Monrad procedure instead.
+bool monradreserv(int n, int rond);
+
+// The games the engine sees: n.R, or the tournament's "VALFRI.DAT" records
+// with the result derived from the scores.
+std::vector<store::partistruct> spelade(int turnnr, int poangval);
+
+} // namespace pairing

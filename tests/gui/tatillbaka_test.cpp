@@ -1,0 +1,67 @@
+// "&Ta tillbaka rond" from the menu through the tournament selection.
+#include "ui/fdemowin.h"
+
+#include "guitest.h"
+
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+
+using ui::FDemoWin;
+using ui::SkriptadMeddelare;
+
+class TaTillbakaTest : public QObject {
+  Q_OBJECT
+private slots:
+  void takesBackTheLatestRoundAndReleasesTheLock();
+};
+
+namespace {
+QDialog *oppenDialog(const QString &namn) {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == namn && w->isVisible()) return qobject_cast<QDialog *>(w);
+  return nullptr;
+}
+} // namespace
+
+void TaTillbakaTest::takesBackTheLatestRoundAndReleasesTheLock() {
+  WorkFolder wf;
+  // Two tournaments: 1 with fixed results, 2 with "Valfritt" scores.
+  store::rewriteRecords<store::turneringsstruct>(store::fil::TURN,
+                                                 {{1, "Klubb", 5, 0}, {2, "Lag", 5, 0}});
+  for (int n : {1, 2}) {
+    store::rewriteRecords<store::spelarstructtva>(
+        store::filnamn(n, 'T'), {{1, "A", "nej", 0, 0, 0}, {2, "B", "nej", 0, 0, 0}});
+    store::appendRecord(store::fil::POANGSYS, store::poangsystem{n == 2 ? 4 : 1, n});
+  }
+  store::rewriteRecords<store::partistruct>("1.R", {{1, 2, 1, 1, 1}, {2, 1, 1, 3, 2}});
+  store::rewriteRecords<store::valfristruct>(store::fil::VALFRI,
+                                             {{2, 1, 2, 1, 1, 2, 2}, {2, 2, 1, 1, 2, 3, 1}});
+
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  QAction *a = w.action(893);
+  QVERIFY(a && a->isEnabled());
+  for (int val : {0, 1}) {
+    a->trigger();
+    QDialog *d = nullptr;
+    QTRY_VERIFY((d = oppenDialog("dialog3")) != nullptr);
+    QCOMPARE(slurp("STANGT"), QByteArray("1"));
+    d->findChild<QComboBox *>("list101")->setCurrentIndex(val);
+    d->findChild<QPushButton *>("Button1")->click();
+    QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+  }
+  QCOMPARE(store::readRecords<store::partistruct>("1.R"),
+           (std::vector<store::partistruct>{{1, 2, 1, 1, 1}}));
+  QCOMPARE(store::readRecords<store::valfristruct>(store::fil::VALFRI),
+           (std::vector<store::valfristruct>{{2, 1, 2, 1, 1, 2, 2}}));
+  QVERIFY(m.visade.empty());
+}
+
+QTEST_MAIN(TaTillbakaTest)
+#include "tatillbaka_test.moc"

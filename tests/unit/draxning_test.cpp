@@ -1,0 +1,179 @@
+#include "pairing/draxning.h"
+
+#include "unit/tempdir.h"
+#include "unit/turneringsfixtur.h"
+
+#include <gmock/gmock.h>
+
+using namespace pairing;
+using store::partistruct;
+using store::spelarstructtva;
+
+namespace {
+
+using Draxa = InTempDir;
+
+std::vector<std::pair<int, int>> bord(const Draxning &d) {
+  std::vector<std::pair<int, int>> v;
+  for (std::size_t i = 0; i + 1 < d.lista.size(); i += 2) v.emplace_back(d.lista[i].nr, d.lista[i + 1].nr);
+  return v;
+}
+
+// Round `rond` of a field as a simple set of games with White winning.
+std::vector<partistruct> rond(int r, std::vector<std::pair<int, int>> par) {
+  std::vector<partistruct> v;
+  int b = 1;
+  for (auto [w, s] : par) v.push_back({w, s, b++, 1, r});
+  return v;
+}
+
+TEST(Monradreserv, FallbackTable) {
+  struct Fall {
+    int n, r;
+    bool monrad;
+  } fall[] = {
+      {14, 2, false}, {14, 3, true},  {13, 2, false}, {13, 3, false}, {13, 4, true},
+      {8, 2, false},  {8, 3, true},   {6, 3, false},  {6, 4, true},   {5, 4, false},
+      {5, 50, false}, {120, 7, false}, {120, 8, true}, {100, 7, true}, {100, 6, false},
+      {28, 4, true},  {28, 3, false}, {41, 5, true},  {41, 4, false},
+  };
+  for (const auto &f : fall) EXPECT_EQ(monradreserv(f.n, f.r), f.monrad) << f.n << " players, round " << f.r;
+}
+
+TEST_F(Draxa, FirstRoundByTheTournamentsSystem) {
+  struct Fall {
+    int nr, system, vilken, verkliga;
+    bool frirond;
+    Procedur procedur;
+    std::vector<std::pair<int, int>> bord;
+  } fall[] = {
+      {1, 0, 0, 6, false, Procedur::monrada, {{2, 1}, {4, 3}, {6, 5}}},
+      {2, 0, 0, 5, true, Procedur::monrada, {{2, 1}, {4, 3}, {5, 6}}},
+      {3, 1, 0, 9, true, Procedur::schweizera, {{5, 1}, {6, 2}, {7, 3}, {8, 4}, {9, 10}}},
+      // Swiss round 1 of tournament 4 (even): the top seed has White on board 1.
+      {4, 1, 1, 8, false, Procedur::schweizerc, {{1, 5}, {6, 2}, {3, 7}, {8, 4}}},
+      {5, 1, 1, 8, false, Procedur::schweizerc, {{5, 1}, {2, 6}, {7, 3}, {4, 8}}},
+  };
+  for (const auto &f : fall) {
+    SCOPED_TRACE(f.nr);
+    fixtur::Turnering t{.nr = f.nr, .spelare = fixtur::spelare(f.verkliga, f.frirond),
+                        .system = f.system, .vilken = f.vilken};
+    t.skriv();
+    auto d = draxning(f.nr, f.system, 9, t.spelare, 77);
+    ASSERT_EQ(d.utfall, Draxutfall::parad);
+    EXPECT_EQ(d.valdrond, 1);
+    EXPECT_EQ(d.grans, 0);
+    EXPECT_EQ(d.procedur, f.procedur);
+    EXPECT_EQ(bord(d), f.bord);
+    EXPECT_EQ(store::readRecords<spelarstructtva>(store::fil::LSKICKA), d.lista);
+    EXPECT_EQ(store::readRecords<store::vrstruct>(store::fil::VALDR),
+              (std::vector<store::vrstruct>{{1}}));
+  }
+}
+
+TEST_F(Draxa, SwissFallsBackToMonradWhenTheFieldIsSmallForTheRound) {
+  for (int vilken : {0, 1}) {
+    SCOPED_TRACE(vilken);
+    const int nr = vilken + 1;
+    fixtur::Turnering t{.nr = nr, .spelare = fixtur::spelare(14), .system = 1, .vilken = vilken};
+    t.skriv();
+    auto r1 = draxning(nr, 1, 9, t.spelare);
+    ASSERT_EQ(r1.utfall, Draxutfall::parad);
+    fixtur::partier(nr, rond(1, bord(r1)));
+
+    auto r2 = draxning(nr, 1, 9, t.spelare);
+    ASSERT_EQ(r2.utfall, Draxutfall::parad);
+    EXPECT_EQ(r2.valdrond, 2);
+    EXPECT_EQ(r2.procedur, vilken == 0 ? Procedur::schweizerb : Procedur::schweizerd);
+    EXPECT_EQ(r2.systemc, 1);
+    EXPECT_EQ(slurp(store::fil::VILKSY), "0");
+    fixtur::partier(nr, rond(2, bord(r2)));
+
+    auto r3 = draxning(nr, 1, 9, t.spelare);
+    ASSERT_EQ(r3.utfall, Draxutfall::parad);
+    EXPECT_EQ(r3.procedur, Procedur::monradb);
+    EXPECT_EQ(r3.systemc, 0);
+    EXPECT_EQ(slurp(store::fil::VILKSY), vilken == 0 ? "1" : "2");
+    EXPECT_EQ(r3.bord(), 7);
+  }
+}
+
+TEST_F(Draxa, NoFurtherRoundIsRefused) {
+  struct Fall {
+    int verkliga, antalronder, spelade;
+  } fall[] = {
+      {8, 10, 7}, // 8 players cannot play round 8
+      {8, 3, 3},  // all planned rounds played
+  };
+  int nr = 0;
+  for (const auto &f : fall) {
+    ++nr;
+    fixtur::Turnering t{.nr = nr, .spelare = fixtur::spelare(f.verkliga), .antalronder = f.antalronder, .system = 0};
+    t.skriv();
+    fixtur::partier(nr, {{1, 2, 1, 1, f.spelade}});
+    auto d = draxning(nr, 0, f.antalronder, t.spelare);
+    EXPECT_EQ(d.utfall, Draxutfall::ingenrond);
+    EXPECT_EQ(d.ejronditurn, 1);
+    EXPECT_EQ(d.valdrond, f.spelade + 1);
+    EXPECT_EQ(d.lista, t.spelare);
+  }
+}
+
+TEST_F(Draxa, ValfrittGamesReachTheEngineWithDerivedResults) {
+  fixtur::Turnering t{.nr = 2, .spelare = fixtur::spelare(6), .system = 0, .poang = 4};
+  t.skriv();
+  store::appendRecords<store::valfristruct>(store::fil::VALFRI, {{2, 2, 1, 1, 1, 2, 2},
+                                                                 {1, 4, 3, 2, 1, 1, 0},
+                                                                 {2, 4, 3, 2, 1, 3.5, 0.5},
+                                                                 {2, 6, 5, 3, 1, 0, 1}});
+  auto d = draxning(2, 0, 9, t.spelare);
+  ASSERT_EQ(d.utfall, Draxutfall::parad);
+  EXPECT_EQ(d.valdrond, 2);
+  EXPECT_EQ(store::readRecords<partistruct>(store::fil::SKICKAP),
+            (std::vector<partistruct>{{2, 1, 1, 3, 1}, {4, 3, 2, 1, 1}, {6, 5, 3, 2, 1}}));
+}
+
+TEST_F(Draxa, TheSamePairingUntilResultsAreEntered) {
+  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(11, true, {1900, 1850, 1800, 1750, 1700, 1650,
+                                                                     1600, 1550, 1500, 1450, 1400}),
+                      .system = 1, .vilken = 1};
+  t.skriv();
+  fixtur::partier(1, rond(1, {{1, 7}, {8, 2}, {3, 9}, {10, 4}, {5, 11}, {6, 12}}));
+  auto a = draxning(1, 1, 9, t.spelare);
+  const std::string lskicka = slurp(store::fil::LSKICKA);
+  auto b = draxning(1, 1, 9, t.spelare);
+  ASSERT_EQ(a.utfall, Draxutfall::parad);
+  EXPECT_EQ(a.lista, b.lista);
+  EXPECT_EQ(slurp(store::fil::LSKICKA), lskicka);
+}
+
+TEST_F(Draxa, ImpossibleRoundLeavesNoPairing) {
+  // After three rounds between {1,2,3} and {4,5,6} only the two triangles
+  // are left, and a triangle cannot be paired.
+  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(6), .system = 0};
+  t.skriv();
+  fixtur::partier(1, rond(1, {{1, 4}, {2, 5}, {3, 6}}));
+  fixtur::partier(1, rond(2, {{5, 1}, {6, 2}, {4, 3}}));
+  fixtur::partier(1, rond(3, {{1, 6}, {2, 4}, {3, 5}}));
+  auto d = draxning(1, 0, 9, t.spelare, 0);
+  EXPECT_EQ(d.utfall, Draxutfall::last);
+  EXPECT_GE(d.grans, 2495);
+  EXPECT_EQ(slurp(store::fil::LSKICKA), "");
+  EXPECT_EQ(d.lista, t.spelare);
+  EXPECT_EQ(store::readRecords<partistruct>("1.R").size(), 9u);
+}
+
+TEST_F(Draxa, WithdrawnPlayerLeavesTheFieldAndTheByeIsAdded) {
+  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(10), .system = 0};
+  t.skriv();
+  fixtur::partier(1, rond(1, {{2, 1}, {4, 3}, {6, 5}, {8, 7}, {10, 9}}));
+  fixtur::utgangna(1, {4});
+  auto d = draxning(1, 0, 9, t.spelare);
+  ASSERT_EQ(d.utfall, Draxutfall::parad);
+  ASSERT_EQ(d.lista.size(), 10u);
+  EXPECT_EQ(d.lista.back().namn, store::frirond);
+  EXPECT_EQ(d.lista.back().nr, 11);
+  for (const auto &s : d.lista) EXPECT_NE(s.nr, 4);
+}
+
+} // namespace
