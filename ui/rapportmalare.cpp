@@ -47,6 +47,7 @@ QRect utskriftsyta(QPrinter &printer) {
 
 int skrivSidor(QPrinter &printer, const reports::Rapport &r, reports::Sidlage s,
                const reports::Yta &y, QSize klient) {
+  if (!reports::posterKvar(s)) return 0;
   QPainter p;
   if (!p.begin(&printer)) return 0;
   s.skrivare = 1;

@@ -1,0 +1,42 @@
+// Preparing a report from the data files, for the main window's dispatcher
+// and for draxcli: the report's content and its paging state.
+#pragma once
+
+#include "reports/rapport.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace reports {
+
+struct Forberedd {
+  Rapport rapport;
+  Sidlage sidlage;
+};
+
+// The paging state of a fresh report window over `r`. The record count is
+// the report's own, so that no empty page follows the last one.
+Sidlage nyttSidlage(const Rapport &r);
+
+// Participant list (code 1) of the players in list order.
+Forberedd deltagarlista(int turnnr, const std::string &tnamn,
+                        std::vector<store::spelarstructtva> slistab);
+
+// Round list (code 2) of a pairing (two per board, White first).
+Forberedd rondlista(int turnnr, const std::string &tnamn, int valdrond,
+                    std::vector<store::spelarstructtva> parning, bool medstartnummer);
+
+// Results of round `rond` (code 5); nullopt when the round has no games.
+std::optional<Forberedd> resultatlista(int turnnr, const std::string &tnamn, int rond,
+                                       std::vector<store::spelarstructtva> slistab);
+
+// Plain standings (code 4, variant 0), with withdrawn players marked.
+Forberedd stallningslista(int turnnr, const std::string &tnamn,
+                          const std::vector<store::spelarstructtva> &slistab);
+
+// Final report (code 12): the standings and every game of the tournament.
+Forberedd slutrapport(int turnnr, const std::string &tnamn,
+                      const std::vector<store::spelarstructtva> &slistab);
+
+} // namespace reports
