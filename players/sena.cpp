@@ -21,10 +21,14 @@ int boxtal(const std::string &s) { return std::atoi(s.c_str()); }
 
 } // namespace
 
-Faltlage gefilnamn(int poangsystem) {
-  Faltlage f;
+int aktuellturnering() {
   auto tillb = store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
-  if (!tillb.empty()) f.T = tillb.back().filnamnint;
+  return tillb.empty() ? 0 : tillb.back().filnamnint;
+}
+
+Faltlage gefilnamn(int T, int poangsystem) {
+  Faltlage f;
+  f.T = T;
   store::ensure(store::fil::TURN);
   if (auto t = store::turnering(f.T)) f.system = t->system;
   auto spelare = store::readRecords<spelarstructtva>(store::filnamn(f.T, 'T'));

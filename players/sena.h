@@ -18,9 +18,12 @@ struct Faltlage {
   int hogstaNr = 0;      // highest start number in n.T
 };
 
-// `gefilnamn`: reads the field of the current tournament. `poangsystem` is 4
-// for a "Valfritt" tournament (games in "VALFRI.DAT"), else 0.
-Faltlage gefilnamn(int poangsystem);
+// The current tournament: the last "TILLB" record (0 when there is none).
+int aktuellturnering();
+
+// `gefilnamn`: reads the field of tournament T. `poangsystem` is 4 for a
+// "Valfritt" tournament (games in "VALFRI.DAT"), else 0.
+Faltlage gefilnamn(int T, int poangsystem);
 
 // The text of the number box of the late-entry dialog.
 std::string nummertext(const Faltlage &f);

@@ -44,13 +44,12 @@ Avbryt::Tolkning Avbryt::timefunk(const std::string &typat) {
   }
 }
 
-void Avbryt::lasavbryt(int mode) {
+void Avbryt::lasavbryt(int mode, int T) {
   bekraftad_ = false;
   spelare_.clear();
   partier_.clear();
   rader_.clear();
-  auto tillb = store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
-  T_ = tillb.empty() ? 0 : tillb.back().filnamnint;
+  T_ = T;
   spelare_ = store::readRecords<store::spelarstructtva>(store::filnamn(T_, 'T'));
   valfritt_ = store::poangvalfunk(T_) == 4;
   if (valfritt_) {
@@ -127,8 +126,6 @@ bool Avbryt::nyttres(const std::string &rad, const std::string &resultattext) {
 }
 
 void Avbryt::verkstall() {
-  auto tillb = store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
-  T_ = tillb.empty() ? 0 : tillb.back().filnamnint;
   bekraftad_ = true;
   if (!valfritt_) store::rewriteRecords(store::filnamn(T_, 'R'), partier_);
   spelare_.clear();

@@ -17,8 +17,8 @@ namespace results {
 
 class Avbryt {
 public:
-  // `lasavbryt`: loads tournament T (the last "TILLB" record) for mode 1 or 2.
-  void lasavbryt(int mode);
+  // `lasavbryt`: loads tournament T for mode 1 or 2.
+  void lasavbryt(int mode, int T);
 
   int turnering() const { return T_; }
   bool valfritt() const { return valfritt_; }

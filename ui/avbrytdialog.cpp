@@ -1,6 +1,7 @@
 #include "ui/avbrytdialog.h"
 
 #include "app/lock.h"
+#include "players/sena.h"
 #include "ui/text.h"
 
 #include <QGridLayout>
@@ -87,7 +88,7 @@ void AvbrytDialog::lasavbryt(int mode) {
     v.knappar = {"OK"};
     m_.visa(v);
   }
-  karna_.lasavbryt(mode);
+  karna_.lasavbryt(mode, players::aktuellturnering());
   lista_->clear();
   for (const auto &rad : karna_.rader()) lista_->addItem(qs(rad));
 }

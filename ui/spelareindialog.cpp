@@ -65,7 +65,7 @@ SpelareInDialog::SpelareInDialog(Meddelare &meddelare, QWidget *parent)
 SpelareInDialog::~SpelareInDialog() { app::fonsteroppna(); }
 
 void SpelareInDialog::lasspelarein(int poangsystem) {
-  falt_ = players::gefilnamn(poangsystem);
+  falt_ = players::gefilnamn(players::aktuellturnering(), poangsystem);
   nr_->setText(qs(players::nummertext(falt_)));
   if (falt_.startad) {
     Meddelande v;

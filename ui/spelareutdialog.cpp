@@ -40,7 +40,7 @@ SpelareUtDialog::SpelareUtDialog(Meddelare &meddelare, QWidget *parent)
 SpelareUtDialog::~SpelareUtDialog() { app::fonsteroppna(); }
 
 void SpelareUtDialog::lasspelareut(int poangsystem) {
-  falt_ = players::gefilnamn(poangsystem);
+  falt_ = players::gefilnamn(players::aktuellturnering(), poangsystem);
   lista_->clear();
   for (const auto &rad : players::utlista(falt_)) lista_->addItem(qs(rad));
   Meddelande v;

@@ -33,14 +33,14 @@ protected:
 TEST_F(SenaTest, MonradBeforeStartTakesTheByesNumber) {
   turnering(0, {{"A", 1500}, {"B", 1500}, {"C", 1500}, {"D", 1500}, {"E", 1500}, {"F", 1500}},
             "SK");
-  auto f = players::gefilnamn(0);
+  auto f = players::gefilnamn(1, 0);
   EXPECT_EQ(players::nummertext(f), "7");
   ASSERT_EQ(players::spelarein(f, "G", "SK", "1500"), Inresultat::klar);
   EXPECT_EQ(falt(), (F{{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}, {6, "F"}, {7, "G"},
                        {8, "Frirond"}}));
   EXPECT_EQ(readRecords<spelarstructtva>("1.T").back().klubb, "nej");
 
-  f = players::gefilnamn(0);
+  f = players::gefilnamn(1, 0);
   EXPECT_EQ(players::nummertext(f), "8");
   ASSERT_EQ(players::spelarein(f, "H", "SK", "1500"), Inresultat::klar);
   EXPECT_EQ(falt().size(), 8u);
@@ -49,7 +49,7 @@ TEST_F(SenaTest, MonradBeforeStartTakesTheByesNumber) {
 
 TEST_F(SenaTest, SwissBeforeStartInsertsByRanking) {
   turnering(1, {{"A", 1800}, {"B", 1600}, {"C", 1400}}, "SK");
-  auto f = players::gefilnamn(0);
+  auto f = players::gefilnamn(1, 0);
   EXPECT_EQ(players::nummertext(f), "Ej best.");
   ASSERT_EQ(players::spelarein(f, "Ny", "SK", "1600"), Inresultat::klar);
   EXPECT_EQ(falt(), (F{{1, "A"}, {2, "B"}, {3, "Ny"}, {4, "C"}}));
@@ -61,7 +61,7 @@ TEST_F(SenaTest, AfterTheStartNewNumbersAndTheByesNumberStaysUnused) {
   for (char c = 'A'; c <= 'I'; ++c) nio.push_back({std::string(1, c), 1500});
   turnering(0, nio, "SK");
   appendRecord<partistruct>("1.R", {1, 2, 1, 1, 2});
-  auto f = players::gefilnamn(0);
+  auto f = players::gefilnamn(1, 0);
   ASSERT_TRUE(f.startad);
   EXPECT_EQ(players::nummertext(f), "11");
   ASSERT_EQ(players::spelarein(f, "J", "SK", "1500"), Inresultat::klar);
@@ -72,7 +72,7 @@ TEST_F(SenaTest, AfterTheStartNewNumbersAndTheByesNumberStaysUnused) {
   EXPECT_EQ(slurp(fil::INTEMP), slurp("1.T"));
 
   // The next one, with an even field, gets a bye after him.
-  f = players::gefilnamn(0);
+  f = players::gefilnamn(1, 0);
   ASSERT_EQ(players::spelarein(f, "K", "SK", "1500"), Inresultat::klar);
   t = falt();
   EXPECT_EQ(t[10], (std::pair<int, std::string>{12, "K"}));
@@ -83,7 +83,7 @@ TEST_F(SenaTest, IncompleteEntriesWriteNothing) {
   // A field of fewer than four records demands both club and ranking.
   turnering(0, {{"A", 0}, {"B", 0}});
   const std::string before = slurp("1.T");
-  auto f = players::gefilnamn(0);
+  auto f = players::gefilnamn(1, 0);
   struct Case {
     const char *namn, *klubb, *ranking;
     Inresultat want;
@@ -103,7 +103,7 @@ TEST_F(SenaTest, IncompleteEntriesWriteNothing) {
 
 TEST_F(SenaTest, WithdrawalBeforeAndAfterTheStart) {
   turnering(0, {{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}, {"E", 0}, {"F", 0}});
-  auto f = players::gefilnamn(0);
+  auto f = players::gefilnamn(1, 0);
   auto rader = players::utlista(f);
   ASSERT_EQ(rader.size(), 6u);
   EXPECT_EQ(rader[2], "3.  C");
@@ -111,13 +111,13 @@ TEST_F(SenaTest, WithdrawalBeforeAndAfterTheStart) {
   EXPECT_EQ(falt(), (F{{1, "A"}, {2, "B"}, {3, "D"}, {4, "E"}, {5, "F"}, {6, "Frirond"}}));
 
   // With the bye present, both go and the rest is renumbered.
-  f = players::gefilnamn(0);
+  f = players::gefilnamn(1, 0);
   ASSERT_TRUE(players::spelareut(f, "1.  A"));
   EXPECT_EQ(falt(), (F{{1, "B"}, {2, "D"}, {3, "E"}, {4, "F"}}));
 
   appendRecord<partistruct>("1.R", {1, 2, 1, 1, 1});
   const std::string before = slurp("1.T");
-  f = players::gefilnamn(0);
+  f = players::gefilnamn(1, 0);
   ASSERT_TRUE(players::spelareut(f, "2.  D"));
   EXPECT_EQ(slurp("1.T"), before);
   auto u = readRecords<spelarstructtva>("1.U");
@@ -130,9 +130,9 @@ TEST_F(SenaTest, WithdrawalBeforeAndAfterTheStart) {
 TEST_F(SenaTest, ValfrittCountsAsStartedByItsOwnGames) {
   turnering(0, {{"A", 4}, {"B", 4}});
   appendRecord<valfristruct>(fil::VALFRI, {2, 1, 2, 1, 1, 2, 2});
-  EXPECT_FALSE(players::gefilnamn(4).startad);
+  EXPECT_FALSE(players::gefilnamn(1, 4).startad);
   appendRecord<valfristruct>(fil::VALFRI, {1, 1, 2, 1, 1, 2, 2});
-  EXPECT_TRUE(players::gefilnamn(4).startad);
+  EXPECT_TRUE(players::gefilnamn(1, 4).startad);
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// draxcli fix: settles or corrects one stored game, as "Bekräfta" and
+// "Verkställ" of the postponed-games dialog do.
+#include "cli/cli.h"
+
+#include "results/avbryt.h"
+#include "results/resultat.h"
+#include "store/catalogue.h"
+
+namespace {
+
+int fix(const cli::Args &a) {
+  if (a.size() != 4) throw cli::Fel{"usage: fix N ROUND WHITE RESULT"};
+  int n = cli::heltal(a[0], "the tournament number");
+  if (!store::turnering(n)) throw cli::Fel{"no tournament number " + a[0]};
+  int rond = cli::heltal(a[1], "the round");
+  int vit = cli::heltal(a[2], "White's start number");
+  const std::string resultat = cli::tillFil(a[3]);
+
+  results::Avbryt k;
+  k.lasavbryt(2, n);
+  const std::string prefix = std::to_string(rond) + " " + std::to_string(vit) + " ";
+  const std::string *rad = nullptr;
+  for (const auto &r : k.rader())
+    if (r.rfind(prefix, 0) == 0) rad = &r;
+  if (!rad) throw cli::Fel{"no game of round " + a[1] + " with " + a[2] + " as White"};
+
+  if (k.valfritt()) {
+    double v, s;
+    std::string text = resultat;
+    for (char &c : text)
+      if (c == ',') c = '.';
+    if (text.size() > 9 || !results::testavvalfrittresultat(text, v, s))
+      throw cli::Fel{"not a score such as 3.5-2.5: " + a[3]};
+  } else if (results::Avbryt::timefunk(resultat).kod == store::uppskjutet && resultat != "u") {
+    // The dialog leaves a game postponed for any other text; here a typo
+    // should not do that silently, so "u" asks for it explicitly.
+    throw cli::Fel{"not a result (1, 0, r, d, W, w, or u to leave it postponed): " + a[3]};
+  }
+  k.nyttres(*rad, resultat);
+  k.verkstall();
+  return 0;
+}
+
+cli::Kommando kommando{"fix", "fix N ROUND WHITE RESULT", fix};
+
+} // namespace

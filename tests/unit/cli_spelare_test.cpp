@@ -1,0 +1,82 @@
+// draxcli join, withdraw and fix on a tournament made by draxcli new.
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include "unit/clikorning.h"
+#include "unit/tempdir.h"
+
+using namespace store;
+
+namespace {
+
+class DraxcliSpelare : public InTempDir {
+protected:
+  void SetUp() override {
+    InTempDir::SetUp();
+    auto k = draxcli("new Vinter --rounds 5 --system monrad --club",
+                     "Anna;SK\nBo;SK\nCia;SK\nDan;SK\nEva;SK\nFia;SK\n");
+    ASSERT_EQ(k.status, 0) << k.fel;
+  }
+  std::vector<std::string> falt() {
+    std::vector<std::string> out;
+    for (const auto &s : readRecords<spelarstructtva>("1.T"))
+      out.push_back(std::to_string(s.nr) + " " + s.namn);
+    return out;
+  }
+};
+
+TEST_F(DraxcliSpelare, JoinAndWithdrawBeforeTheStart) {
+  auto k = draxcli("join 1 '\xC3\x85sa Ek' --club 'SK \xC3\x96'");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(k.ut, "7\n");
+  EXPECT_EQ(falt(), (std::vector<std::string>{"1 Anna", "2 Bo", "3 Cia", "4 Dan", "5 Eva", "6 Fia",
+                                              "7 \xC5sa Ek", "8 Frirond"}));
+  ASSERT_EQ(draxcli("withdraw 1 3").status, 0);
+  EXPECT_EQ(falt(), (std::vector<std::string>{"1 Anna", "2 Bo", "3 Dan", "4 Eva", "5 Fia",
+                                              "6 \xC5sa Ek"}));
+}
+
+TEST_F(DraxcliSpelare, BadInputWritesNothing) {
+  const std::string before = slurp("1.T");
+  struct Fall {
+    const char *args, *fel;
+  } fall[] = {
+      {"join 1 ''", "kompletta"},
+      {"join 1 Ny", "kompletta"}, // a club is needed in a club tournament
+      {"join 1 Ny --club SK --ranking 12a", "--ranking"},
+      {"join 1 Ny --club", "--club needs a value"},
+      {"join 1 Ny --elo 5", "unknown option"},
+      {"join 9 Ny --club SK", "no tournament"},
+      {"join x Ny", "whole number"},
+      {"withdraw 1 30", "no player number 30"},
+      {"withdraw 1", "usage"},
+      {"fix 1 1 1 1-0", "no game"},
+  };
+  for (const auto &f : fall) {
+    auto k = draxcli(f.args);
+    EXPECT_EQ(k.status, 2) << f.args;
+    EXPECT_NE(k.fel.find(f.fel), std::string::npos) << f.args << ": " << k.fel;
+    EXPECT_EQ(k.fel.find('\n'), k.fel.size() - 1) << "one line: " << k.fel;
+    EXPECT_EQ(slurp("1.T"), before) << f.args;
+  }
+}
+
+TEST_F(DraxcliSpelare, FixSettlesAPostponedGameAndWithdrawAfterTheStart) {
+  rewriteRecords<partistruct>("1.R", {{2, 1, 1, uppskjutet, 1}, {4, 3, 2, vitvann, 1},
+                                      {6, 5, 3, remi, 1}});
+  auto k = draxcli("fix 1 1 2 x");
+  EXPECT_EQ(k.status, 2); // a typo does not silently leave it postponed
+  ASSERT_EQ(draxcli("fix 1 1 2 r").status, 0);
+  ASSERT_EQ(draxcli("fix 1 1 4 0").status, 0);
+  EXPECT_EQ(readRecords<partistruct>("1.R"),
+            (std::vector<partistruct>{{2, 1, 1, remi, 1}, {4, 3, 2, svartvann, 1}, {6, 5, 3, remi, 1}}));
+
+  const std::string t = slurp("1.T");
+  ASSERT_EQ(draxcli("withdraw 1 3").status, 0);
+  EXPECT_EQ(slurp("1.T"), t);
+  EXPECT_EQ(readRecords<spelarstructtva>("1.U").at(0).namn, "Cia");
+  EXPECT_EQ(draxcli("withdraw 1 3").status, 2); // already out
+  EXPECT_EQ(readRecords<spelarstructtva>("1.U").size(), 1u);
+}
+
+} // namespace
