@@ -74,7 +74,9 @@ MedRankingDialog::MedRankingDialog(Meddelare &meddelare, std::function<void(int)
       Rutor r{edit("nummer" + n, 4, 40), edit("namn" + n, 29, 0), nullptr, nullptr};
       r.nummer->setReadOnly(true);
       r.nummer->setFocusPolicy(Qt::NoFocus);
+      r.namn->setMinimumWidth(180);
       if (medKlubb) r.klubb = edit("klubb" + n, 29, 0);
+      if (r.klubb) r.klubb->setMinimumWidth(150);
       if (medRanking) r.ranking = edit("ranking" + n, kat == 2 ? 9 : 4, 60);
       int k = kol;
       grid->addWidget(r.nummer, i + 1, k++);
