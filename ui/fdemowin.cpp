@@ -7,6 +7,9 @@
 #include "pairing/draxning.h"
 #include "pairing/tatillbaka.h"
 #include "ui/avbrytdialog.h"
+#include "ui/andrasorteringdialog.h"
+#include "ui/utskrifterwin.h"
+#include "reports/forbered.h"
 #include "ui/meny.h"
 #include "ui/resultatdialog.h"
 #include "ui/spelareindialog.h"
@@ -62,7 +65,12 @@ FDemoWin::FDemoWin(Meddelare &meddelare, QWidget *parent)
   store::ensure(store::fil::TURN);
 }
 
-FDemoWin::~FDemoWin() = default;
+FDemoWin::~FDemoWin() {
+  // Dialogs and report windows still open refer to the session; they go
+  // first, while it still exists.
+  for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (w->isWindow()) delete w;
+}
 
 QAction *FDemoWin::action(int id) const {
   auto it = actions_.find(id);
@@ -79,6 +87,12 @@ bool FDemoWin::byggd(int id) {
   case 896:  // Spelare &tillkommer
   case 897:  // Spelare &utgår
   case 893:  // &Ta tillbaka rond
+  case 499:  // &Deltagarlista
+  case 1499: // &Sortera Deltagarlista
+  case 794:  // &Rondlista
+  case 797:  // &Tidigare Resultat
+  case 898:  // &Slutrapport
+  case 796:  // &Ställning
   case 101:  // &Avsluta
   case 1673: // &Fontstorlek
   case 992:  // &Hjälp
@@ -189,8 +203,60 @@ void FDemoWin::EvDialogClosedb() {
   app::fonsteroppna();
 }
 
+void FDemoWin::visaRapport(reports::Forberedd f) {
+  s_.sidposter = f.sidlage.sidposter;
+  s_.maxposter = f.sidlage.maxposter;
+  s_.poster = 0;
+  s_.skrivare = 0;
+  s_.valdrond = f.rapport.valdrond;
+  auto *w = new UtskrifterWin(std::move(f.rapport), f.sidlage, this);
+  w->show();
+}
+
 void FDemoWin::EvDialogClosedc() {
   switch (s_.vilkpaint) {
+  case 1: // participant list, in start-number order or as sorted (101)
+    visaRapport(reports::deltagarlista(s_.turnnr, s_.tnamn, s_.slistab));
+    break;
+  case 2: { // pair the next round and print it
+    auto d = pairing::draxning(s_.turnnr, s_.systemc, s_.antalronder, s_.slistab);
+    if (d.utfall != pairing::Draxutfall::parad) {
+      m_.visa(meddelande(d.utfall == pairing::Draxutfall::ingenrond ? 27 : 20));
+      app::fonsteroppna();
+      break;
+    }
+    s_.valdrond = d.valdrond;
+    s_.slistab = d.lista;
+    const bool medstartnummer = m_.visa(meddelande(2357)) == 0;
+    visaRapport(reports::rondlista(s_.turnnr, s_.tnamn, d.valdrond, d.lista, medstartnummer));
+    break;
+  }
+  case 4: // standings; the variants with prizes and Elo are not in this build
+    if (s_.pstallningval != 0) {
+      app::fonsteroppna();
+      break;
+    }
+    visaRapport(reports::stallningslista(s_.turnnr, s_.tnamn, s_.slistab));
+    break;
+  case 5: { // results of the chosen round
+    auto f = reports::resultatlista(s_.turnnr, s_.tnamn, s_.valdrond, s_.slistab);
+    if (!f) {
+      app::fonsteroppna();
+      m_.visa(meddelande(21));
+      break;
+    }
+    visaRapport(std::move(*f));
+    break;
+  }
+  case 12: // final report
+    visaRapport(reports::slutrapport(s_.turnnr, s_.tnamn, s_.slistab));
+    break;
+  case 101: { // sorted participant list; the dialog holds the lock until it closes
+    auto *d = new AndraSorteringDialog(s_, [this](int m) { posta(m); }, this);
+    d->show();
+    d->laslistbox();
+    break;
+  }
   case 3: { // results of the latest round: pair or re-pair it, then enter results
     auto d = pairing::draxning(s_.turnnr, s_.systemc, s_.antalronder, s_.slistab);
     if (d.utfall != pairing::Draxutfall::parad) {

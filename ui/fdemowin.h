@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "reports/forbered.h"
 #include "ui/meddelare.h"
 
 #include <QMainWindow>
@@ -57,6 +58,8 @@ private:
   bool last();
   // Empties working lists 2, 3, 5, 6, 7 and 10.
   void rensaarbetslistor();
+  // Opens the report window on a prepared report (it releases the lock).
+  void visaRapport(reports::Forberedd f);
 
   app::Session s_;
   Meddelare &m_;

@@ -1,0 +1,213 @@
+// The report commands of the main window: selection -> dispatcher -> report
+// window or message, the lock on every road, and the sorted participant list.
+#include "store/catalogue.h"
+#include "store/files.h"
+#include "ui/andrasorteringdialog.h"
+#include "ui/fdemowin.h"
+#include "ui/utskrifterwin.h"
+#include "ui/valjturneringdialog.h"
+
+#include "guitest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace store;
+using ui::FDemoWin;
+using ui::SkriptadMeddelare;
+using ui::UtskrifterWin;
+
+namespace {
+
+// A Monrad tournament of three players and the bye, club "nej" for Alm.
+void turnering() {
+  appendRecord(fil::TURN, turneringsstruct{1, "Cup", 3, 0});
+  rewriteRecords("1.T", std::vector<spelarstructtva>{{1, "Zovo", "SK A", 1850, 0, 0},
+                                                      {2, "Alm", "nej", 0, 0, 0},
+                                                      {3, "Bok", "SK B", 2100, 0, 0},
+                                                      {4, "Frirond", "nej", 0, 0, 0}});
+}
+
+// Runs a menu command and confirms the selection with its preset choice.
+void valj(FDemoWin &w, int id) {
+  QAction *a = w.action(id);
+  QVERIFY2(a && a->isEnabled(), qPrintable(QString("command %1 is not enabled").arg(id)));
+  a->trigger();
+  auto *d = w.findChild<ui::ValjTurneringDialog *>();
+  QVERIFY(d);
+  d->findChild<QPushButton *>("Button1")->click();
+}
+
+UtskrifterWin *rapportfonster(FDemoWin &w) {
+  UtskrifterWin *u = nullptr;
+  [&] { QTRY_VERIFY((u = w.findChild<UtskrifterWin *>()) != nullptr); }();
+  return u;
+}
+
+std::string las() { return readFlag(fil::STANGT, 1); }
+
+} // namespace
+
+class RapportkommandonTest : public QObject {
+  Q_OBJECT
+private slots:
+  void participantListOpensWindowAndFreesLock();
+  void roundListAsksForStartNumbers();
+  void earlierResultsOfAnUnplayedRound();
+  void standingsAndFinalReport();
+  void sortingByRankingPrintsReversed();
+  void sortingClosedPrintsNothing();
+};
+
+void RapportkommandonTest::participantListOpensWindowAndFreesLock() {
+  WorkFolder wf;
+  turnering();
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  valj(w, 499);
+  UtskrifterWin *u = rapportfonster(w);
+  QVERIFY(u);
+  QCOMPARE(u->windowTitle(), QString("Utskrift av Deltagare"));
+  QCOMPARE(u->rapport().slistab.size(), 4u);
+  QCOMPARE(w.session().sidposter, 40);
+  QCOMPARE(las(), std::string("0"));
+  u->close();
+  QTRY_VERIFY(!w.findChild<UtskrifterWin *>());
+  QVERIFY(QFile::exists("draxutskrifter/Cup_deltagarlista.htm"));
+}
+
+void RapportkommandonTest::roundListAsksForStartNumbers() {
+  WorkFolder wf;
+  turnering();
+  SkriptadMeddelare m;
+  m.svar = {0}; // "Ja"
+  FDemoWin w(m);
+  valj(w, 794);
+  UtskrifterWin *u = rapportfonster(w);
+  QVERIFY(u);
+  QCOMPARE(m.visade.size(), 1u);
+  QCOMPARE(m.visade[0].id, 2357);
+  QCOMPARE(u->windowTitle(), QString("Utskrift av Draxning"));
+  QVERIFY(u->rapport().medstartnummer);
+  QCOMPARE(u->rapport().valdrond, 1);
+  QCOMPARE(u->rapport().slistab.size(), 4u);
+  QCOMPARE(las(), std::string("0"));
+  delete u;
+
+  // With every planned round played the driver refuses: dialog 27, lock free.
+  for (int r = 1; r <= 3; ++r) {
+    appendRecord("1.R", partistruct{1, 2, 1, 1, r});
+    appendRecord("1.R", partistruct{3, 4, 2, 1, r});
+  }
+  m.visade.clear();
+  valj(w, 794);
+  QTRY_COMPARE(m.visade.size(), 1u);
+  QCOMPARE(m.visade[0].id, 27);
+  QCOMPARE(las(), std::string("0"));
+  QVERIFY(!w.findChild<UtskrifterWin *>());
+}
+
+void RapportkommandonTest::earlierResultsOfAnUnplayedRound() {
+  WorkFolder wf;
+  turnering();
+  appendRecord("1.R", partistruct{1, 2, 1, 3, 1});
+  appendRecord("1.R", partistruct{3, 4, 2, 1, 1});
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  w.action(797)->trigger();
+  auto *d = w.findChild<ui::ValjTurneringDialog *>();
+  QVERIFY(d);
+  auto *ronder = d->findChild<QComboBox *>("list797");
+  QCOMPARE(ronder->currentIndex(), 0);
+  d->findChild<QPushButton *>("Button1")->click();
+  UtskrifterWin *u = rapportfonster(w);
+  QVERIFY(u);
+  QCOMPARE(u->windowTitle(), QString("Utskrift av Resultat"));
+  QCOMPARE(u->rapport().partier.size(), 2u);
+  delete u;
+  QVERIFY(QFile::exists("draxutskrifter/Cup_rond1.htm"));
+
+  w.action(797)->trigger();
+  d = w.findChild<ui::ValjTurneringDialog *>();
+  d->findChild<QComboBox *>("list797")->setCurrentIndex(2); // "(3)"
+  d->findChild<QPushButton *>("Button1")->click();
+  QTRY_COMPARE(m.visade.size(), 1u);
+  QCOMPARE(m.visade[0].id, 21);
+  QCOMPARE(las(), std::string("0"));
+  QVERIFY(!w.findChild<UtskrifterWin *>());
+}
+
+void RapportkommandonTest::standingsAndFinalReport() {
+  WorkFolder wf;
+  turnering();
+  appendRecord("1.R", partistruct{1, 2, 1, 3, 1});
+  appendRecord("1.R", partistruct{3, 4, 2, 1, 1});
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  valj(w, 796);
+  UtskrifterWin *u = rapportfonster(w);
+  QVERIFY(u);
+  QCOMPARE(u->windowTitle(), QString("Utskrift av Ställningen"));
+  QCOMPARE(u->rapport().stallning.front().namn, std::string("Bok"));
+  QCOMPARE(u->rapport().valdrond, 1);
+  delete u;
+  QVERIFY(QFile::exists("draxutskrifter/Cup_stallning.htm"));
+
+  valj(w, 898);
+  u = rapportfonster(w);
+  QVERIFY(u);
+  QCOMPARE(u->windowTitle(), QString("Utskrift av Slutrapport"));
+  QCOMPARE(u->rapport().partier.size(), 2u);
+  delete u;
+  QCOMPARE(slurp("draxutskrifter/Cup.txt").left(3), QByteArray("1\r\n"));
+}
+
+void RapportkommandonTest::sortingByRankingPrintsReversed() {
+  WorkFolder wf;
+  turnering();
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  valj(w, 1499);
+  ui::AndraSorteringDialog *d = nullptr;
+  QTRY_VERIFY((d = w.findChild<ui::AndraSorteringDialog *>()) != nullptr);
+  QCOMPARE(d->windowTitle(), QString("Sortera deltarlista"));
+  QCOMPARE(d->rader(), (QStringList{"Alm nej    21", "Bok 2100   SK B    31",
+                                    "Zovo 1850   SK A    11"}));
+  QCOMPARE(las(), std::string("1"));
+  d->findChild<QRadioButton *>("radio1106")->click();
+  QCOMPARE(d->rader(), (QStringList{"1850   Zovo   SK A   11", "2100   Bok   SK B   31",
+                                    "Alm      21"}));
+  d->findChild<QPushButton *>("Button1203")->click();
+  UtskrifterWin *u = rapportfonster(w);
+  QVERIFY(u);
+  QCOMPARE(u->windowTitle(), QString("Utskrift av Deltagare"));
+  std::vector<int> nr;
+  for (const auto &s : u->rapport().slistab) nr.push_back(s.nr);
+  QCOMPARE(nr, (std::vector<int>{2, 3, 1}));
+  QCOMPARE(las(), std::string("0"));
+  // The start list on disk is untouched.
+  QCOMPARE(readRecords<spelarstructtva>("1.T").front().namn, std::string("Zovo"));
+  delete u;
+}
+
+void RapportkommandonTest::sortingClosedPrintsNothing() {
+  WorkFolder wf;
+  turnering();
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  valj(w, 1499);
+  ui::AndraSorteringDialog *d = nullptr;
+  QTRY_VERIFY((d = w.findChild<ui::AndraSorteringDialog *>()) != nullptr);
+  d->findChild<QPushButton *>("Button1")->click();
+  QTRY_VERIFY(!w.findChild<ui::AndraSorteringDialog *>());
+  QVERIFY(w.session().slistab.empty());
+  QCOMPARE(las(), std::string("0"));
+  QTest::qWait(0);
+  QVERIFY(!w.findChild<UtskrifterWin *>());
+}
+
+QTEST_MAIN(RapportkommandonTest)
+#include "rapportkommandon_test.moc"
