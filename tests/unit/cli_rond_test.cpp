@@ -1,0 +1,110 @@
+// draxcli pair, results, standings and takeback, run as a program.
+#include "unit/tempdir.h"
+#include "unit/turneringsfixtur.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+
+namespace {
+
+struct Korning {
+  int status;
+  std::string ut, fel;
+};
+
+Korning draxcli(const std::string &args) {
+  const char *cli = std::getenv("DRAXCLI");
+  if (!cli) return {-1, "DRAXCLI not set", ""};
+  std::string cmd = std::string(cli) + " " + args + " 2> fel.txt";
+  FILE *p = popen(cmd.c_str(), "r");
+  std::string ut;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, p)) ut += buf;
+  int st = pclose(p);
+  std::ifstream in("fel.txt");
+  std::string fel{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ut, fel};
+}
+
+using DraxcliRond = InTempDir;
+
+TEST_F(DraxcliRond, PairEnterResultsStandingsAndTakeBack) {
+  auto sp = fixtur::spelare(5, true);
+  sp[0].namn = "\xC5sa"; // cp1252 in the files, UTF-8 on the terminal
+  fixtur::Turnering t{.nr = 1, .spelare = sp, .antalronder = 3, .system = 0};
+  t.skriv();
+
+  auto p = draxcli("pair 1");
+  ASSERT_EQ(p.status, 0) << p.fel;
+  EXPECT_EQ(p.ut, "1\t2\tS2\t1\t\xC3\x85sa\n2\t4\tS4\t3\tS3\n3\t5\tS5\t6\tFrirond\n");
+  EXPECT_EQ(draxcli("pair 1").ut, p.ut);
+
+  // A missing or wrong result, or the wrong number of them, writes nothing.
+  for (const char *fel : {"results 1 1 0", "results 1 1 x -", "results 1 1 0-0 -", "results 1 - 1 -"}) {
+    auto r = draxcli(fel);
+    EXPECT_EQ(r.status, 2) << fel;
+    EXPECT_EQ(r.fel, "Alla resultat var inte ifyllda eller ej korrekt\n"
+                     "ifyllda. Kolla detta och f\xC3\xB6rs\xC3\xB6k igen.\n");
+    EXPECT_EQ(slurp("1.R"), "");
+  }
+  ASSERT_EQ(draxcli("results 1 1 remi -").status, 0);
+  EXPECT_EQ(store::readRecords<store::partistruct>("1.R"),
+            (std::vector<store::partistruct>{{2, 1, 1, 1, 1}, {4, 3, 2, 3, 1}, {5, 6, 3, 1, 1}}));
+
+  auto s = draxcli("standings 1");
+  ASSERT_EQ(s.status, 0);
+  EXPECT_EQ(s.ut, "1\t2\tS2\t1\t0\t\n"
+                  "\t5\tS5\t1\t0\t\n"
+                  "3\t3\tS3\t0.5\t0\t\n"
+                  "\t4\tS4\t0.5\t0\t\n"
+                  "5\t1\t\xC3\x85sa\t0\t0\t\n");
+
+  ASSERT_EQ(draxcli("pair 1").status, 0);
+  ASSERT_EQ(draxcli("takeback 1").status, 0);
+  EXPECT_EQ(slurp("1.R"), "");
+  EXPECT_EQ(draxcli("pair 1").ut, p.ut);
+}
+
+TEST_F(DraxcliRond, RoundsThatCannotBePaired) {
+  // Two triangles left after three rounds: round 4 is impossible.
+  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(6), .antalronder = 9, .system = 0};
+  t.skriv();
+  fixtur::partier(1, {{1, 4, 1, 1, 1}, {2, 5, 2, 1, 1}, {3, 6, 3, 1, 1}, {5, 1, 1, 1, 2},
+                      {6, 2, 2, 1, 2}, {4, 3, 3, 1, 2}, {1, 6, 1, 1, 3}, {2, 4, 2, 1, 3},
+                      {3, 5, 3, 1, 3}});
+  auto r = draxcli("pair 1");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.ut, "");
+  EXPECT_NE(r.fel.find("Systemet har l\xC3\xA5st sig."), std::string::npos) << r.fel;
+  EXPECT_EQ(draxcli("results 1 1 1 1").status, 3);
+  EXPECT_EQ(store::readRecords<store::partistruct>("1.R").size(), 9u);
+
+  fixtur::Turnering u{.nr = 2, .spelare = fixtur::spelare(4), .antalronder = 1, .system = 0};
+  u.skriv();
+  fixtur::partier(2, {{2, 1, 1, 1, 1}, {4, 3, 2, 1, 1}});
+  r = draxcli("pair 2");
+  EXPECT_EQ(r.status, 4);
+  EXPECT_EQ(r.fel, "\xC3\x84nnu en rond ska enligt uppgift inte\nspelas i denna turnering.\n");
+
+  r = draxcli("pair 7");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.fel.find("no tournament 7"), std::string::npos);
+  EXPECT_EQ(draxcli("standings").status, 2);
+}
+
+TEST_F(DraxcliRond, ValfrittScoresAndWithdrawnInStandings) {
+  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(4), .antalronder = 3, .system = 0, .poang = 4};
+  t.skriv();
+  ASSERT_EQ(draxcli("pair 1").status, 0);
+  EXPECT_EQ(draxcli("results 1 3.5-0.5 1").status, 2); // "1" is no score pair
+  ASSERT_EQ(draxcli("results 1 3.5-0.5 2,5-1,5").status, 0);
+  fixtur::utgangna(1, {3});
+  auto s = draxcli("standings 1");
+  EXPECT_EQ(s.ut, "1\t2\tS2\t3.5\t2\t\n"
+                  "2\t4\tS4\t2.5\t2\t\n"
+                  "3\t3\tS3\t1.5\t0\tUtg\xC3\xA5tt\n"
+                  "4\t1\tS1\t0.5\t0\t\n");
+}
+
+} // namespace
