@@ -87,7 +87,10 @@ void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partie
 
 void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utgadda,
                       bool frirondForst) {
-  const int initial = static_cast<int>(spelare.size());
+  // A late entry after the start leaves a gap where the old bye was, so the
+  // list's size alone could name a player who is still in the field.
+  int initial = static_cast<int>(spelare.size());
+  for (const Spelare &s : spelare) initial = std::max(initial, s.nr);
   const std::unordered_set<int> bort(utgadda.begin(), utgadda.end());
   std::erase_if(spelare, [&](const Spelare &s) { return bort.count(s.nr) != 0; });
   if (spelare.size() % 2 == 0) return;
@@ -155,7 +158,7 @@ std::optional<std::vector<Spelare>> monradsok(std::vector<Spelare> pool, const M
   const int n = static_cast<int>(pool.size());
   if (n % 2 != 0) return std::nullopt;
   const int maxOmkastningar = granser.omkastningar < 0 ? n : granser.omkastningar;
-  long totalt = 0;
+  long arbete = granser.arbete;
   int omkastningar = 0;
   std::vector<std::pair<int, int>> par; // indices into pool, in the order placed
 
@@ -170,13 +173,13 @@ std::optional<std::vector<Spelare>> monradsok(std::vector<Spelare> pool, const M
       bool hittade = true;
       while (hittade && !kvar.empty() && fgrans < granser.passer) {
         ++fgrans;
-        ++totalt;
         const int p = kvar.front();
         kvar.erase(kvar.begin());
         const int r = static_cast<int>(kvar.size());
         const int slot = (r == 3 || r == 5 || r == 7 || r == 9) ? (r - 3) / 2 : -1;
         hittade = false;
         for (std::size_t j = 0; j < kvar.size(); ++j) {
+          --arbete;
           const int q = kvar[j];
           if (moten.mott(pool[p].nr, pool[q].nr)) continue;
           if (poangval == 3 && sammaKlubb(pool[p], pool[q])) continue;
@@ -211,7 +214,7 @@ std::optional<std::vector<Spelare>> monradsok(std::vector<Spelare> pool, const M
         }
         return ut;
       }
-      if (fgrans >= granser.passer || totalt >= granser.totalpasser) return std::nullopt;
+      if (fgrans >= granser.passer || arbete < 0) return std::nullopt;
       // The attempt failed: the next combination of skip limits.
       if (++hopp[0] < 3) continue;
       hopp[0] = 0;

@@ -52,7 +52,8 @@ private:
 // odd field without the pseudo-player.
 std::optional<std::vector<Spelare>> schweizerforsta(const std::vector<Spelare> &spelare);
 
-// Work limit of the later-round Swiss procedure, counted in pair tests.
+// Work limit of the later-round Swiss procedure, counted in players handled
+// by the pairing attempts.
 inline constexpr long schweizerarbete = 4'000'000;
 
 // Later rounds: the score-group procedure. `spelare` arrive in reverse
@@ -93,7 +94,8 @@ void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partie
                  const std::vector<store::valfristruct> &valfria, int turnnr);
 
 // Leaves the withdrawn players out and evens the field: an odd field loses
-// "Frirond" or gains one numbered (initial size + 1), at the head when
+// "Frirond" or gains one numbered one above the initial size or the highest
+// start number, whichever is larger, at the head when
 // `frirondForst` (the Monrad pool), else at the end.
 void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utgadda,
                       bool frirondForst);
@@ -110,7 +112,7 @@ void kastaomm(std::vector<Spelare> &pool);
 struct Monradgranser {
   int passer = 20000;          // passes per attempt series (fgrans)
   int omkastningar = -1;       // reorderings by kastaomm; -1: the pool size
-  long totalpasser = 200'000;  // passes over all series together
+  long arbete = 30'000'000;    // candidates looked at, over all series together
 };
 
 // The greedy search over a pool in Monrad order; pairs in the order made,

@@ -168,7 +168,10 @@ int futgadda(int turnnr) {
 }
 
 void lankabortutgadda(int turnnr, std::vector<spelarstructc> &lista) {
-  const int fore = static_cast<int>(lista.size());
+  // The new bye's number must not be a player's: after a late entry the
+  // numbers have a gap, so the size alone is not enough.
+  int fore = static_cast<int>(lista.size());
+  for (const auto &e : lista) fore = std::max(fore, e.nr);
   for (const auto &u : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U'))) {
     auto it = std::find_if(lista.begin(), lista.end(), [&](const auto &e) { return e.nr == u.nr; });
     if (it != lista.end()) lista.erase(it);
