@@ -79,18 +79,17 @@ void kollaParning(const std::vector<spelarstructtva> &p, const std::vector<parti
   QVERIFY(p.size() % 2 == 0);
   QString visning;
   for (const auto &s : p) visning += QString::number(s.nr) + (s.namn == "Frirond" ? "F " : " ");
-  qInfo("pairing: %s", qPrintable(visning));
   std::set<int> sedda;
   for (std::size_t i = 0; i < p.size(); ++i) {
-    QVERIFY2(sedda.insert(p[i].nr).second, "a player has two boards");
-    QVERIFY2(!ute.count(p[i].nr), "a withdrawn player is paired");
+    QVERIFY2(sedda.insert(p[i].nr).second, qPrintable("a player has two boards: " + visning));
+    QVERIFY2(!ute.count(p[i].nr), qPrintable("a withdrawn player is paired: " + visning));
     if (p[i].namn == "Frirond") QCOMPARE(i, p.size() - 1);
   }
   for (std::size_t i = 0; i < p.size(); i += 2)
     for (const auto &g : spelat)
       QVERIFY2(!((g.vit == p[i].nr && g.svart == p[i + 1].nr) ||
                  (g.vit == p[i + 1].nr && g.svart == p[i].nr)),
-               "a pair meets twice");
+               qPrintable("a pair meets twice: " + visning));
 }
 
 // "&Rondlista": pairs the next round; the report window shows it and writes
