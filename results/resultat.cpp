@@ -125,8 +125,13 @@ Resultatinmatning::Resultatinmatning(int turnnr) : turnnrd(turnnr), poangvald(vi
 std::string Resultatinmatning::spelartext(int bord, int farg) const {
   for (const auto &s : spelare)
     if (s.bord == bord && s.farg == farg) {
-      std::string t = std::to_string(s.nr) + ". " + s.namn;
-      if (s.ranking > 0) t += " " + std::to_string(s.ranking);
+      std::string t = std::to_string(s.nr);
+      t += ". ";
+      t += s.namn;
+      if (s.ranking > 0) {
+        t += ' ';
+        t += std::to_string(s.ranking);
+      }
       return t;
     }
   return {};
