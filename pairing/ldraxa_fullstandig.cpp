@@ -30,15 +30,8 @@ std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &p
     return true;
   };
 
-  std::vector<std::pair<int, int>> alla;
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j)
-      if (tillaten(i, j)) alla.emplace_back(i, j);
-  if (matchning::storsta(n, alla) * 2 < n) return std::nullopt;
-
   // Opponents close in the order: the cost grows with the square of the
   // distance, and under 3-2-1 a club-mate costs more than any distance.
-  // Near neighbours are tried first, which keeps large fields fast.
   auto vikt = [&](int i, int j) {
     const long long d = j - i;
     long long v = -d * d;
@@ -47,12 +40,28 @@ std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &p
       v -= static_cast<long long>(n) * n;
     return v;
   };
+  // The allowed pairs at most `bredd` places apart.
+  auto kanter = [&](int bredd) {
+    std::vector<matchning::Kant> ut;
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n && j - i <= bredd; ++j)
+        if (tillaten(i, j)) ut.push_back({i, j, vikt(i, j)});
+    return ut;
+  };
+
+  // Near neighbours first, which keeps large fields fast; before the search
+  // widens to distant pairs, a plain maximum matching on all allowed pairs
+  // settles whether any pairing exists at all.
   std::optional<std::vector<int>> partner;
+  bool provat = false;
   for (int bredd = 8;; bredd *= 2) {
-    std::vector<matchning::Kant> kanter;
-    for (auto [i, j] : alla)
-      if (j - i <= bredd) kanter.push_back({i, j, vikt(i, j)});
-    partner = matchning::tyngstaPerfekta(n, kanter);
+    if (bredd > 32 && !provat) {
+      provat = true;
+      std::vector<std::pair<int, int>> alla;
+      for (const matchning::Kant &k : kanter(n)) alla.emplace_back(k.a, k.b);
+      if (matchning::storsta(n, alla) * 2 < n) return std::nullopt;
+    }
+    partner = matchning::tyngstaPerfekta(n, kanter(bredd));
     if (partner || bredd >= n) break;
   }
   if (!partner) return std::nullopt;

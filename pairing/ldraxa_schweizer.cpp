@@ -139,7 +139,7 @@ bool Schweizer::parGrupp(std::vector<int> grupp) {
   for (;;) {
     const int n = static_cast<int>(grupp.size());
     const int half = n / 2;
-    arbete_ -= half + 1;
+    arbete_ -= n;
     if (arbete_ < 0) return false;
     int ejb = -1, ejc = 0;
     for (int k = 1; k <= half; ++k) {

@@ -5,9 +5,15 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace pairing::steg {
+// Failure messages show start numbers, not bytes.
+inline void PrintTo(const Spelare &s, std::ostream *os) { *os << s.nr; }
+} // namespace pairing::steg
 
 namespace ldraxatest {
 
