@@ -6,6 +6,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 
+#include <cmath>
 #include <unordered_set>
 
 namespace pairing {
@@ -25,8 +26,10 @@ std::vector<Spelare> lankaupp0() {
 // lankaupp(1): the players with points and white counts, in file order.
 std::vector<Spelare> lankaupp1() {
   std::vector<Spelare> ut;
+  // A damaged points field counts as 0 rather than upsetting every comparison.
   for (const auto &r : store::readRecords<store::spelarstructtvac>(store::fil::LSKICKA))
-    ut.push_back({r.nr, r.namn, r.klubb, r.ranking, r.poang, r.antalvita, r.kvalitet});
+    ut.push_back({r.nr, r.namn, r.klubb, r.ranking, std::isfinite(r.poang) ? r.poang : 0,
+                  r.antalvita, r.kvalitet});
   return ut;
 }
 

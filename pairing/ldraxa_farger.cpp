@@ -2,6 +2,7 @@
 #include "pairing/ldraxa_steg.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 namespace pairing::steg {
@@ -32,6 +33,16 @@ public:
     for (const Parti *p : av(nr))
       if (p->rond == rond && p->vit == nr) return true;
     return false;
+  }
+  // The rounds in which either player has a game, latest first; in any other
+  // round neither had white.
+  std::vector<int> ronder(int a, int b) const {
+    std::vector<int> r;
+    for (int nr : {a, b})
+      for (const Parti *p : av(nr)) r.push_back(p->rond);
+    std::sort(r.begin(), r.end(), std::greater<>());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
   }
   // Points by the Nordic colour rule's own count: aborted games are won by
   // both, postponed games drawn by both.
@@ -87,7 +98,8 @@ void schweizerfargerb(std::vector<Spelare> &parning, const std::vector<Parti> &p
     const int wa = h.vita(a), wb = h.vita(bb);
     if (wa != wb) continue;
     bool bVit = false, avgjort = false;
-    for (int rond = r; rond >= 1 && !avgjort; --rond) {
+    for (int rond : h.ronder(a, bb)) {
+      if (rond > r || rond < 1 || avgjort) continue;
       const bool av = h.vitI(a, rond), bv = h.vitI(bb, rond);
       if (av != bv) {
         bVit = av; // whoever did not have white then has it now

@@ -3,6 +3,8 @@
 #include "pairing/ldraxa_steg.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <unordered_map>
@@ -74,7 +76,10 @@ void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partie
     const bool vit = p.vit == nr;
     if (vit) ++s.antalvita;
     if (poangval == 4) {
-      if (const auto *v = friPost(p)) s.poang += vit ? v->vitresultat : v->svartresultat;
+      if (const auto *v = friPost(p)) {
+        const double d = vit ? v->vitresultat : v->svartresultat;
+        if (std::isfinite(d)) s.poang += d; // a damaged record must not break the order
+      }
     } else {
       s.poang += monradresultat(p, nr);
     }
@@ -110,13 +115,22 @@ void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utg
 void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &partier,
                    int valdrond) {
   const int r = std::max(0, valdrond - 1); // valdrondconst
+  // Only rounds someone played can tell two players apart; latest first.
+  std::vector<int> ronder;
+  for (const Parti &p : partier)
+    if (p.rond >= 1 && p.rond <= r) ronder.push_back(p.rond);
+  std::sort(ronder.begin(), ronder.end(), std::greater<>());
+  ronder.erase(std::unique(ronder.begin(), ronder.end()), ronder.end());
+  auto plats = [&](int rond) {
+    return std::lower_bound(ronder.begin(), ronder.end(), rond, std::greater<>()) - ronder.begin();
+  };
   std::unordered_map<int, std::size_t> index;
   for (std::size_t i = 0; i < spelare.size(); ++i) index.emplace(spelare[i].nr, i);
-  // Each player's score per round played, rounds 1..r.
-  std::vector<std::vector<double>> rond(spelare.size(), std::vector<double>(r + 1, 0.0));
+  // Each player's score per round played.
+  std::vector<std::vector<double>> rond(spelare.size(), std::vector<double>(ronder.size(), 0.0));
   auto ge = [&](int nr, const Parti &p) {
     auto it = index.find(nr);
-    if (it != index.end()) rond[it->second][p.rond] += monradresultat(p, nr);
+    if (it != index.end()) rond[it->second][plats(p.rond)] += monradresultat(p, nr);
   };
   for (const Parti &p : partier) {
     if (p.rond < 1 || p.rond > r) continue;
@@ -127,8 +141,7 @@ void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &part
   std::iota(ordning.begin(), ordning.end(), 0);
   std::sort(ordning.begin(), ordning.end(), [&](std::size_t a, std::size_t b) {
     if (spelare[a].poang != spelare[b].poang) return spelare[a].poang > spelare[b].poang;
-    for (int k = r; k >= 1; --k)
-      if (rond[a][k] != rond[b][k]) return rond[a][k] < rond[b][k];
+    if (rond[a] != rond[b]) return rond[a] < rond[b];
     return spelare[a].nr < spelare[b].nr;
   });
   std::vector<Spelare> ut;

@@ -6,6 +6,7 @@
 #include "pairing/ldraxa_steg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace pairing::steg {
@@ -229,7 +230,8 @@ std::optional<std::vector<Spelare>> Schweizer::kor() {
 
   // Every point total present, highest first: the same levels as going down
   // in half points, and free scores off the half-point steps are reached too.
-  for (const Spelare &s : sp_) nivaer_.push_back(s.poang);
+  for (const Spelare &s : sp_)
+    if (!std::isnan(s.poang)) nivaer_.push_back(s.poang);
   std::sort(nivaer_.begin(), nivaer_.end(), std::greater<>());
   nivaer_.erase(std::unique(nivaer_.begin(), nivaer_.end()), nivaer_.end());
 

@@ -4,6 +4,7 @@
 #include "unit/tempdir.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 using namespace ldraxatest;
@@ -227,6 +228,32 @@ TEST_F(InTempDir, MonradbGivesUpWithoutTouchingLskicka) {
   EXPECT_FALSE(LDraxa().monradb(4, grans, "1", 1, 1));
   EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
   EXPECT_EQ(grans, 5);
+}
+
+} // namespace
+
+namespace {
+
+// A damaged game file (a round number near the top of the range) and a
+// damaged points field: still a complete pairing, quickly.
+TEST_F(InTempDir, DamagedNumbersDoNotUpsetThePairing) {
+  store::rewriteRecords(store::fil::SKICKAP,
+                        std::vector<Parti>{parti(1, 2, 2'000'000'000), parti(3, 4, 1)});
+  store::writeFlag(store::fil::VILKSY, "2");
+  skrivTva(falt(4));
+  int grans = 0;
+  ASSERT_TRUE(LDraxa().monradb(2'000'000'001, grans, "1", 1, 1));
+  std::multiset<int> alla;
+  for (auto [v, s] : lasParning()) alla.insert({v, s});
+  EXPECT_EQ(alla, (std::multiset<int>{1, 2, 3, 4}));
+
+  std::vector<Spelare> in{sp(4), sp(3), sp(2, 1), sp(1, 1)};
+  in[1].poang = std::numeric_limits<double>::quiet_NaN();
+  skrivTvac(in);
+  ASSERT_TRUE(LDraxa().schweizerd(2, grans));
+  alla.clear();
+  for (auto [v, s] : lasParning()) alla.insert({v, s});
+  EXPECT_EQ(alla, (std::multiset<int>{1, 2, 3, 4}));
 }
 
 } // namespace
