@@ -199,7 +199,7 @@ void FDemoWin::EvDialogClosedb() {
   if (players::slumpaErbjuds() && m_.visa(meddelande(34)) == 0) players::SlumpaKlass::slumpa();
   // The set-up dialogs for the extras are not in this build and the
   // new-tournament dialog cannot ask for them, so the chain ends here.
-  store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
+  store::ensure(store::fil::TILLB);
   app::fonsteroppna();
 }
 
