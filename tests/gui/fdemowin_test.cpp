@@ -109,7 +109,9 @@ void FDemoWinTest::killedProgramLeavesNoLock() {
   env.insert("QT_QPA_PLATFORM", "offscreen");
   drax.setProcessEnvironment(env);
   drax.setWorkingDirectory(wf.path());
-  drax.start(qEnvironmentVariable("DRAX"), {});
+  // ctest names the program; run by hand, it stands one folder up.
+  QString program = qEnvironmentVariable("DRAX", QCoreApplication::applicationDirPath() + "/../drax");
+  drax.start(program, {});
   QVERIFY(drax.waitForStarted());
   QTRY_COMPARE_WITH_TIMEOUT(slurp(wf.path() + "/STANGT"), QByteArray("0"), 20000);
   drax.kill();
