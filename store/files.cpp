@@ -49,12 +49,8 @@ void ensure(const std::string &path) {
   ::close(fd);
 }
 
-std::string readAll(const std::string &path) {
-  std::FILE *f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    if (errno == ENOENT) return {};
-    cannotOpen(path);
-  }
+// The rest of an open file; closes it. A read error is a file error.
+static std::string readOpen(std::FILE *f, const std::string &path) {
   std::string out;
   char buf[65536];
   std::size_t n;
@@ -65,18 +61,20 @@ std::string readAll(const std::string &path) {
   return out;
 }
 
+std::string readAll(const std::string &path) {
+  std::FILE *f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    if (errno == ENOENT) return {};
+    cannotOpen(path);
+  }
+  return readOpen(f, path);
+}
+
 std::string ensureRead(const std::string &path) {
   ensure(path);
   std::FILE *f = std::fopen(path.c_str(), "rb");
   if (!f) cannotOpen(path);
-  std::string out;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool bad = std::ferror(f);
-  std::fclose(f);
-  if (bad) cannotOpen(path);
-  return out;
+  return readOpen(f, path);
 }
 
 void appendBytes(const std::string &path, const std::string &bytes) {

@@ -213,22 +213,28 @@ void FDemoWin::visaRapport(reports::Forberedd f) {
   w->show();
 }
 
+std::optional<pairing::Draxning> FDemoWin::draxa() {
+  auto d = pairing::draxning(s_.turnnr, s_.systemc, s_.antalronder, s_.slistab);
+  if (d.utfall != pairing::Draxutfall::parad) {
+    m_.visa(meddelande(d.utfall == pairing::Draxutfall::ingenrond ? 27 : 20));
+    app::fonsteroppna();
+    return std::nullopt;
+  }
+  s_.valdrond = d.valdrond;
+  return d;
+}
+
 void FDemoWin::EvDialogClosedc() {
   switch (s_.vilkpaint) {
   case 1: // participant list, in start-number order or as sorted (101)
     visaRapport(reports::deltagarlista(s_.turnnr, s_.tnamn, s_.slistab));
     break;
   case 2: { // pair the next round and print it
-    auto d = pairing::draxning(s_.turnnr, s_.systemc, s_.antalronder, s_.slistab);
-    if (d.utfall != pairing::Draxutfall::parad) {
-      m_.visa(meddelande(d.utfall == pairing::Draxutfall::ingenrond ? 27 : 20));
-      app::fonsteroppna();
-      break;
-    }
-    s_.valdrond = d.valdrond;
-    s_.slistab = d.lista;
+    auto d = draxa();
+    if (!d) break;
+    s_.slistab = d->lista;
     const bool medstartnummer = m_.visa(meddelande(2357)) == 0;
-    visaRapport(reports::rondlista(s_.turnnr, s_.tnamn, d.valdrond, d.lista, medstartnummer));
+    visaRapport(reports::rondlista(s_.turnnr, s_.tnamn, d->valdrond, d->lista, medstartnummer));
     break;
   }
   case 4: // standings; the variants with prizes and Elo are not in this build
@@ -258,13 +264,7 @@ void FDemoWin::EvDialogClosedc() {
     break;
   }
   case 3: { // results of the latest round: pair or re-pair it, then enter results
-    auto d = pairing::draxning(s_.turnnr, s_.systemc, s_.antalronder, s_.slistab);
-    if (d.utfall != pairing::Draxutfall::parad) {
-      m_.visa(meddelande(d.utfall == pairing::Draxutfall::ingenrond ? 27 : 20));
-      app::fonsteroppna();
-      break;
-    }
-    s_.valdrond = d.valdrond;
+    if (!draxa()) break;
     auto *r = new ResultatDialog(m_, s_.turnnr, this);
     r->show();
     r->lasbnamn(1);

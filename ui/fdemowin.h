@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "pairing/draxning.h"
 #include "reports/forbered.h"
 #include "ui/meddelare.h"
 
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QPrinter;
@@ -60,6 +62,9 @@ private:
   void rensaarbetslistor();
   // Opens the report window on a prepared report (it releases the lock).
   void visaRapport(reports::Forberedd f);
+  // Pairs the next round for codes 2 and 3; on failure shows dialog 27 or 20,
+  // releases the lock and returns nothing.
+  std::optional<pairing::Draxning> draxa();
 
   app::Session s_;
   Meddelare &m_;
