@@ -166,6 +166,15 @@ TEST(MonradSokOmkastning, ReorderingFindsThePairing) {
   auto parning = steg::monradsok(falt(10), m, 1);
   ASSERT_TRUE(parning);
   EXPECT_EQ(bord(*parning), (std::vector<Bord>{{10, 1}, {6, 2}, {4, 3}, {7, 5}, {9, 8}}));
+
+  // Every attempt fails in its second pass, and the reordering comes after
+  // 3 * 5 * 7 = 105 failed attempts: a pass limit of 210 stops the search
+  // just before it, 211 lets it through.
+  steg::Monradgranser granser;
+  granser.passer = 210;
+  EXPECT_FALSE(steg::monradsok(falt(10), m, 1, granser));
+  granser.passer = 211;
+  EXPECT_EQ(steg::monradsok(falt(10), m, 1, granser), parning);
 }
 
 TEST(MonradSokOmkastning, GivesUpWhenTheTopPlayerHasMetEverybody) {
