@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct Fel {
   int status = 2;
 };
 
+struct Post {
+  std::string anvandning;
+  std::function<int(const Args &)> kor;
+};
+// Every registered command by name.
+std::map<std::string, Post> &register_();
+
 struct Kommando {
   Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor);
 };
@@ -28,6 +36,10 @@ struct Kommando {
 // Terminal text (UTF-8) to and from the files' Windows-1252.
 std::string tillFil(const std::string &utf8);
 std::string tillTerminal(const std::string &cp1252);
+
+// Runs a command: bad input prints "draxcli: <text>" and gives its status, a
+// data file that cannot be opened gives the fatal file message and 1.
+int kor(const std::function<int()> &kommando);
 
 // A whole decimal number, or Fel with `vad` in the message.
 int heltal(const std::string &s, const std::string &vad);

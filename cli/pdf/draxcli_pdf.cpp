@@ -1,0 +1,51 @@
+// draxcli-pdf: "draxcli pdf" prints a report to a PDF file through the same
+// painter as the report window, one PDF page per page "&Skriv ut" prints.
+// It is a program of its own so that draxcli itself needs no toolkit.
+#include "cli/rapportorder.h"
+
+#include "store/catalogue.h"
+#include "store/files.h"
+#include "ui/rapportmalare.h"
+#include "ui/utskrifterwin.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int pdf(const cli::Args &a) {
+  const char *anv =
+      "pdf N participants|pairing|results ROUND|standings|final [--start-numbers] FILE";
+  cli::Bestallning b = cli::tolka(a, true, anv);
+  reports::Forberedd f;
+  if (int status = cli::forbered(b, f)) return status;
+
+  // Headless unless a display was asked for; the layout follows the screen.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int argc = 1;
+  char namn[] = "draxcli";
+  char *argv[] = {namn, nullptr};
+  QApplication app(argc, argv);
+  QSize skarm(1024, 768);
+  if (QScreen *s = QGuiApplication::primaryScreen()) skarm = s->geometry().size();
+  const bool standard = store::readFlag(store::fil::FONTS, 1) == "1";
+  const reports::Yta y = reports::ytaForSkarm(skarm.width(), skarm.height(), standard);
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(b.fil));
+  printer.setDocName("Utskrifter");
+  const int sidor = ui::skrivSidor(printer, f.rapport, f.sidlage, y, ui::UtskrifterWin::klientFor(y));
+  if (sidor == 0 && f.sidlage.maxposter > 0) store::cannotOpen(b.fil);
+  std::printf("%s\t%d\n", b.fil.c_str(), sidor);
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return cli::kor([&] { return pdf(cli::Args(argv + 1, argv + argc)); });
+}

@@ -1,0 +1,84 @@
+// Reading a report order and preparing the report, for "draxcli report"
+// and "draxcli pdf".
+#include "cli/rapportorder.h"
+
+#include "pairing/draxning.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include <cstdio>
+
+namespace cli {
+
+static int meddela(std::initializer_list<const char *> rader, int status) {
+  for (const char *r : rader) std::fprintf(stderr, "%s\n", tillTerminal(r).c_str());
+  return status;
+}
+
+// N KIND [ROUND] [--start-numbers] (and FILE last for pdf).
+Bestallning tolka(Args a, bool pdf, const char *anvandning) {
+  Bestallning b;
+  for (auto it = a.begin(); it != a.end();) {
+    if (*it == "--start-numbers") {
+      b.medstartnummer = true;
+      it = a.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (pdf) {
+    if (a.empty()) throw Fel{std::string("usage: draxcli ") + anvandning};
+    b.fil = a.back();
+    a.pop_back();
+  }
+  if (a.size() < 2) throw Fel{std::string("usage: draxcli ") + anvandning};
+  b.turnnr = heltal(a[0], "tournament number");
+  b.slag = a[1];
+  const bool medRond = b.slag == "results";
+  if (b.slag != "participants" && b.slag != "pairing" && b.slag != "results" &&
+      b.slag != "standings" && b.slag != "final")
+    throw Fel{"unknown report: " + b.slag +
+                   " (participants, pairing, results, standings or final)"};
+  if (a.size() != (medRond ? 3u : 2u))
+    throw Fel{medRond ? "results needs a round" : b.slag + " takes no round"};
+  if (medRond) {
+    b.rond = heltal(a[2], "round");
+    if (b.rond < 1) throw Fel{"round must be 1 or more: " + a[2]};
+  }
+  if (b.medstartnummer && b.slag != "pairing")
+    throw Fel{"--start-numbers is for the pairing only"};
+  return b;
+}
+
+// Prepares the report as the dispatcher does; a status when there is none.
+int forbered(const Bestallning &b, reports::Forberedd &ut) {
+  auto t = store::turnering(b.turnnr);
+  if (!t) throw Fel{"no tournament " + std::to_string(b.turnnr)};
+  auto spelare = store::readRecords<store::spelarstructtva>(store::filnamn(b.turnnr, 'T'));
+  if (b.slag == "participants") {
+    ut = reports::deltagarlista(b.turnnr, t->tnamn, std::move(spelare));
+  } else if (b.slag == "pairing") {
+    auto d = pairing::draxning(b.turnnr, t->system, t->antalronder, spelare);
+    if (d.utfall == pairing::Draxutfall::ingenrond)
+      return meddela({"\xC4nnu en rond ska enligt uppgift inte", "spelas i denna turnering."},
+                     ingenRondStatus);
+    if (d.utfall == pairing::Draxutfall::last)
+      return meddela({"Systemet har l\xE5st sig. F\xF6rmodligen beror detta",
+                      "p\xE5 f\xF6r f\xE5 spelare p\xE5 f\xF6r m\xE5nga ronder eller",
+                      "f\xF6r m\xE5nga spelare(>900) totalt sett.",
+                      "Inga fler ronder kan spelas i denna turnering."},
+                     lastStatus);
+    ut = reports::rondlista(b.turnnr, t->tnamn, d.valdrond, std::move(d.lista), b.medstartnummer);
+  } else if (b.slag == "results") {
+    auto f = reports::resultatlista(b.turnnr, t->tnamn, b.rond, std::move(spelare));
+    if (!f) return meddela({"Denna rond har aldrig spelats", "i denna turnering."}, ejSpeladStatus);
+    ut = std::move(*f);
+  } else if (b.slag == "standings") {
+    ut = reports::stallningslista(b.turnnr, t->tnamn, spelare);
+  } else {
+    ut = reports::slutrapport(b.turnnr, t->tnamn, spelare);
+  }
+  return 0;
+}
+
+} // namespace cli

@@ -1,0 +1,30 @@
+// A report asked for on the command line: "N KIND [ROUND] [--start-numbers]"
+// (and FILE last for pdf), prepared as the dispatcher of drax prepares it.
+#pragma once
+
+#include "cli/cli.h"
+#include "reports/forbered.h"
+
+#include <string>
+
+namespace cli {
+
+constexpr int lastStatus = 3;      // the round cannot be paired
+constexpr int ingenRondStatus = 4; // no further round is planned
+constexpr int ejSpeladStatus = 5;  // the round asked for was never played
+
+struct Bestallning {
+  int turnnr = 0;
+  std::string slag; // participants, pairing, results, standings or final
+  int rond = 0;
+  bool medstartnummer = false;
+  std::string fil; // pdf only
+};
+
+// Throws Fel on bad input.
+Bestallning tolka(Args a, bool pdf, const char *anvandning);
+
+// Prepares the report; 0, or the status after the message when there is none.
+int forbered(const Bestallning &b, reports::Forberedd &ut);
+
+} // namespace cli
