@@ -4,14 +4,9 @@ namespace app {
 
 void Session::rensalistab(int lista) {
   switch (lista) {
-  case 2:
-    slistab.clear();
-    break;
-  case 3:
-    partilista.clear();
-    break;
-  default:
-    break;
+  case 2: slistab.clear(); break;
+  case 3: partilista.clear(); break;
+  default: break;
   }
 }
 

@@ -18,12 +18,12 @@ struct Session {
   int pstallningval = 0;
 
   // Selection state, set by the tournament selection.
-  int turnnr = 0;           // tournament number
-  std::string tnamn;        // tournament name (cp1252)
-  std::string fnamnglob;    // file name last built for the tournament: "n", "n.R" or "n.T"
-  int valdrond = 0;         // round
-  int antalronder = 0;      // planned rounds
-  int systemc = 0;          // 0 Monrad, 1 Swiss
+  int turnnr = 0;        // tournament number
+  std::string tnamn;     // tournament name (cp1252)
+  std::string fnamnglob; // file name last built for the tournament: "n", "n.R" or "n.T"
+  int valdrond = 0;      // round
+  int antalronder = 0;   // planned rounds
+  int systemc = 0;       // 0 Monrad, 1 Swiss
 
   // Hand-over from the new-tournament dialog to the main window: 1 when a
   // Swiss tournament without ranking was refused; the registration form.

@@ -16,12 +16,15 @@ bool viaTillb(int kod) { return kod == 7 || kod == 10 || kod == 11 || kod == 71 
 
 Valjlistor laslistbox(int vilkpaint) {
   Valjlistor l;
-  for (const auto &t : store::turneringar()) l.turneringar.push_back(t.tnamn);
+  for (const auto &t : store::turneringar())
+    l.turneringar.push_back(t.tnamn);
   l.vald = static_cast<int>(l.turneringar.size()) - 1;
   if (vilkpaint == 5 && !l.turneringar.empty()) {
     int r = store::senasterond(static_cast<int>(l.turneringar.size()));
-    for (int k = 1; k <= r; ++k) l.ronder.push_back(std::to_string(k));
-    for (int k = r + 1; k <= 18; ++k) l.ronder.push_back("(" + std::to_string(k) + ")");
+    for (int k = 1; k <= r; ++k)
+      l.ronder.push_back(std::to_string(k));
+    for (int k = r + 1; k <= 18; ++k)
+      l.ronder.push_back("(" + std::to_string(k) + ")");
     if (r >= 1) l.valdRond = r - 1;
   }
   return l;
@@ -37,7 +40,8 @@ void valjturnering(Session &s, int position, int rondposition) {
     if (kod == 12) s.partilista.clear();
     int hogst = 0;
     auto partier = store::readRecords<store::partistruct>(s.fnamnglob);
-    for (const auto &p : partier) hogst = std::max(hogst, p.rond);
+    for (const auto &p : partier)
+      hogst = std::max(hogst, p.rond);
     if (kod == 12) s.partilista.assign(partier.rbegin(), partier.rend());
     s.valdrond = hogst;
   }

@@ -40,12 +40,14 @@ void BM_DraxningOmojlig(benchmark::State &state) {
   benchfix::Mapp mapp;
   const int k = static_cast<int>(state.range(0)), n = 2 * k;
   std::vector<store::spelarstructtva> spelare;
-  for (int i = 1; i <= n; ++i) spelare.push_back({i, "Spelare " + std::to_string(i), "nej", 2400 - i, 0, 0});
+  for (int i = 1; i <= n; ++i)
+    spelare.push_back({i, "Spelare " + std::to_string(i), "nej", 2400 - i, 0, 0});
   store::rewriteRecords<store::turneringsstruct>(store::fil::TURN, {{1, "Bench", k + 5, 1}});
   store::rewriteRecords(store::filnamn(1, 'T'), spelare);
   std::vector<store::partistruct> partier;
   for (int r = 0; r < k; ++r)
-    for (int j = 0; j < k; ++j) partier.push_back({j + 1, k + 1 + (j + r) % k, j + 1, 3, r + 1});
+    for (int j = 0; j < k; ++j)
+      partier.push_back({j + 1, k + 1 + (j + r) % k, j + 1, 3, r + 1});
   store::rewriteRecords(store::filnamn(1, 'R'), partier);
   for (auto _ : state) {
     auto d = pairing::draxning(1, 1, k + 5, spelare);
@@ -53,7 +55,12 @@ void BM_DraxningOmojlig(benchmark::State &state) {
   }
   state.counters["games"] = static_cast<double>(partier.size());
 }
-BENCHMARK(BM_DraxningOmojlig)->ArgName("half")->Arg(49)->Arg(149)->Arg(449)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraxningOmojlig)
+    ->ArgName("half")
+    ->Arg(49)
+    ->Arg(149)
+    ->Arg(449)
+    ->Unit(benchmark::kMillisecond);
 
 // draxcli lives next to the bench folder of the build tree.
 std::string draxcli() {

@@ -39,14 +39,16 @@ private:
 
 std::vector<Spelare> falt(int n) {
   std::vector<Spelare> v;
-  for (int i = 1; i <= n; ++i) v.push_back({i, "Spelare " + std::to_string(i), "nej", 0, 0, 0, 0});
+  for (int i = 1; i <= n; ++i)
+    v.push_back({i, "Spelare " + std::to_string(i), "nej", 0, 0, 0, 0});
   if (n % 2 != 0) v.push_back({n + 1, store::frirond, "nej", 0, 0, 0, 0});
   return v;
 }
 
 // Points and whites from the games (1-1/2-0).
 void rakna(std::vector<Spelare> &spelare, const std::vector<Parti> &partier) {
-  for (Spelare &s : spelare) s.poang = s.antalvita = 0;
+  for (Spelare &s : spelare)
+    s.poang = s.antalvita = 0;
   for (const Parti &p : partier) {
     for (Spelare &s : spelare) {
       if (s.nr == p.vit) {
@@ -104,7 +106,8 @@ std::vector<Parti> historia(int n, int ronder, bool monrad) {
 
 std::string tvaBytes(const std::vector<Spelare> &v) {
   std::string b;
-  for (const Spelare &s : v) b += store::encode(store::spelarstructtva{s.nr, s.namn, s.klubb, 0, 0, 0});
+  for (const Spelare &s : v)
+    b += store::encode(store::spelarstructtva{s.nr, s.namn, s.klubb, 0, 0, 0});
   return b;
 }
 
@@ -173,7 +176,8 @@ BENCHMARK(BM_FullstandigRond10)->Arg(100)->Arg(300)->Arg(900)->Unit(benchmark::k
 void BM_SkrivLskicka(benchmark::State &state) {
   Mapp mapp;
   const std::string in = tvaBytes(falt(static_cast<int>(state.range(0))));
-  for (auto _ : state) store::rewriteBytes(store::fil::LSKICKA, in);
+  for (auto _ : state)
+    store::rewriteBytes(store::fil::LSKICKA, in);
 }
 BENCHMARK(BM_SkrivLskicka)->Arg(900)->Unit(benchmark::kMillisecond);
 
@@ -213,7 +217,8 @@ void BM_Omojlig(benchmark::State &state) {
       store::rewriteBytes(store::fil::LSKICKA, monrad);
       state.ResumeTiming();
     }
-    if (steg == 0 || steg == 2) klar = klar || pairing::LDraxa().monradb(rond + 1, grans, "1", 1, 1);
+    if (steg == 0 || steg == 2)
+      klar = klar || pairing::LDraxa().monradb(rond + 1, grans, "1", 1, 1);
     if (steg == 0 || steg == 3) klar = klar || pairing::LDraxa().fullstandig(rond + 1, "1", 1);
     if (klar) state.SkipWithError("an impossible field was paired");
   }

@@ -51,7 +51,8 @@ inline Turnering spela(int n, int system, int ronder = 9, int vilken = 1) {
   for (int i = 1; i <= n; ++i)
     t.spelare.push_back({i, "Spelare " + std::to_string(i), "nej", 2400 - i, 0, 0});
   if (n % 2 != 0) t.spelare.push_back({n + 1, store::frirond, "nej", 0, 0, 0});
-  store::rewriteRecords<store::turneringsstruct>(store::fil::TURN, {{1, "Bench", t.antalronder, system}});
+  store::rewriteRecords<store::turneringsstruct>(store::fil::TURN,
+                                                 {{1, "Bench", t.antalronder, system}});
   store::rewriteRecords(store::filnamn(1, 'T'), t.spelare);
   store::rewriteRecords<store::poangsystem>(store::fil::POANGSYS, {{1, 1}});
   store::rewriteRecords<store::vilkenschweizerstruct>(store::fil::SELN, {{vilken, 1}});

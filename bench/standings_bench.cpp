@@ -26,7 +26,8 @@ void BM_StallningProgressiv(benchmark::State &state) {
   benchfix::Mapp mapp;
   auto t = benchfix::spela(static_cast<int>(state.range(0)), 1);
   store::appendRecord(store::fil::VILKV, store::vilkstruct{1});
-  for (auto _ : state) benchmark::DoNotOptimize(standings::stallningfunk(1, t.spelare).parslistac.data());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(standings::stallningfunk(1, t.spelare).parslistac.data());
 }
 BENCHMARK(BM_StallningProgressiv)->Arg(900)->Unit(benchmark::kMillisecond);
 

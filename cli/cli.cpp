@@ -15,8 +15,7 @@ std::map<std::string, Post> &register_() {
   return r;
 }
 
-Kommando::Kommando(std::string namn, std::string anvandning,
-                   std::function<int(const Args &)> kor) {
+Kommando::Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor) {
   register_()[std::move(namn)] = {std::move(anvandning), std::move(kor)};
 }
 
@@ -43,4 +42,3 @@ int heltal(const std::string &s, const std::string &vad) {
 }
 
 } // namespace cli
-

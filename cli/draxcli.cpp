@@ -7,7 +7,8 @@ int main(int argc, char **argv) {
   auto &reg = cli::register_();
   auto usage = [&] {
     std::fputs("usage: draxcli COMMAND ...\ncommands:\n", stderr);
-    for (const auto &[namn, post] : reg) std::fprintf(stderr, "  draxcli %s\n", post.anvandning.c_str());
+    for (const auto &[namn, post] : reg)
+      std::fprintf(stderr, "  draxcli %s\n", post.anvandning.c_str());
   };
   if (argc < 2) {
     usage();

@@ -97,7 +97,8 @@ int ny(const cli::Args &a) {
   val.poang = poang;
   val.klubb = klubb;
   val.ranking = ranking;
-  if (val.systemc == 1 && !val.ranking) throw cli::Fel{"En schweizerturnering måste ha rankingtal."};
+  if (val.systemc == 1 && !val.ranking)
+    throw cli::Fel{"En schweizerturnering måste ha rankingtal."};
   if (slumpa && val.systemc != 0) throw cli::Fel{"--shuffle is for Monrad tournaments only"};
 
   // The field, checked in full before anything is written.
@@ -124,9 +125,9 @@ int ny(const cli::Args &a) {
       throw cli::Fel{var + "the ranking must be a whole number of at most " +
                      std::to_string(rankingbredd) + " digits"};
     std::string nummer = std::to_string(nr);
-    prov.slista.push_back(kat == 3 ? prov.gorlistad(delar[0], nummer, klubbtext, rankingtext)
-                                   : prov.gorlistab(delar[0], nummer,
-                                                    kat == 1 ? klubbtext : rankingtext));
+    prov.slista.push_back(
+        kat == 3 ? prov.gorlistad(delar[0], nummer, klubbtext, rankingtext)
+                 : prov.gorlistab(delar[0], nummer, kat == 1 ? klubbtext : rankingtext));
   }
   if (val.systemc == 1 && prov.utanrank() > 3) throw cli::Fel{players::fyllRanking};
 

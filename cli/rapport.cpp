@@ -31,7 +31,8 @@ int pdf(const cli::Args &a) {
   std::string program(sjalv, static_cast<std::size_t>(n));
   program = program.substr(0, program.rfind('/') + 1) + "draxcli-pdf";
   std::vector<char *> argv{const_cast<char *>("draxcli-pdf")};
-  for (const auto &s : a) argv.push_back(const_cast<char *>(s.c_str()));
+  for (const auto &s : a)
+    argv.push_back(const_cast<char *>(s.c_str()));
   argv.push_back(nullptr);
   std::fflush(nullptr);
   execv(program.c_str(), argv.data());

@@ -11,7 +11,8 @@
 namespace cli {
 
 static int meddela(std::initializer_list<const char *> rader, int status) {
-  for (const char *r : rader) std::fprintf(stderr, "%s\n", tillTerminal(r).c_str());
+  for (const char *r : rader)
+    std::fprintf(stderr, "%s\n", tillTerminal(r).c_str());
   return status;
 }
 
@@ -38,15 +39,14 @@ Bestallning tolka(Args a, bool pdf, const char *anvandning) {
   if (b.slag != "participants" && b.slag != "pairing" && b.slag != "results" &&
       b.slag != "standings" && b.slag != "final")
     throw Fel{"unknown report: " + b.slag +
-                   " (participants, pairing, results, standings or final)"};
+              " (participants, pairing, results, standings or final)"};
   if (a.size() != (medRond ? 3u : 2u))
     throw Fel{medRond ? "results needs a round" : b.slag + " takes no round"};
   if (medRond) {
     b.rond = heltal(a[2], "round");
     if (b.rond < 1) throw Fel{"round must be 1 or more: " + a[2]};
   }
-  if (b.medstartnummer && b.slag != "pairing")
-    throw Fel{"--start-numbers is for the pairing only"};
+  if (b.medstartnummer && b.slag != "pairing") throw Fel{"--start-numbers is for the pairing only"};
   return b;
 }
 

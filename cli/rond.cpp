@@ -24,13 +24,13 @@ constexpr int ingenRondStatus = 4;
 const std::vector<std::string> dialog20 = {
     "Systemet har l\xE5st sig. F\xF6rmodligen beror detta",
     "p\xE5 f\xF6r f\xE5 spelare p\xE5 f\xF6r m\xE5nga ronder eller",
-    "f\xF6r m\xE5nga spelare(>900) totalt sett.",
-    "Inga fler ronder kan spelas i denna turnering."};
+    "f\xF6r m\xE5nga spelare(>900) totalt sett.", "Inga fler ronder kan spelas i denna turnering."};
 const std::vector<std::string> dialog27 = {"\xC4nnu en rond ska enligt uppgift inte",
                                            "spelas i denna turnering."};
 
 int meddela(const std::vector<std::string> &rader, int status) {
-  for (const auto &r : rader) std::fprintf(stderr, "%s\n", cli::tillTerminal(r).c_str());
+  for (const auto &r : rader)
+    std::fprintf(stderr, "%s\n", cli::tillTerminal(r).c_str());
   return status;
 }
 
@@ -96,7 +96,8 @@ std::string tal(double x) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.2f", x);
   std::string s = buf;
-  while (s.back() == '0') s.pop_back();
+  while (s.back() == '0')
+    s.pop_back();
   if (s.back() == '.') s.pop_back();
   if (s == "-0") s = "0";
   return s;
@@ -120,8 +121,10 @@ int stallning(const cli::Args &a) {
 int tillbaka(const cli::Args &a) {
   Vald v = valj(a, 1, "takeback N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli takeback N"};
-  if (store::poangvalfunk(v.turnnr) == 4) pairing::tatillbakavalfrirond(v.turnnr);
-  else pairing::TaTillbaka(store::filnamn(v.turnnr, 'R'));
+  if (store::poangvalfunk(v.turnnr) == 4)
+    pairing::tatillbakavalfrirond(v.turnnr);
+  else
+    pairing::TaTillbaka(store::filnamn(v.turnnr, 'R'));
   return 0;
 }
 

@@ -40,7 +40,8 @@ int join(const cli::Args &a) {
     }
   }
   // The ranking box admits digits and blanks only.
-  if (!std::all_of(ranking.begin(), ranking.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' '; }) ||
+  if (!std::all_of(ranking.begin(), ranking.end(),
+                   [](char c) { return (c >= '0' && c <= '9') || c == ' '; }) ||
       ranking.size() > 9)
     throw cli::Fel{"--ranking must be a number of at most 9 digits: " + ranking};
   if (namn.size() > 29 * 4 || cli::tillFil(namn).size() > 29)
@@ -50,7 +51,8 @@ int join(const cli::Args &a) {
   auto f = players::gefilnamn(n, poangsystem(n));
   if (players::spelarein(f, cli::tillFil(namn), cli::tillFil(klubb), ranking) !=
       players::Inresultat::klar)
-    throw cli::Fel{"Uppgifterna kring den nya spelaren var ej kompletta. F\xC3\xB6rs\xC3\xB6k igen."};
+    throw cli::Fel{
+        "Uppgifterna kring den nya spelaren var ej kompletta. F\xC3\xB6rs\xC3\xB6k igen."};
   // The number he got: the last record of that name.
   int nr = 0;
   for (const auto &s : store::readRecords<store::spelarstructtva>(store::filnamn(n, 'T')))

@@ -25,7 +25,8 @@ bool arFrirond(const std::string &namn) { return namn == store::frirond; }
 void skrivSpelare(const std::vector<spelarstructtva> &slistab) {
   std::vector<spelarstructtva> ut;
   ut.reserve(slistab.size());
-  for (const auto &s : slistab) ut.push_back({s.nr, s.namn, s.klubb, s.ranking, 0, 0});
+  for (const auto &s : slistab)
+    ut.push_back({s.nr, s.namn, s.klubb, s.ranking, 0, 0});
   store::rewriteRecords(store::fil::LSKICKA, ut);
 }
 
@@ -34,7 +35,8 @@ int skrivSchweizer(int turnnr, const std::vector<spelarstructtva> &slistab,
                    const std::vector<partistruct> &partier) {
   auto st = standings::stallningfunk(turnnr, slistab, /*schwanrop=*/true);
   std::unordered_map<int, int> vita;
-  for (const auto &p : partier) ++vita[p.vit];
+  for (const auto &p : partier)
+    ++vita[p.vit];
   std::vector<store::spelarstructtvac> ut;
   ut.reserve(st.parslistac.size());
   for (auto it = st.parslistac.rbegin(); it != st.parslistac.rend(); ++it) {
@@ -68,7 +70,8 @@ bool hel(const std::vector<spelarstructtva> &parning, const std::vector<spelarst
   }
   if (fick != vantade) return false;
   std::set<std::pair<int, int>> motts;
-  for (const auto &p : partier) motts.emplace(std::min(p.vit, p.svart), std::max(p.vit, p.svart));
+  for (const auto &p : partier)
+    motts.emplace(std::min(p.vit, p.svart), std::max(p.vit, p.svart));
   for (std::size_t i = 0; i + 1 < parning.size(); i += 2) {
     int a = parning[i].nr, b = parning[i + 1].nr;
     if (motts.count({std::min(a, b), std::max(a, b)})) return false;
@@ -82,10 +85,9 @@ bool monradreserv(int n, int r) {
   struct Rad {
     int faktor, tillagg, golv;
   };
-  static constexpr Rad tabell[] = {{17, 0, 119}, {16, 0, 104}, {15, 0, 90}, {13, 0, 83},
-                                   {12, 0, 65},  {11, 0, 49},  {10, 0, 40}, {9, 0, 31},
-                                   {8, 0, 27},   {7, 0, 13},   {3, 4, 9},   {3, 1, 7},
-                                   {1, 3, 5}};
+  static constexpr Rad tabell[] = {
+      {17, 0, 119}, {16, 0, 104}, {15, 0, 90}, {13, 0, 83}, {12, 0, 65}, {11, 0, 49}, {10, 0, 40},
+      {9, 0, 31},   {8, 0, 27},   {7, 0, 13},  {3, 4, 9},   {3, 1, 7},   {1, 3, 5}};
   for (const Rad &rad : tabell)
     if (n < rad.faktor * r + rad.tillagg && n > rad.golv) return true;
   return false;
@@ -110,7 +112,8 @@ Draxning draxning(int turnnr, int systemc, int antalronder,
   const auto partier = spelade(turnnr, d.poangval);
   store::rewriteRecords(store::fil::SKICKAP, partier);
   int senaste = 0;
-  for (const auto &p : partier) senaste = std::max(senaste, p.rond);
+  for (const auto &p : partier)
+    senaste = std::max(senaste, p.rond);
   d.valdrond = senaste + 1;
 
   // The Swiss variant decides the colour rule of a Monrad-paired round.

@@ -25,7 +25,16 @@ enum class Draxutfall {
 };
 
 // Which engine operation produced the pairing.
-enum class Procedur { ingen, monrada, monradb, schweizera, schweizerc, schweizerb, schweizerd, fullsok };
+enum class Procedur {
+  ingen,
+  monrada,
+  monradb,
+  schweizera,
+  schweizerc,
+  schweizerb,
+  schweizerd,
+  fullsok
+};
 
 struct Draxning {
   Draxutfall utfall = Draxutfall::ingenrond;

@@ -40,7 +40,8 @@ std::vector<steg::Parti> partierna() {
 void skickatillbaks(const std::vector<Spelare> &parning) {
   std::vector<store::spelarstructtva> ut;
   ut.reserve(parning.size());
-  for (const Spelare &s : parning) ut.push_back({s.nr, s.namn, s.klubb, s.ranking, 0, 0});
+  for (const Spelare &s : parning)
+    ut.push_back({s.nr, s.namn, s.klubb, s.ranking, 0, 0});
   store::rewriteRecords(store::fil::LSKICKA, ut);
 }
 

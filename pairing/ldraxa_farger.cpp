@@ -26,7 +26,8 @@ public:
   }
   int vita(int nr) const {
     int n = 0;
-    for (const Parti *p : av(nr)) n += p->vit == nr;
+    for (const Parti *p : av(nr))
+      n += p->vit == nr;
     return n;
   }
   bool vitI(int nr, int rond) const {
@@ -39,7 +40,8 @@ public:
   std::vector<int> ronder(int a, int b) const {
     std::vector<int> r;
     for (int nr : {a, b})
-      for (const Parti *p : av(nr)) r.push_back(p->rond);
+      for (const Parti *p : av(nr))
+        r.push_back(p->rond);
     std::sort(r.begin(), r.end(), std::greater<>());
     r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
@@ -52,22 +54,13 @@ public:
       const bool vit = p->vit == nr;
       switch (p->resultat) {
       case store::vitvann:
-      case store::wovit:
-        s += vit ? 1 : 0;
-        break;
+      case store::wovit: s += vit ? 1 : 0; break;
       case store::svartvann:
-      case store::wosvart:
-        s += vit ? 0 : 1;
-        break;
-      case store::avbrutet:
-        s += 1;
-        break;
+      case store::wosvart: s += vit ? 0 : 1; break;
+      case store::avbrutet: s += 1; break;
       case store::remi:
-      case store::uppskjutet:
-        s += 0.5;
-        break;
-      default:
-        break;
+      case store::uppskjutet: s += 0.5; break;
+      default: break;
       }
     }
     return s;
@@ -87,7 +80,8 @@ void vand(std::vector<Spelare> &parning, std::size_t bord) {
 
 void schweizerfargera(std::vector<Spelare> &parning, int turnnr) {
   const std::size_t forsta = turnnr % 2 == 0 ? 0 : 1;
-  for (std::size_t b = forsta; 2 * b + 1 < parning.size(); b += 2) vand(parning, b);
+  for (std::size_t b = forsta; 2 * b + 1 < parning.size(); b += 2)
+    vand(parning, b);
 }
 
 void schweizerfargerb(std::vector<Spelare> &parning, const std::vector<Parti> &partier) {
@@ -136,8 +130,8 @@ void nordiskafarger(std::vector<Spelare> &parning, const std::vector<Parti> &par
 }
 
 void frirondsvart(std::vector<Spelare> &parning) {
-  auto it = std::find_if(parning.begin(), parning.end(),
-                         [](const Spelare &s) { return s.arFrirond(); });
+  auto it =
+      std::find_if(parning.begin(), parning.end(), [](const Spelare &s) { return s.arFrirond(); });
   if (it == parning.end()) return;
   const std::size_t i = it - parning.begin();
   if ((i ^ 1) >= parning.size()) return;
@@ -149,8 +143,7 @@ void frirondsvart(std::vector<Spelare> &parning) {
     parning.push_back(std::move(motstandare));
     parning.push_back(std::move(frirond));
   }
-  if (parning.size() >= 2 && parning[parning.size() - 2].arFrirond() &&
-      !parning.back().arFrirond())
+  if (parning.size() >= 2 && parning[parning.size() - 2].arFrirond() && !parning.back().arFrirond())
     std::swap(parning[parning.size() - 2], parning.back());
 }
 

@@ -58,7 +58,8 @@ std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &p
     if (bredd > 32 && !provat) {
       provat = true;
       std::vector<std::pair<int, int>> alla;
-      for (const matchning::Kant &k : kanter(n)) alla.emplace_back(k.a, k.b);
+      for (const matchning::Kant &k : kanter(n))
+        alla.emplace_back(k.a, k.b);
       if (matchning::storsta(n, alla) * 2 < n) return std::nullopt;
     }
     partner = matchning::tyngstaPerfekta(n, kanter(bredd));

@@ -31,17 +31,12 @@ double monradresultat(const Parti &p, int nr) {
   const bool vit = p.vit == nr;
   switch (p.resultat) {
   case store::vitvann:
-  case store::wovit:
-    return vit ? 1 : 0;
+  case store::wovit: return vit ? 1 : 0;
   case store::svartvann:
-  case store::wosvart:
-    return vit ? 0 : 1;
-  case store::uppskjutet:
-    return 1;
-  case store::remi:
-    return 0.5;
-  default:
-    return 0;
+  case store::wosvart: return vit ? 0 : 1;
+  case store::uppskjutet: return 1;
+  case store::remi: return 0.5;
+  default: return 0;
   }
 }
 
@@ -95,12 +90,13 @@ void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utg
   // A late entry after the start leaves a gap where the old bye was, so the
   // list's size alone could name a player who is still in the field.
   int initial = static_cast<int>(spelare.size());
-  for (const Spelare &s : spelare) initial = std::max(initial, s.nr);
+  for (const Spelare &s : spelare)
+    initial = std::max(initial, s.nr);
   const std::unordered_set<int> bort(utgadda.begin(), utgadda.end());
   std::erase_if(spelare, [&](const Spelare &s) { return bort.count(s.nr) != 0; });
   if (spelare.size() % 2 == 0) return;
-  auto fri = std::find_if(spelare.begin(), spelare.end(),
-                          [](const Spelare &s) { return s.arFrirond(); });
+  auto fri =
+      std::find_if(spelare.begin(), spelare.end(), [](const Spelare &s) { return s.arFrirond(); });
   if (fri != spelare.end()) {
     spelare.erase(fri);
     return;
@@ -112,8 +108,7 @@ void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utg
   spelare.insert(frirondForst ? spelare.begin() : spelare.end(), std::move(ny));
 }
 
-void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &partier,
-                   int valdrond) {
+void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &partier, int valdrond) {
   const int r = std::max(0, valdrond - 1); // valdrondconst
   // Only rounds someone played can tell two players apart; latest first.
   std::vector<int> ronder;
@@ -125,7 +120,8 @@ void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &part
     return std::lower_bound(ronder.begin(), ronder.end(), rond, std::greater<>()) - ronder.begin();
   };
   std::unordered_map<int, std::size_t> index;
-  for (std::size_t i = 0; i < spelare.size(); ++i) index.emplace(spelare[i].nr, i);
+  for (std::size_t i = 0; i < spelare.size(); ++i)
+    index.emplace(spelare[i].nr, i);
   // Each player's score per round played.
   std::vector<std::vector<double>> rond(spelare.size(), std::vector<double>(ronder.size(), 0.0));
   auto ge = [&](int nr, const Parti &p) {
@@ -146,7 +142,8 @@ void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &part
   });
   std::vector<Spelare> ut;
   ut.reserve(spelare.size());
-  for (std::size_t i : ordning) ut.push_back(std::move(spelare[i]));
+  for (std::size_t i : ordning)
+    ut.push_back(std::move(spelare[i]));
   spelare = std::move(ut);
 }
 
@@ -178,7 +175,7 @@ std::optional<std::vector<Spelare>> monradsok(std::vector<Spelare> pool, const M
   for (;;) { // restart point
     int fgrans = 0;
     int hopp[4] = {0, 0, 0, 0}; // hoppaover, hoppaoverb, hoppaoverc, hoppaoverd
-    for (;;) { // one attempt
+    for (;;) {                  // one attempt
       std::vector<int> kvar(n);
       std::iota(kvar.begin(), kvar.end(), 0);
       par.clear();

@@ -13,7 +13,8 @@ namespace pairing::steg {
 
 Moten::Moten(const std::vector<Parti> &partier) {
   par_.reserve(partier.size() * 2);
-  for (const Parti &p : partier) par_.insert(nyckel(p.vit, p.svart));
+  for (const Parti &p : partier)
+    par_.insert(nyckel(p.vit, p.svart));
 }
 
 std::optional<std::vector<Spelare>> schweizerforsta(const std::vector<Spelare> &spelare) {
@@ -56,7 +57,8 @@ private:
   bool mott(int a, int b) const { return moten_.mott(sp_[a].nr, sp_[b].nr); }
   std::vector<char> markera(const std::vector<int> &g) const {
     std::vector<char> m(sp_.size(), 0);
-    for (int i : g) m[i] = 1;
+    for (int i : g)
+      m[i] = 1;
     return m;
   }
   // farfri and the pseudo-player wait for the last board while farfri is set.
@@ -73,9 +75,9 @@ private:
   const std::vector<Spelare> &sp_;
   const Moten &moten_;
   const int valdrond_;
-  long arbete_;                 // pair tests left
-  std::vector<double> nivaer_;  // every point total present, highest first
-  std::vector<char> parad_;     // in the paired list
+  long arbete_;                                 // pair tests left
+  std::vector<double> nivaer_;                  // every point total present, highest first
+  std::vector<char> parad_;                     // in the paired list
   std::vector<std::pair<int, int>> paradlista_; // white, black; in the order made
   int farfri_ = -1, frirond_ = -1;
   int uppflyttad_ = -1, uppflyttadb_ = -1, uppflyttadc_ = -1;
@@ -120,12 +122,12 @@ int Schweizer::uppflyttning(std::size_t niva, const std::vector<int> &grupp) con
 // the group, not paired and with no more points than any group member.
 int Schweizer::undsattning(const std::vector<int> &grupp, int utom) const {
   double golv = sp_[grupp[0]].poang;
-  for (int g : grupp) golv = std::min(golv, sp_[g].poang);
+  for (int g : grupp)
+    golv = std::min(golv, sp_[g].poang);
   const std::vector<char> igrupp = markera(grupp);
   int bast = -1;
   for (int i = 0; i < static_cast<int>(sp_.size()); ++i) {
-    if (i == utom || parad_[i] || reserverad(i) || sp_[i].poang > golv || igrupp[i])
-      continue;
+    if (i == utom || parad_[i] || reserverad(i) || sp_[i].poang > golv || igrupp[i]) continue;
     if (bast < 0 || sp_[i].poang > sp_[bast].poang ||
         (sp_[i].poang == sp_[bast].poang && sp_[i].nr < sp_[bast].nr))
       bast = i;
@@ -177,8 +179,10 @@ bool Schweizer::parGrupp(std::vector<int> grupp) {
     } else if (monradprovat < n - 1 && monradprovat < 6) {
       // Neighbours meet: odd positions first, then even ones.
       std::vector<int> ny;
-      for (int i = 0; i < n; i += 2) ny.push_back(grupp[i]);
-      for (int i = 1; i < n; i += 2) ny.push_back(grupp[i]);
+      for (int i = 0; i < n; i += 2)
+        ny.push_back(grupp[i]);
+      for (int i = 1; i < n; i += 2)
+        ny.push_back(grupp[i]);
       grupp = std::move(ny);
       if (monradprovat > 1) flytta(n, n - monradprovat + 1); // mjustera
       ++monradprovat;

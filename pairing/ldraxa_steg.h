@@ -17,9 +17,9 @@ namespace pairing::steg {
 
 // One player as the engine sees him (spelarstructc in the engine's own form).
 struct Spelare {
-  int nr = 0;          // start number
-  std::string namn;    // cp1252
-  std::string klubb;   // cp1252; "nej" or empty when none
+  int nr = 0;        // start number
+  std::string namn;  // cp1252
+  std::string klubb; // cp1252; "nej" or empty when none
   int ranking = 0;
   double poang = 0;    // points so far
   int antalvita = 0;   // games played with White so far
@@ -76,8 +76,7 @@ void schweizerfargerb(std::vector<Spelare> &parning, const std::vector<Parti> &p
 
 // Nordic colours for Monrad-paired rounds: fewer whites; on a tie the better
 // player has white in an even round, the other one in an odd round.
-void nordiskafarger(std::vector<Spelare> &parning, const std::vector<Parti> &partier,
-                    int valdrond);
+void nordiskafarger(std::vector<Spelare> &parning, const std::vector<Parti> &partier, int valdrond);
 
 // Moves the bye pair to the last board with "Frirond" second.
 void frirondsvart(std::vector<Spelare> &parning);
@@ -102,17 +101,16 @@ void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utg
 
 // Sorts into Monrad order: more points first; on equal points the player who
 // scored less in the latest round where the two differ; then start number.
-void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &partier,
-                   int valdrond);
+void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &partier, int valdrond);
 
 // Moves the last player of the Monrad order so he becomes the (n - n/2)-th.
 void kastaomm(std::vector<Spelare> &pool);
 
 // Bounds of the greedy Monrad search.
 struct Monradgranser {
-  int passer = 20000;          // passes per attempt series (fgrans)
-  int omkastningar = -1;       // reorderings by kastaomm; -1: the pool size
-  long arbete = 30'000'000;    // candidates looked at, over all series together
+  int passer = 20000;       // passes per attempt series (fgrans)
+  int omkastningar = -1;    // reorderings by kastaomm; -1: the pool size
+  long arbete = 30'000'000; // candidates looked at, over all series together
 };
 
 // The greedy search over a pool in Monrad order; pairs in the order made,

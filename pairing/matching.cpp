@@ -10,8 +10,10 @@ int storsta(int n, const std::vector<std::pair<int, int>> &kanter) {
   g.reserveNode(n);
   g.reserveEdge(static_cast<int>(kanter.size()));
   std::vector<lemon::SmartGraph::Node> nod(n);
-  for (int i = 0; i < n; ++i) nod[i] = g.addNode();
-  for (const auto &k : kanter) g.addEdge(nod[k.first], nod[k.second]);
+  for (int i = 0; i < n; ++i)
+    nod[i] = g.addNode();
+  for (const auto &k : kanter)
+    g.addEdge(nod[k.first], nod[k.second]);
   lemon::MaxMatching<lemon::SmartGraph> m(g);
   m.run();
   return m.matchingSize();
@@ -23,9 +25,11 @@ std::optional<std::vector<int>> tyngstaPerfekta(int n, const std::vector<Kant> &
   g.reserveNode(n);
   g.reserveEdge(static_cast<int>(kanter.size()));
   std::vector<Graf::Node> nod(n);
-  for (int i = 0; i < n; ++i) nod[i] = g.addNode();
+  for (int i = 0; i < n; ++i)
+    nod[i] = g.addNode();
   Graf::EdgeMap<long long> vikt(g);
-  for (const Kant &k : kanter) vikt.set(g.addEdge(nod[k.a], nod[k.b]), k.vikt);
+  for (const Kant &k : kanter)
+    vikt.set(g.addEdge(nod[k.a], nod[k.b]), k.vikt);
   lemon::MaxWeightedPerfectMatching<Graf, Graf::EdgeMap<long long>> m(g, vikt);
   if (!m.run()) return std::nullopt;
   std::vector<int> partner(n, -1);

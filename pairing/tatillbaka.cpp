@@ -19,7 +19,8 @@ std::string syskon(const std::string &fnamn, char ext) {
 
 TaTillbaka::TaTillbaka(const std::string &fnamn) {
   auto partier = store::readRecords<store::partistruct>(fnamn);
-  for (const auto &p : partier) senasterond = std::max(senasterond, p.rond);
+  for (const auto &p : partier)
+    senasterond = std::max(senasterond, p.rond);
   if (senasterond <= 0) return;
 
   std::vector<store::partistruct> kvar;

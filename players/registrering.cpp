@@ -110,7 +110,8 @@ bool Registrering::sidanRyms(int forsta) const {
 
 std::optional<int> Registrering::slutfor() {
   int hogst = 0;
-  for (const auto &t : store::turneringar()) hogst = std::max(hogst, t.filnamnint);
+  for (const auto &t : store::turneringar())
+    hogst = std::max(hogst, t.filnamnint);
 
   // A Swiss field is seeded by ranking; a few unranked players may go last.
   // With "Valfritt" small numbers are accepted rankings, so only a stored 0
@@ -118,16 +119,17 @@ std::optional<int> Registrering::slutfor() {
   if (systemb == 1 && utanrank() > 3) return std::nullopt;
 
   int n = hogst + 1;
-  store::appendRecord(store::fil::TURN,
-                      store::turneringsstruct{n, tnamnb, antalronderb, systemb});
+  store::appendRecord(store::fil::TURN, store::turneringsstruct{n, tnamnb, antalronderb, systemb});
 
   std::vector<spelarstruct> falt;
   for (const spelarstruct &s : slista)
     if (!s.namn.empty() && s.nr >= 1 && s.nr <= hogstaRutnummer) falt.push_back(s);
   std::stable_sort(falt.begin(), falt.end(),
                    [](const spelarstruct &a, const spelarstruct &b) { return a.nr < b.nr; });
-  std::erase_if(falt, [](const spelarstruct &s) { return s.namn == "Frirond" || s.namn == "frirond"; });
-  for (std::size_t i = 0; i < falt.size(); ++i) falt[i].nr = static_cast<int>(i) + 1;
+  std::erase_if(falt,
+                [](const spelarstruct &s) { return s.namn == "Frirond" || s.namn == "frirond"; });
+  for (std::size_t i = 0; i < falt.size(); ++i)
+    falt[i].nr = static_cast<int>(i) + 1;
 
   store::writeFlag(store::fil::SLUMPT, systemb == 0 ? "monradja" : "monradnej");
 

@@ -34,12 +34,14 @@ Faltlage gefilnamn(int T, int poangsystem) {
   auto spelare = store::readRecords<spelarstructtva>(store::filnamn(f.T, 'T'));
   f.N = static_cast<int>(spelare.size());
   f.frirond = std::any_of(spelare.begin(), spelare.end(), arFrirond);
-  for (const auto &s : spelare) f.hogstaNr = std::max(f.hogstaNr, s.nr);
+  for (const auto &s : spelare)
+    f.hogstaNr = std::max(f.hogstaNr, s.nr);
   auto partier = store::readRecords<store::partistruct>(store::filnamn(f.T, 'R'));
   auto valfria = store::readRecords<store::valfristruct>(store::fil::VALFRI);
   if (poangsystem == 4)
-    f.startad = std::any_of(valfria.begin(), valfria.end(),
-                            [&](const store::valfristruct &v) { return v.turnnr == f.T && v.rond > 0; });
+    f.startad = std::any_of(valfria.begin(), valfria.end(), [&](const store::valfristruct &v) {
+      return v.turnnr == f.T && v.rond > 0;
+    });
   else
     f.startad = !partier.empty();
   return f;
@@ -68,8 +70,9 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
   int rank = boxtal(ranking);
   if (rankingKravs && rank == 0) return Inresultat::ofullstandig;
 
-  spelarstructtva ny{0, namn.substr(0, 29), klubbKravs ? klubb.substr(0, 29) : "nej",
-                     rankingKravs ? rank : 0, 0, 0};
+  spelarstructtva ny{
+      0, namn.substr(0, 29), klubbKravs ? klubb.substr(0, 29) : "nej", rankingKravs ? rank : 0, 0,
+      0};
 
   auto utanFrirond = [&] {
     std::vector<spelarstructtva> ut;
@@ -89,20 +92,24 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
       store::appendRecords(tfil, std::vector<spelarstructtva>{ny, frirondpost(f.hogstaNr + 2)});
     }
   } else if (f.system == 1) {
-    int p = 1 + static_cast<int>(std::count_if(spelare.begin(), spelare.end(),
-                                               [&](const spelarstructtva &s) { return s.ranking >= ny.ranking; }));
+    int p = 1 + static_cast<int>(
+                    std::count_if(spelare.begin(), spelare.end(), [&](const spelarstructtva &s) {
+                      return s.ranking >= ny.ranking;
+                    }));
     std::vector<spelarstructtva> ut;
     for (const auto &s : spelare) {
       if (static_cast<int>(ut.size()) + 1 == p) ut.push_back(ny);
       ut.push_back(s);
     }
     if (static_cast<int>(ut.size()) + 1 == p) ut.push_back(ny);
-    for (std::size_t i = 0; i < ut.size(); ++i) ut[i].nr = static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < ut.size(); ++i)
+      ut[i].nr = static_cast<int>(i) + 1;
     if (f.frirond) {
       // Renumbered once more, so an unranked newcomer placed after the bye
       // does not leave a gap where the bye was.
       ut.erase(std::remove_if(ut.begin(), ut.end(), arFrirond), ut.end());
-      for (std::size_t i = 0; i < ut.size(); ++i) ut[i].nr = static_cast<int>(i) + 1;
+      for (std::size_t i = 0; i < ut.size(); ++i)
+        ut[i].nr = static_cast<int>(i) + 1;
     } else {
       ut.push_back(frirondpost(static_cast<int>(ut.size()) + 1));
     }
@@ -142,7 +149,8 @@ bool spelareut(const Faltlage &f, const std::string &rad) {
   spelare.erase(hit);
   bool hadeFrirond = std::any_of(spelare.begin(), spelare.end(), arFrirond);
   spelare.erase(std::remove_if(spelare.begin(), spelare.end(), arFrirond), spelare.end());
-  for (std::size_t i = 0; i < spelare.size(); ++i) spelare[i].nr = static_cast<int>(i) + 1;
+  for (std::size_t i = 0; i < spelare.size(); ++i)
+    spelare[i].nr = static_cast<int>(i) + 1;
   if (!hadeFrirond) spelare.push_back(frirondpost(static_cast<int>(spelare.size()) + 1));
   store::rewriteVia(tfil, store::fil::UTTEMP, spelare);
   return true;

@@ -10,12 +10,12 @@ namespace players {
 
 // The current tournament's field as the two dialogs see it.
 struct Faltlage {
-  int T = 0;             // tournament number: the last "TILLB" record
-  int system = 0;        // 0 Monrad, 1 Swiss
-  int N = 0;             // records in n.T, the bye included
-  bool frirond = false;  // n.T holds the bye pseudo-player
-  bool startad = false;  // a game has been stored
-  int hogstaNr = 0;      // highest start number in n.T
+  int T = 0;            // tournament number: the last "TILLB" record
+  int system = 0;       // 0 Monrad, 1 Swiss
+  int N = 0;            // records in n.T, the bye included
+  bool frirond = false; // n.T holds the bye pseudo-player
+  bool startad = false; // a game has been stored
+  int hogstaNr = 0;     // highest start number in n.T
 };
 
 // The current tournament: the last "TILLB" record (0 when there is none).

@@ -7,7 +7,8 @@ namespace players {
 
 std::vector<int> slumpordning(int turnnr, int antal) {
   std::vector<int> kvar(static_cast<std::size_t>(antal));
-  for (int i = 0; i < antal; ++i) kvar[static_cast<std::size_t>(i)] = i;
+  for (int i = 0; i < antal; ++i)
+    kvar[static_cast<std::size_t>(i)] = i;
   std::vector<int> ny;
   ny.reserve(kvar.size());
   for (int m = antal; m > 0; --m) {

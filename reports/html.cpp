@@ -49,14 +49,17 @@ void stallning(std::string &h, const Rapport &r) {
   h += cell("50", "<strong>Plats</strong>");
   h += cell("200", "<strong>Namn</strong>");
   h += cell("200", "<strong>Klubb</strong>");
-  h += cell("50", "<strong>Po\xE4" "ng</strong>");
-  h += cell("50", r.valfritt() ? "<strong>Matchpo\xE4" "ng</strong>" : "<strong>Kvalit\xE9t</strong>");
+  h += cell("50", "<strong>Po\xE4"
+                  "ng</strong>");
+  h += cell("50", r.valfritt() ? "<strong>Matchpo\xE4"
+                                 "ng</strong>"
+                               : "<strong>Kvalit\xE9t</strong>");
   h += std::string("</tr>") + NL;
   for (std::size_t i = 0; i < r.stallning.size(); ++i) {
     const auto &e = r.stallning[i];
     if (arFrirond(e.namn)) continue;
-    const bool delad = i > 0 && r.stallning[i - 1].poang == e.poang &&
-                       r.stallning[i - 1].kvalitet == e.kvalitet;
+    const bool delad =
+        i > 0 && r.stallning[i - 1].poang == e.poang && r.stallning[i - 1].kvalitet == e.kvalitet;
     h += std::string("<tr><td width='100' height='13'></td>") + NL;
     h += cell("50", "<strong>" + (delad ? std::string() : std::to_string(i + 1)) + "</strong>");
     h += cell("150", "<strong>" + htmlskydd(e.namn) + "</strong>");
@@ -129,9 +132,8 @@ void resultat(std::string &h, const Rapport &r) {
     vit(h, "200", p.p.vit, w.namn, w.klubb);
     svart(h, p.p.svart, b.namn);
     h += cell("200", svartklubb(b.namn, b.klubb));
-    const std::string text = r.valfritt()
-                                 ? gtal(p.vitpoang, 10) + " - " + gtal(p.svartpoang, 10)
-                                 : resultattext(p.p.resultat);
+    const std::string text = r.valfritt() ? gtal(p.vitpoang, 10) + " - " + gtal(p.svartpoang, 10)
+                                          : resultattext(p.p.resultat);
     h += "<td width='100' height='13'>" + text + "</td></tr>" + NL;
   }
 }

@@ -24,8 +24,8 @@ std::string htmlsida(const Rapport &r);
 std::string slutrapporttext(const Rapport &r);
 
 // Writes the page (and for code 12 the text file) and returns the page's
-// path, which is in UTF-8 like every file name on disk. The folder is created when missing; a file that cannot be written
-// throws store::FileError.
+// path, which is in UTF-8 like every file name on disk. The folder is created when missing; a file
+// that cannot be written throws store::FileError.
 std::string skrivuttillHTMLfil(const Rapport &r);
 
 } // namespace reports

@@ -20,7 +20,9 @@ bool ritas(const Sidlage &s, int index) {
 // A page is "later" when its first record lies beyond the first page.
 bool senareSida(const Sidlage &s) { return s.poster > s.sidposter - 1; }
 
-int radstorlek(Fontklass f) { return f == Fontklass::liten ? 16 : f == Fontklass::mellan ? 18 : 24; }
+int radstorlek(Fontklass f) {
+  return f == Fontklass::liten ? 16 : f == Fontklass::mellan ? 18 : 24;
+}
 
 struct Ritare {
   Bild bild;
@@ -179,7 +181,9 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   const int variant = r.vilkpaint == 9 ? 0 : r.pstallningval;
   const bool priser = variant == 1 || (variant == 2 && r.pengarfinns);
 
-  std::string rubrik = "St\xE4" "llning " + r.tnamn + " rond " + std::to_string(r.valdrond);
+  std::string rubrik = "St\xE4"
+                       "llning " +
+                       r.tnamn + " rond " + std::to_string(r.valdrond);
   if (r.vilkpaint == 9 && !r.kategoritext.empty()) rubrik += " " + r.kategoritext;
   if (senareSida(s)) rubrik += ", forts";
   int hx = y.hojd / 5, hs = 34;
@@ -191,9 +195,10 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   const int x0 = (variant == 0 || (variant == 2 && !priser)) ? y.hojd / 6 : y.hojd / 5;
   const int ky = mul(3.2, v);
   const int ks = b20 < 950 ? 22 : 28;
-  const std::string kval = b20 < 950 ? (r.valfritt() ? "Matchp." : "Kvalitet")
-                                     : (r.valfritt() ? "Match" : "Kval.");
-  const std::string poang = "Po\xE4" "ng";
+  const std::string kval =
+      b20 < 950 ? (r.valfritt() ? "Matchp." : "Kvalitet") : (r.valfritt() ? "Match" : "Kval.");
+  const std::string poang = "Po\xE4"
+                            "ng";
   b.text("Spelare", ks, x0, ky);
   if (variant == 0) {
     if (r.klubbfinns) b.text("Klubb", ks, x0 + 28 * u, ky);
@@ -230,9 +235,13 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     if (variant == 2 && !e.titel.empty() && e.titel.size() <= 3)
       b.text(e.titel, storlek, rx + 8 * u, rad);
     b.text(e.namn, storlek, rx + 12 * u, rad);
-    if (r.finnsutgadda && e.utgatt) b.text("Utg\xE5" "tt", storlek, rx + 28 * u, rad);
+    if (r.finnsutgadda && e.utgatt)
+      b.text("Utg\xE5"
+             "tt",
+             storlek, rx + 28 * u, rad);
     // "nej" is the mark of a player without club, not a club.
-    if (variant == 0 && r.klubbfinns && e.klubb != "nej") b.text(e.klubb, storlek, rx + 34 * u, rad);
+    if (variant == 0 && r.klubbfinns && e.klubb != "nej")
+      b.text(e.klubb, storlek, rx + 34 * u, rad);
     const int rk = rx + (variant == 0 ? 57 * u : 34 * u);
     if (e.ranking > 0)
       b.text(std::to_string(e.ranking) + " (" + andringstext(e.rankingandring) + ")", storlek, rk,
@@ -240,8 +249,7 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     if (variant == 2 && e.elo > 0) b.text(std::to_string(e.elo), storlek, rx + 44 * u, rad);
     const int px = rk + (variant == 2 ? 21 * u : 11 * u);
     b.text(poangtext(e.poang), storlek, px, rad);
-    if (e.antalvita > 0)
-      b.text("(" + std::to_string(e.antalvita) + ")", storlek, px + 3 * u, rad);
+    if (e.antalvita > 0) b.text("(" + std::to_string(e.antalvita) + ")", storlek, px + 3 * u, rad);
     const int qx = px + 9 * u - (b20 > 950 ? 2 * u : 0);
     b.text(gtal(e.kvalitet, 3), storlek, qx, rad);
     if (variant != 0 && e.pris > 0 && r.pengarfinns)
@@ -278,9 +286,12 @@ std::string slutpost(const Rapport &r, const standings::spelarstructc &e, int ro
   }
   std::string t = std::to_string(plats) + ",";
   const int res = p->p.resultat;
-  if (res == 3) t += "R";
-  else if ((vit && res == 1) || (!vit && res == 2)) t += "1";
-  else if ((vit && res == 2) || (!vit && res == 1)) t += "0";
+  if (res == 3)
+    t += "R";
+  else if ((vit && res == 1) || (!vit && res == 2))
+    t += "1";
+  else if ((vit && res == 2) || (!vit && res == 1))
+    t += "0";
   if (e.ranking > 800 && e.ranking < 3100 && r.valdrond < 8) {
     double d = 0;
     int motrank = 0;
@@ -295,7 +306,12 @@ std::string slutpost(const Rapport &r, const standings::spelarstructc &e, int ro
 }
 
 std::string slutrubrik(const Rapport &r, bool senare) {
-  std::string t = senare ? "Slutst\xE4" "llning, forts " + r.tnamn : "Slutst\xE4" "llning " + r.tnamn;
+  std::string t = senare ? "Slutst\xE4"
+                           "llning, forts " +
+                               r.tnamn
+                         : "Slutst\xE4"
+                           "llning " +
+                               r.tnamn;
   if (t.size() < 30) t += " rond " + std::to_string(r.valdrond);
   return t;
 }
@@ -314,14 +330,20 @@ void slutrapport(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   int x = 1 + u;
   b.text("Spelare", ks, x, ky);
   x += vf ? 14 * u : 12 * u;
-  b.text("Po\xE4" "ng", ks, x, ky);
+  b.text("Po\xE4"
+         "ng",
+         ks, x, ky);
   x += vf ? 10 * u : 8 * u;
   b.text("Kvalit\xE9", ks, x, ky);
   x += 24 * u;
-  b.text("Motst\xE5" "ndare", ks, x, ky);
+  b.text("Motst\xE5"
+         "ndare",
+         ks, x, ky);
 
-  const int steg = vf ? 6 * u
-                      : r.valdrond < 8 ? mul(6.5, u) : r.valdrond < 10 ? mul(4.5, u) : mul(3.5, u);
+  const int steg = vf                ? 6 * u
+                   : r.valdrond < 8  ? mul(6.5, u)
+                   : r.valdrond < 10 ? mul(4.5, u)
+                                     : mul(3.5, u);
   int rad = ky + 3 * u;
   int plats = 0;
   for (std::size_t i = 0; i < r.stallning.size(); ++i) {
@@ -378,10 +400,16 @@ std::string fonstertitel(int vilkpaint) {
   case 1: return "Utskrift av Deltagare";
   case 2: return "Utskrift av Draxning";
   case 5: return "Utskrift av Resultat";
-  case 4: return "Utskrift av St\xE4" "llningen";
-  case 9: return "St\xE4" "llning egenkategorier";
+  case 4:
+    return "Utskrift av St\xE4"
+           "llningen";
+  case 9:
+    return "St\xE4"
+           "llning egenkategorier";
   case 12: return "Utskrift av Slutrapport";
-  case 6: return "Utskrift av St\xE4" "llningen i Rankinggrupperna";
+  case 6:
+    return "Utskrift av St\xE4"
+           "llningen i Rankinggrupperna";
   default: return "";
   }
 }

@@ -27,15 +27,15 @@ struct Rapport {
   int vilkpaint = 0;     // report kind: 1, 2, 4, 5, 9, 12
   int pstallningval = 0; // code 4: 0 plain, 1 with prizes, 2 with Elo and title
   int turnnr = 0;
-  std::string tnamn;     // tournament name (cp1252)
-  int valdrond = 0;      // round of the heading
-  int poangval = 1;      // point system; 4 = "Valfritt"
+  std::string tnamn;           // tournament name (cp1252)
+  int valdrond = 0;            // round of the heading
+  int poangval = 1;            // point system; 4 = "Valfritt"
   bool medstartnummer = false; // code 2: start numbers on the round list
   bool finnsutgadda = false;   // the tournament has withdrawn players
   bool pengarfinns = false;    // the tournament has prize money
   int klubbfinns = 0;
   int rankingfinns = 0;
-  std::string kategoritext;    // code 9: the category's prize text, "" for none
+  std::string kategoritext; // code 9: the category's prize text, "" for none
 
   // Code 1: the players in list order. Code 2: the pairing, two per board,
   // White first. Code 5: the tournament's players, to look up names.
@@ -51,9 +51,9 @@ struct Rapport {
 
 // The window the report is drawn in.
 struct Yta {
-  int bredd = 0;      // window width in pixels (initial size)
-  int hojd = 0;       // window height in pixels (initial size)
-  int skarmbredd = 0; // full-screen width
+  int bredd = 0;             // window width in pixels (initial size)
+  int hojd = 0;              // window height in pixels (initial size)
+  int skarmbredd = 0;        // full-screen width
   bool standardfont = false; // "FONTS" holds "1"
 
   int u() const { return hojd / 50; }  // column unit

@@ -28,10 +28,8 @@ unsigned char liten(unsigned char c) {
 std::string sorteringsrad(const store::spelarstructtva &sp, Radform form) {
   const std::string rank = sp.ranking != 0 ? std::to_string(sp.ranking) + "   " : "";
   switch (form) {
-  case Radform::fylld:
-    return sp.namn + " " + rank + sp.klubb + "    " + slut(sp.nr);
-  case Radform::namn:
-    return sp.namn + "   " + rank + klubbEllerTom(sp.klubb) + "   " + slut(sp.nr);
+  case Radform::fylld: return sp.namn + " " + rank + sp.klubb + "    " + slut(sp.nr);
+  case Radform::namn: return sp.namn + "   " + rank + klubbEllerTom(sp.klubb) + "   " + slut(sp.nr);
   case Radform::ranking:
     return rank + sp.namn + "   " + klubbEllerTom(sp.klubb) + "   " + slut(sp.nr);
   case Radform::klubb:
@@ -42,10 +40,9 @@ std::string sorteringsrad(const store::spelarstructtva &sp, Radform form) {
 }
 
 bool fore(const std::string &a, const std::string &b) {
-  return std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return liten(static_cast<unsigned char>(x)) < liten(static_cast<unsigned char>(y));
-      });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return liten(static_cast<unsigned char>(x)) < liten(static_cast<unsigned char>(y));
+  });
 }
 
 std::vector<std::string> sorteringslista(const std::vector<store::spelarstructtva> &spelare,
@@ -71,9 +68,9 @@ int startnummerAvRad(const std::string &rad) {
   return nr;
 }
 
-std::vector<store::spelarstructtva> skrivutOrdning(const std::vector<std::string> &rader,
-                                                   const std::vector<store::spelarstructtva> &spelare,
-                                                   Radform form) {
+std::vector<store::spelarstructtva>
+skrivutOrdning(const std::vector<std::string> &rader,
+               const std::vector<store::spelarstructtva> &spelare, Radform form) {
   std::vector<store::spelarstructtva> ut;
   for (const std::string &rad : rader) {
     const int nr = startnummerAvRad(rad);

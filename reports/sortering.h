@@ -29,8 +29,8 @@ int startnummerAvRad(const std::string &rad);
 
 // "&Skriv ut": the player list in the order of the lines, last line first for
 // the ranking order so that the highest rankings print first.
-std::vector<store::spelarstructtva> skrivutOrdning(const std::vector<std::string> &rader,
-                                                   const std::vector<store::spelarstructtva> &spelare,
-                                                   Radform form);
+std::vector<store::spelarstructtva>
+skrivutOrdning(const std::vector<std::string> &rader,
+               const std::vector<store::spelarstructtva> &spelare, Radform form);
 
 } // namespace reports

@@ -31,7 +31,8 @@ const std::vector<std::string> ofullstandigtMeddelande = {
 const std::vector<std::string> hjalptext = {
     "Du kan t.ex tabba dig fram mellan resultat-rutorna. Skriv 1-0",
     "f\xF6r vit vinst, 0-1 f\xF6r svart vinst och Remi eller remi f\xF6r remi.",
-    "Det r\xE4" "cker om du skriver 1,0 och R eller r. ",
+    "Det r\xE4"
+    "cker om du skriver 1,0 och R eller r. ",
     "F\xF6r avbrutet parti skriver du a, f\xF6r uppskjutet u och f\xF6r 0-0 d.",
     "F\xF6r vit w.o-vinst skriver du W och f\xF6r svart w. ",
     "Vill du \xE4ndra ett resultat st\xE4ller du dig i rutan och trycker p\xE5",
@@ -114,8 +115,10 @@ Resultatinmatning::Resultatinmatning(int turnnr) : turnnrd(turnnr), poangvald(vi
       p.svart = s.nr;
       p.bord = bord;
       partier.push_back(p);
-      if (arFrirond(lista[i - 1].namn)) frirondfarg = 1;
-      else if (arFrirond(s.namn)) frirondfarg = 2;
+      if (arFrirond(lista[i - 1].namn))
+        frirondfarg = 1;
+      else if (arFrirond(s.namn))
+        frirondfarg = 2;
       ++bord;
     }
   }
@@ -172,7 +175,8 @@ Klarutfall Resultatinmatning::klar() {
       ut.push_back({turnnrd, p.vit, p.svart, p.bord, rond, v, s});
     }
     store::appendRecords(store::fil::VALFRI, ut);
-    for (auto &p : partier) p.rond = rond;
+    for (auto &p : partier)
+      p.rond = rond;
     return Klarutfall::skrivet;
   }
 
@@ -181,7 +185,8 @@ Klarutfall Resultatinmatning::klar() {
     if (p.resultat == 0) return Klarutfall::ofullstandigt;
   const std::string fil = store::filnamn(turnnrd, 'R');
   int hogsta = 0;
-  for (const auto &g : store::readRecords<store::partistruct>(fil)) hogsta = std::max(hogsta, g.rond);
+  for (const auto &g : store::readRecords<store::partistruct>(fil))
+    hogsta = std::max(hogsta, g.rond);
   std::vector<store::partistruct> ut;
   for (auto &p : partier) {
     p.rond = hogsta + 1;

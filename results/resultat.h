@@ -26,8 +26,8 @@ int resultatkod(const std::string &text);
 // "x" -> ""). With point system 4 the text is returned unchanged. On the bye's
 // board (`bord` == `frirondbord`) the bye loses whatever was typed:
 // `frirondfarg` 1 = the bye sits on White, 2 = on Black, 0 = no bye.
-std::string foradla(const std::string &text, int poangval = 1, int bord = 0,
-                    int frirondbord = 1000, int frirondfarg = 0);
+std::string foradla(const std::string &text, int poangval = 1, int bord = 0, int frirondbord = 1000,
+                    int frirondfarg = 0);
 
 // 1 when `text` is a score pair such as "3.5-2.5" (it holds a "-"); the two
 // scores are left in `vitresultat` and `svartresultat` (-1 when invalid).

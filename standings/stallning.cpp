@@ -85,7 +85,8 @@ void valfrittPoang(int turnnr, std::vector<spelarstructc> &lista) {
   std::sort(motspelare.begin(), motspelare.end());
   motspelare.erase(std::unique(motspelare.begin(), motspelare.end()), motspelare.end());
 
-  for (auto &e : lista) e.kvalitet = 0;
+  for (auto &e : lista)
+    e.kvalitet = 0;
   for (const auto &[x, y] : motspelare) {
     double sx = poang(x, y, true) + poang(y, x, false);
     double sy = poang(y, x, true) + poang(x, y, false);
@@ -95,9 +96,12 @@ void valfrittPoang(int turnnr, std::vector<spelarstructc> &lista) {
       if (sx > 0) ex.kvalitet += 1;
       continue;
     }
-    if (sx > sy) ex.kvalitet += 2;
-    else if (sy > sx) ey.kvalitet += 2;
-    else if (sx > 0) ex.kvalitet += 1, ey.kvalitet += 1;
+    if (sx > sy)
+      ex.kvalitet += 2;
+    else if (sy > sx)
+      ey.kvalitet += 2;
+    else if (sx > 0)
+      ex.kvalitet += 1, ey.kvalitet += 1;
   }
   for (std::size_t i = 0; i < lista.size(); ++i) {
     if (frirondspoang[i] > 0) lista[i].kvalitet += 2;
@@ -131,7 +135,8 @@ double rankingfunk(int rank, int jmfrank, int resultat, int vit, int nr) {
   if (resultat != store::vitvann && resultat != store::svartvann && resultat != store::remi)
     return 0;
   // Upper bound of each distance band and its base value.
-  static constexpr int grans[] = {10, 33, 56, 79, 102, 126, 151, 178, 207, 236, 270, 308, 352, 409, 499};
+  static constexpr int grans[] = {10,  33,  56,  79,  102, 126, 151, 178,
+                                  207, 236, 270, 308, 352, 409, 499};
   long d = std::labs(long(rank) - long(jmfrank));
   int b = 1;
   for (int k = 0; k < 15; ++k)
@@ -142,9 +147,12 @@ double rankingfunk(int rank, int jmfrank, int resultat, int vit, int nr) {
   if (rank < jmfrank) b = 32 - b;
   const bool somVit = vit == nr;
   double andring;
-  if (resultat == store::remi) andring = b - 16;
-  else if ((resultat == store::vitvann) == somVit) andring = b;
-  else andring = b - 32;
+  if (resultat == store::remi)
+    andring = b - 16;
+  else if ((resultat == store::vitvann) == somVit)
+    andring = b;
+  else
+    andring = b - 32;
   if (rank > 2199 && andring != 0) andring /= 2;
   return andring;
 }
@@ -171,13 +179,15 @@ void lankabortutgadda(int turnnr, std::vector<spelarstructc> &lista) {
   // The new bye's number must not be a player's: after a late entry the
   // numbers have a gap, so the size alone is not enough.
   int fore = static_cast<int>(lista.size());
-  for (const auto &e : lista) fore = std::max(fore, e.nr);
+  for (const auto &e : lista)
+    fore = std::max(fore, e.nr);
   for (const auto &u : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U'))) {
     auto it = std::find_if(lista.begin(), lista.end(), [&](const auto &e) { return e.nr == u.nr; });
     if (it != lista.end()) lista.erase(it);
   }
   if (lista.size() % 2 == 0) return;
-  auto fri = std::find_if(lista.begin(), lista.end(), [](const auto &e) { return arFrirond(e.namn); });
+  auto fri =
+      std::find_if(lista.begin(), lista.end(), [](const auto &e) { return arFrirond(e.namn); });
   if (fri != lista.end()) {
     lista.erase(fri);
   } else {
@@ -196,7 +206,8 @@ Stallning stallningfunk(int turnnr, const std::vector<store::spelarstructtva> &s
   const bool progressiv = store::progressivkvalitet(turnnr);
   st.partier = store::readRecords<partistruct>(store::filnamn(turnnr, 'R'));
   int srond = 0;
-  for (const auto &p : st.partier) srond = std::max(srond, p.rond);
+  for (const auto &p : st.partier)
+    srond = std::max(srond, p.rond);
   st.valdrond = srond;
 
   auto &lista = st.parslistac;
@@ -251,11 +262,16 @@ Stallning stallningfunk(int turnnr, const std::vector<store::spelarstructtva> &s
         if (!funnenLagsta || y.poang < lagsta) lagsta = y.poang, funnenLagsta = true;
         if (arFrirond(y.namn)) motteFrirond = true;
       }
-      if (progressiv) e.kvalitet = progressiv_;
-      else if (st.valdrond <= 0) e.kvalitet = 0;
-      else if (motteFrirond) e.kvalitet = summa;
-      else if (funnenLagsta) e.kvalitet = summa - lagsta;
-      else e.kvalitet = 0;
+      if (progressiv)
+        e.kvalitet = progressiv_;
+      else if (st.valdrond <= 0)
+        e.kvalitet = 0;
+      else if (motteFrirond)
+        e.kvalitet = summa;
+      else if (funnenLagsta)
+        e.kvalitet = summa - lagsta;
+      else
+        e.kvalitet = 0;
     }
   }
   for (auto &e : lista)
@@ -271,7 +287,8 @@ Stallning stallningfunk(int turnnr, const std::vector<store::spelarstructtva> &s
   std::unordered_set<int> utgangna;
   for (const auto &u : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U')))
     utgangna.insert(u.nr);
-  for (auto &e : lista) e.utgatt = utgangna.count(e.nr) ? 1 : 0;
+  for (auto &e : lista)
+    e.utgatt = utgangna.count(e.nr) ? 1 : 0;
 
   if (schwanrop) lankabortutgadda(turnnr, lista);
 

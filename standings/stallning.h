@@ -19,15 +19,15 @@ namespace standings {
 // One standings entry. The fields after `kvalitet` belong to prizes, ranking
 // groups, Elo and own categories; stallningfunk leaves them at their defaults.
 struct spelarstructc {
-  int nr = 0;               // start number
-  std::string namn;         // cp1252
-  std::string klubb;        // "nej" when the tournament records no clubs
-  int ranking = 0;          // 0 when none
+  int nr = 0;                // start number
+  std::string namn;          // cp1252
+  std::string klubb;         // "nej" when the tournament records no clubs
+  int ranking = 0;           // 0 when none
   double rankingandring = 0; // sum of the ranking changes of the games (0 for "Valfritt")
-  int utgatt = 0;           // 1 when listed in n.U
-  double poang = 0;         // points
-  int antalvita = 0;        // unfinished games (codes 4 and 5); 0 in pairing mode
-  double kvalitet = 0;      // ordinary or progressive quality, or match points for "Valfritt"
+  int utgatt = 0;            // 1 when listed in n.U
+  double poang = 0;          // points
+  int antalvita = 0;         // unfinished games (codes 4 and 5); 0 in pairing mode
+  double kvalitet = 0;       // ordinary or progressive quality, or match points for "Valfritt"
 
   int elo = 0;
   std::string titel;
@@ -39,10 +39,10 @@ struct spelarstructc {
 
 struct Stallning {
   std::vector<spelarstructc> parslistac; // best first; "Frirond" is an entry too
-  int klubbfinns = 0;   // some entry has a club other than "" and "nej"
-  int rankingfinns = 0; // some entry has a ranking above 0
-  int valdrond = 0;     // latest round played, 0 when none
-  int poangval = 1;     // point system used
+  int klubbfinns = 0;                    // some entry has a club other than "" and "nej"
+  int rankingfinns = 0;                  // some entry has a ranking above 0
+  int valdrond = 0;                      // latest round played, 0 when none
+  int poangval = 1;                      // point system used
   // The games read from n.R (kept for the final report's per-round columns).
   std::vector<store::partistruct> partier;
 };
@@ -70,8 +70,8 @@ double rankingfunk(int rank, int jmfrank, int resultat, int vit, int nr);
 // the last matching record counts, 0 when none. `rond` is not compared.
 double taredaparesultat(int turnnr, int vitspelare, int svartspelare, int rond, bool vit);
 // The same over records already read.
-double taredaparesultat(const std::vector<store::valfristruct> &valfri, int turnnr,
-                        int vitspelare, int svartspelare, bool vit);
+double taredaparesultat(const std::vector<store::valfristruct> &valfri, int turnnr, int vitspelare,
+                        int svartspelare, bool vit);
 
 // 1 when n.U of the tournament holds at least one record (creating it empty
 // when absent), else 0. The caller's file name becomes store::filnamn(n, 'U').

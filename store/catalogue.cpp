@@ -30,7 +30,8 @@ int schweizervariant(int turnnr) {
 
 bool progressivkvalitet(int turnnr) {
   auto all = readRecords<vilkstruct>(fil::VILKV);
-  return std::any_of(all.begin(), all.end(), [&](const vilkstruct &r) { return r.intnr == turnnr; });
+  return std::any_of(all.begin(), all.end(),
+                     [&](const vilkstruct &r) { return r.intnr == turnnr; });
 }
 
 int fasenastevalfrirond(int turnnri) {
@@ -43,13 +44,15 @@ int fasenastevalfrirond(int turnnri) {
 int senasterond(int turnnr) {
   if (poangvalfunk(turnnr) == 4) return fasenastevalfrirond(turnnr);
   int hogst = 0;
-  for (const auto &r : readRecords<partistruct>(filnamn(turnnr, 'R'))) hogst = std::max(hogst, r.rond);
+  for (const auto &r : readRecords<partistruct>(filnamn(turnnr, 'R')))
+    hogst = std::max(hogst, r.rond);
   return hogst;
 }
 
 int nyttturneringsnummer() {
   int hogst = 0;
-  for (const auto &r : turneringar()) hogst = std::max(hogst, r.filnamnint);
+  for (const auto &r : turneringar())
+    hogst = std::max(hogst, r.filnamnint);
   return hogst + 1;
 }
 

@@ -15,12 +15,14 @@ struct Encoder {
   std::string &out;
   void i32(std::int32_t v) {
     auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+      out.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
   }
   void f64(double v) {
     std::uint64_t u;
     std::memcpy(&u, &v, 8);
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
+    for (int i = 0; i < 8; ++i)
+      out.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
   }
   // Text longer than N-1 bytes is cut so the NUL always fits; the rest is zeros.
   template <std::size_t N> void text(const std::string &s) {
@@ -35,13 +37,15 @@ struct Decoder {
   const char *p;
   void i32(std::int32_t &v) {
     std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= std::uint32_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+      u |= std::uint32_t(static_cast<unsigned char>(p[i])) << (8 * i);
     v = static_cast<std::int32_t>(u);
     p += 4;
   }
   void f64(double &v) {
     std::uint64_t u = 0;
-    for (int i = 0; i < 8; ++i) u |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    for (int i = 0; i < 8; ++i)
+      u |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
     std::memcpy(&v, &u, 8);
     p += 8;
   }

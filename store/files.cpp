@@ -54,7 +54,8 @@ static std::string readOpen(std::FILE *f, const std::string &path) {
   std::string out;
   char buf[65536];
   std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+    out.append(buf, n);
   bool bad = std::ferror(f);
   std::fclose(f);
   if (bad) cannotOpen(path);

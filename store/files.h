@@ -68,7 +68,8 @@ template <class R> void appendRecord(const std::string &path, const R &r) {
 
 template <class R> void appendRecords(const std::string &path, const std::vector<R> &rs) {
   std::string bytes;
-  for (const R &r : rs) bytes += encode(r);
+  for (const R &r : rs)
+    bytes += encode(r);
   appendBytes(path, bytes);
 }
 
@@ -76,7 +77,8 @@ template <class R> void appendRecords(const std::string &path, const std::vector
 template <class R> void rewriteRecords(const std::string &path, const std::vector<R> &rs) {
   std::string bytes;
   bytes.reserve(rs.size() * R::bytes);
-  for (const R &r : rs) bytes += encode(r);
+  for (const R &r : rs)
+    bytes += encode(r);
   rewriteBytes(path, bytes);
 }
 

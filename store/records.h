@@ -15,17 +15,13 @@
 namespace store {
 
 // A char[N] field: up to N-1 bytes of text followed by a NUL.
-template <std::size_t N> struct Text {
-  std::string &s;
-};
-template <std::size_t N> struct CText {
-  const std::string &s;
-};
+template <std::size_t N> struct Text { std::string &s; };
+template <std::size_t N> struct CText { const std::string &s; };
 
 // Catalogue record of "TURN" and "TEMPT".
 struct turneringsstruct {
-  std::int32_t filnamnint = 0; // tournament number n >= 1
-  std::string tnamn;           // char[40]
+  std::int32_t filnamnint = 0;  // tournament number n >= 1
+  std::string tnamn;            // char[40]
   std::int32_t antalronder = 0; // rounds planned
   std::int32_t system = 0;      // 0 Monrad, 1 Swiss (variant in "SELN")
   static constexpr std::size_t bytes = 52;
@@ -67,14 +63,14 @@ struct spelarstructtva {
 // Result codes of partistruct::resultat. Codes outside 0..8 mean no result.
 enum Resultat : std::int32_t {
   inget = 0,
-  vitvann = 1,   // "1-0"
-  svartvann = 2, // "0-1"
-  remi = 3,      // "Remi"
+  vitvann = 1,    // "1-0"
+  svartvann = 2,  // "0-1"
+  remi = 3,       // "Remi"
   uppskjutet = 4, // "uppskj."
-  avbrutet = 5,  // "avbrutet"
-  diskval = 6,   // "diskval."
-  wovit = 7,     // "W.O(1-0)"
-  wosvart = 8,   // "w.o(0-1)"
+  avbrutet = 5,   // "avbrutet"
+  diskval = 6,    // "diskval."
+  wovit = 7,      // "W.O(1-0)"
+  wosvart = 8,    // "w.o(0-1)"
 };
 
 // A finished game: n.R, "SKICKAP", "TEMPF".

@@ -4,10 +4,10 @@ namespace store {
 
 namespace {
 // 0x80..0x9F; zero marks the five unassigned bytes.
-constexpr char32_t high[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void appendUtf8(std::string &out, char32_t u) {
   if (u < 0x80) {
@@ -44,7 +44,8 @@ char unicodeToCp1252(char32_t u) {
 std::string fromCp1252(const std::string &cp) {
   std::string out;
   out.reserve(cp.size());
-  for (unsigned char c : cp) appendUtf8(out, cp1252ToUnicode(c));
+  for (unsigned char c : cp)
+    appendUtf8(out, cp1252ToUnicode(c));
   return out;
 }
 

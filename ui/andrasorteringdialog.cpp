@@ -63,14 +63,16 @@ void AndraSorteringDialog::laslistbox() {
 
 QStringList AndraSorteringDialog::rader() const {
   QStringList r;
-  for (int i = 0; i < lista_->count(); ++i) r << lista_->item(i)->text();
+  for (int i = 0; i < lista_->count(); ++i)
+    r << lista_->item(i)->text();
   return r;
 }
 
 void AndraSorteringDialog::fyll(reports::Radform form) {
   form_ = form;
   lista_->clear();
-  for (const std::string &rad : reports::sorteringslista(s_.slistab, form)) lista_->addItem(qs(rad));
+  for (const std::string &rad : reports::sorteringslista(s_.slistab, form))
+    lista_->addItem(qs(rad));
 }
 
 void AndraSorteringDialog::namnsort() { fyll(reports::Radform::namn); }
@@ -79,7 +81,8 @@ void AndraSorteringDialog::klubbsort() { fyll(reports::Radform::klubb); }
 
 void AndraSorteringDialog::skrivut() {
   std::vector<std::string> rader;
-  for (int i = 0; i < lista_->count(); ++i) rader.push_back(cp(lista_->item(i)->text()));
+  for (int i = 0; i < lista_->count(); ++i)
+    rader.push_back(cp(lista_->item(i)->text()));
   s_.slistab = reports::skrivutOrdning(rader, s_.slistab, form_);
   utskrift_ = true;
   s_.vilkpaint = 1;

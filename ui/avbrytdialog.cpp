@@ -13,8 +13,7 @@
 
 namespace ui {
 
-AvbrytDialog::AvbrytDialog(Meddelare &meddelare, QWidget *parent)
-    : QDialog(parent), m_(meddelare) {
+AvbrytDialog::AvbrytDialog(Meddelare &meddelare, QWidget *parent) : QDialog(parent), m_(meddelare) {
   setObjectName("dialog24");
   setWindowTitle("Uppskjutna och avbrutna partier");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -90,7 +89,8 @@ void AvbrytDialog::lasavbryt(int mode) {
   }
   karna_.lasavbryt(mode, players::aktuellturnering());
   lista_->clear();
-  for (const auto &rad : karna_.rader()) lista_->addItem(qs(rad));
+  for (const auto &rad : karna_.rader())
+    lista_->addItem(qs(rad));
 }
 
 void AvbrytDialog::timefunk() {

@@ -2,23 +2,23 @@
 
 #include "app/commands.h"
 #include "app/lock.h"
-#include "store/catalogue.h"
-#include "store/files.h"
 #include "pairing/draxning.h"
 #include "pairing/tatillbaka.h"
-#include "ui/avbrytdialog.h"
-#include "ui/andrasorteringdialog.h"
-#include "ui/utskrifterwin.h"
+#include "players/slumpaklass.h"
 #include "reports/forbered.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+#include "ui/andrasorteringdialog.h"
+#include "ui/avbrytdialog.h"
+#include "ui/laddaturneringdialog.h"
+#include "ui/medrankingdialog.h"
 #include "ui/meny.h"
+#include "ui/modifieraturneringdialog.h"
+#include "ui/nyturneringdialog.h"
 #include "ui/resultatdialog.h"
 #include "ui/spelareindialog.h"
 #include "ui/spelareutdialog.h"
-#include "players/slumpaklass.h"
-#include "ui/laddaturneringdialog.h"
-#include "ui/medrankingdialog.h"
-#include "ui/modifieraturneringdialog.h"
-#include "ui/nyturneringdialog.h"
+#include "ui/utskrifterwin.h"
 #include "ui/valjturneringdialog.h"
 
 #include <QAction>
@@ -98,8 +98,7 @@ bool FDemoWin::byggd(int id) {
   case 992:  // &Hjälp
   case 991:  // Om programmet
     return true;
-  default:
-    return false;
+  default: return false;
   }
 }
 
@@ -145,14 +144,16 @@ bool FDemoWin::last() {
 }
 
 void FDemoWin::rensaarbetslistor() {
-  for (int lista : {2, 3, 5, 6, 7, 10}) s_.rensalistab(lista);
+  for (int lista : {2, 3, 5, 6, 7, 10})
+    s_.rensalistab(lista);
 }
 
 void FDemoWin::valjturn() {
   if (last()) return;
   app::fonsterstang();
   rensaarbetslistor();
-  auto *d = new ValjTurneringDialog(s_, [this](int m) { posta(m); }, s_.vilkpaint == 5 ? 795 : 3, this);
+  auto *d = new ValjTurneringDialog(
+      s_, [this](int m) { posta(m); }, s_.vilkpaint == 5 ? 795 : 3, this);
   d->show();
   d->laslistbox();
 }
@@ -161,7 +162,9 @@ void FDemoWin::NyTurnering() {
   if (last()) return;
   app::fonsterstang();
   rensaarbetslistor();
-  (new NyTurneringDialog(s_, m_, [this](int m) { posta(m); }, this))->show();
+  (new NyTurneringDialog(
+       s_, m_, [this](int m) { posta(m); }, this))
+      ->show();
 }
 
 void FDemoWin::LaddaTurnering() {
@@ -189,8 +192,8 @@ void FDemoWin::EvDialogClosed() {
     m_.visa(meddelande(26));
     return;
   }
-  auto *d = new MedRankingDialog(m_, [this](int m) { posta(m); },
-                                 MedRankingDialog::resurs(s_.turnkat), this);
+  auto *d = new MedRankingDialog(
+      m_, [this](int m) { posta(m); }, MedRankingDialog::resurs(s_.turnkat), this);
   d->show();
   d->lasbnamn(1);
 }
@@ -258,7 +261,8 @@ void FDemoWin::EvDialogClosedc() {
     visaRapport(reports::slutrapport(s_.turnnr, s_.tnamn, s_.slistab));
     break;
   case 101: { // sorted participant list; the dialog holds the lock until it closes
-    auto *d = new AndraSorteringDialog(s_, [this](int m) { posta(m); }, this);
+    auto *d = new AndraSorteringDialog(
+        s_, [this](int m) { posta(m); }, this);
     d->show();
     d->laslistbox();
     break;
@@ -271,8 +275,10 @@ void FDemoWin::EvDialogClosedc() {
     break;
   }
   case 8: // take back the latest round
-    if (store::poangvalfunk(s_.turnnr) == 4) pairing::tatillbakavalfrirond(s_.turnnr);
-    else pairing::TaTillbaka(store::filnamn(s_.turnnr, 'R'));
+    if (store::poangvalfunk(s_.turnnr) == 4)
+      pairing::tatillbakavalfrirond(s_.turnnr);
+    else
+      pairing::TaTillbaka(store::filnamn(s_.turnnr, 'R'));
     app::fonsteroppna();
     break;
   case 7:
@@ -294,9 +300,7 @@ void FDemoWin::EvDialogClosedc() {
     ut->lasspelareut(store::poangvalfunk(s_.turnnr) == 4 ? 4 : 0);
     break;
   }
-  default:
-    app::fonsteroppna();
-    break;
+  default: app::fonsteroppna(); break;
   }
 }
 

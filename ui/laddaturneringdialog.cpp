@@ -42,7 +42,8 @@ LaddaTurneringDialog::~LaddaTurneringDialog() { app::fonsteroppna(); }
 
 void LaddaTurneringDialog::laslistbox() {
   lista_->clear();
-  for (const auto &t : store::turneringar()) lista_->addItem(qs(t.tnamn));
+  for (const auto &t : store::turneringar())
+    lista_->addItem(qs(t.tnamn));
   lista_->setCurrentRow(lista_->count() - 1);
   app::fonsterstang();
 }

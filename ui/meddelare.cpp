@@ -9,27 +9,17 @@ Meddelande meddelande(int id) {
   Meddelande m;
   m.id = id;
   switch (id) {
-  case 36:
-    m.rader = {"Stäng först det fönster som du redan", "har öppet!"};
-    break;
-  case 26:
-    m.rader = {"En schweizerturnering måste ha ", "rankingtal."};
-    break;
-  case 27:
-    m.rader = {"Ännu en rond ska enligt uppgift inte", "spelas i denna turnering."};
-    break;
+  case 36: m.rader = {"Stäng först det fönster som du redan", "har öppet!"}; break;
+  case 26: m.rader = {"En schweizerturnering måste ha ", "rankingtal."}; break;
+  case 27: m.rader = {"Ännu en rond ska enligt uppgift inte", "spelas i denna turnering."}; break;
   case 20:
     m.rader = {"Systemet har låst sig. Förmodligen beror detta",
                "på för få spelare på för många ronder eller",
                "för många spelare(>900) totalt sett.",
                "Inga fler ronder kan spelas i denna turnering."};
     break;
-  case 21:
-    m.rader = {"Denna rond har aldrig spelats", "i denna turnering."};
-    break;
-  case 23:
-    m.rader = {"Den här turneringen innehåller", "inga rankinggrupper."};
-    break;
+  case 21: m.rader = {"Denna rond har aldrig spelats", "i denna turnering."}; break;
+  case 23: m.rader = {"Den här turneringen innehåller", "inga rankinggrupper."}; break;
   case 34:
     m.rader = {"Vill du slumpa om startordningen innan", "turneringen börjar?"};
     m.knappar = {"&Ja", "&Nej"};
@@ -61,8 +51,7 @@ Meddelande meddelande(int id) {
                "Skrivet för skol- och klubbturneringar."};
     m.knappar = {"&Stäng"};
     break;
-  default:
-    break;
+  default: break;
   }
   return m;
 }
@@ -74,7 +63,8 @@ int QtMeddelare::visa(const Meddelande &m) {
   box.setText(m.text());
   if (m.id == 993) box.setIcon(QMessageBox::Information);
   std::vector<QPushButton *> knappar;
-  for (const QString &k : m.knappar) knappar.push_back(box.addButton(k, QMessageBox::AcceptRole));
+  for (const QString &k : m.knappar)
+    knappar.push_back(box.addButton(k, QMessageBox::AcceptRole));
   box.exec();
   for (std::size_t i = 0; i < knappar.size(); ++i)
     if (box.clickedButton() == knappar[i]) return static_cast<int>(i);

@@ -34,8 +34,8 @@ Utseende utseende(int turnkat) {
 
 int MedRankingDialog::resurs(int turnkat) { return utseende(turnkat).resurs; }
 
-MedRankingDialog::MedRankingDialog(Meddelare &meddelare, std::function<void(int)> posta,
-                                   int resurs, QWidget *parent)
+MedRankingDialog::MedRankingDialog(Meddelare &meddelare, std::function<void(int)> posta, int resurs,
+                                   QWidget *parent)
     : QDialog(parent), m_(meddelare), posta_(std::move(posta)),
       reg_(players::Registrering::franFiler()) {
   setObjectName(QString("dialog%1").arg(resurs));

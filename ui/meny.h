@@ -7,9 +7,9 @@
 namespace ui {
 
 struct MenyPost {
-  int id = 0;      // command id; 0 for a separator
-  QString text;    // caption with "&" mnemonic
-  QString status;  // status-bar hint, empty for none
+  int id = 0;     // command id; 0 for a separator
+  QString text;   // caption with "&" mnemonic
+  QString status; // status-bar hint, empty for none
 };
 
 struct Meny {

@@ -75,7 +75,8 @@ ModifieraTurneringDialog::~ModifieraTurneringDialog() { app::fonsteroppna(); }
 
 void ModifieraTurneringDialog::laslistbox() {
   lista_->clear();
-  for (const auto &s : players::lasLaddas().spelare) lista_->addItem(qs(s.namn));
+  for (const auto &s : players::lasLaddas().spelare)
+    lista_->addItem(qs(s.namn));
   app::fonsterstang();
 }
 

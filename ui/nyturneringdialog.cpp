@@ -61,18 +61,21 @@ NyTurneringDialog::NyTurneringDialog(app::Session &session, Meddelare &meddelare
     ut.front()->setChecked(true);
     return std::make_pair(box, ut);
   };
-  auto [systembox, system] = grupp("Draxnings&system",
-                                   {{611, "&Monrad"}, {612, "&Nordisk schweizer"}, {613, "&Schweizer"}},
-                                   "radio");
+  auto [systembox, system] =
+      grupp("Draxnings&system",
+            {{611, "&Monrad"}, {612, "&Nordisk schweizer"}, {613, "&Schweizer"}}, "radio");
   connect(system[0], &QRadioButton::clicked, this, &NyTurneringDialog::valforst);
   connect(system[1], &QRadioButton::clicked, this, &NyTurneringDialog::valforstb);
   connect(system[2], &QRadioButton::clicked, this, &NyTurneringDialog::valforstc);
-  auto [kvalbox, kval] = grupp("&Kvalitétsberäkning", {{2210, "Vanlig"}, {2211, "Progressiv"}}, "radio");
+  auto [kvalbox, kval] =
+      grupp("&Kvalitétsberäkning", {{2210, "Vanlig"}, {2211, "Progressiv"}}, "radio");
   connect(kval[0], &QRadioButton::clicked, this, &NyTurneringDialog::vanligkvalitet);
   connect(kval[1], &QRadioButton::clicked, this, &NyTurneringDialog::progressivkvalitet);
   auto [poangbox, poang] = grupp("Poängberäkning",
-                                 {{101, "1      0.5      0"}, {102, "3       1        0"},
-                                  {103, "3       2        1"}, {104, "Valfritt"}},
+                                 {{101, "1      0.5      0"},
+                                  {102, "3       1        0"},
+                                  {103, "3       2        1"},
+                                  {104, "Valfritt"}},
                                  "Button");
   connect(poang[0], &QRadioButton::clicked, this, &NyTurneringDialog::poang1);
   connect(poang[1], &QRadioButton::clicked, this, &NyTurneringDialog::poang2);
@@ -96,7 +99,8 @@ NyTurneringDialog::NyTurneringDialog(app::Session &session, Meddelare &meddelare
   il->addWidget(new QLabel("(juniorer, oldboys etc)", installningar));
   // The set-up dialogs for these extras are not in this build; a flag the
   // chain cannot serve must not be set.
-  for (QCheckBox *c : {penning_, rankinggrupper_, elo_, egen_}) c->setEnabled(false);
+  for (QCheckBox *c : {penning_, rankinggrupper_, elo_, egen_})
+    c->setEnabled(false);
 
   auto *kor = new QPushButton("&Kör", this);
   kor->setObjectName("Button1");
@@ -145,9 +149,12 @@ void NyTurneringDialog::hjalp() {
   Meddelande h;
   h.id = 37;
   h.rubrik = "Hjälp";
-  h.rader = {"Skriv in turneringsnamn, ange antal ronder", "(absolut obligatoriskt), välj draxningssystem ",
-             "och välj de attribut som du vill att turnering-", "en ska ha. Om du inte väljer något så spel-",
-             "as en enkel turnering med endast deltag-", "arnas namn."};
+  h.rader = {"Skriv in turneringsnamn, ange antal ronder",
+             "(absolut obligatoriskt), välj draxningssystem ",
+             "och välj de attribut som du vill att turnering-",
+             "en ska ha. Om du inte väljer något så spel-",
+             "as en enkel turnering med endast deltag-",
+             "arnas namn."};
   h.knappar = {"&Stäng"};
   m_.visa(h);
 }

@@ -16,7 +16,8 @@ namespace ui {
 namespace {
 QStringList rader(const std::vector<std::string> &cp1252) {
   QStringList out;
-  for (const auto &r : cp1252) out << qs(r);
+  for (const auto &r : cp1252)
+    out << qs(r);
   return out;
 }
 } // namespace
@@ -113,7 +114,8 @@ void ResultatDialog::timefunk() {
 }
 
 void ResultatDialog::gorlista() {
-  for (int k = 0; k < 10; ++k) karna_.spara(forsta_ + k, cp(resultat_[k]->text()));
+  for (int k = 0; k < 10; ++k)
+    karna_.spara(forsta_ + k, cp(resultat_[k]->text()));
 }
 
 void ResultatDialog::framat() {

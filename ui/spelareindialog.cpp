@@ -30,8 +30,7 @@ SpelareInDialog::SpelareInDialog(Meddelare &meddelare, QWidget *parent)
   namn_ = edit("edit102", 29);
   klubb_ = edit("edit103", 29);
   ranking_ = edit("edit104", 9);
-  ranking_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression("[0-9 ]*"), ranking_));
+  ranking_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 ]*"), ranking_));
 
   auto *form = new QFormLayout;
   auto rad = [&](const QString &text, QLineEdit *e) {
@@ -57,7 +56,8 @@ SpelareInDialog::SpelareInDialog(Meddelare &meddelare, QWidget *parent)
   knappar->addWidget(ok);
   knappar->addWidget(angra);
   auto *top = new QVBoxLayout(this);
-  top->addWidget(new QLabel("Fyll i de uppgifter som\nbehövs för denna turn-\nering och verkställ.", this));
+  top->addWidget(
+      new QLabel("Fyll i de uppgifter som\nbehövs för denna turn-\nering och verkställ.", this));
   top->addLayout(form);
   top->addLayout(knappar);
 }
@@ -70,7 +70,8 @@ void SpelareInDialog::lasspelarein(int poangsystem) {
   if (falt_.startad) {
     Meddelande v;
     v.rubrik = "Varning!";
-    v.rader = {"Möjligheten att länka in spelare efter att", "turneringen gått igång bör användas en-",
+    v.rader = {"Möjligheten att länka in spelare efter att",
+               "turneringen gått igång bör användas en-",
                "dast undantagsvis. Särskilt i kombination",
                "med att spelare utgår och att man tar till-", "baka ronder."};
     v.knappar = {"OK"};

@@ -42,7 +42,8 @@ SpelareUtDialog::~SpelareUtDialog() { app::fonsteroppna(); }
 void SpelareUtDialog::lasspelareut(int poangsystem) {
   falt_ = players::gefilnamn(players::aktuellturnering(), poangsystem);
   lista_->clear();
-  for (const auto &rad : players::utlista(falt_)) lista_->addItem(qs(rad));
+  for (const auto &rad : players::utlista(falt_))
+    lista_->addItem(qs(rad));
   Meddelande v;
   v.rubrik = "Varning!";
   v.rader = {"Länka inte ut en spelare mellan draxning och",

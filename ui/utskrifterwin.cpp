@@ -54,13 +54,13 @@ constexpr int rullsteg_antal = 180;
 
 } // namespace
 
-std::function<bool(QPrinter &, QWidget *)> UtskrifterWin::utskriftsdialog =
-    [](QPrinter &printer, QWidget *parent) {
-      QPrintDialog d(&printer, parent);
-      d.setMinMax(0, 0);
-      d.setOption(QAbstractPrintDialog::PrintPageRange, false);
-      return d.exec() == QDialog::Accepted;
-    };
+std::function<bool(QPrinter &, QWidget *)> UtskrifterWin::utskriftsdialog = [](QPrinter &printer,
+                                                                               QWidget *parent) {
+  QPrintDialog d(&printer, parent);
+  d.setMinMax(0, 0);
+  d.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  return d.exec() == QDialog::Accepted;
+};
 
 UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage, QWidget *parent)
     : QMainWindow(parent, Qt::Window), r_(std::move(rapport)), s_(sidlage),

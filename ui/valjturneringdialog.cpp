@@ -57,11 +57,13 @@ ValjTurneringDialog::~ValjTurneringDialog() {
 void ValjTurneringDialog::laslistbox() {
   app::Valjlistor l = app::laslistbox(s_.vilkpaint);
   turneringar_->clear();
-  for (const std::string &namn : l.turneringar) turneringar_->addItem(qs(namn));
+  for (const std::string &namn : l.turneringar)
+    turneringar_->addItem(qs(namn));
   turneringar_->setCurrentIndex(l.vald);
   if (ronder_) {
     ronder_->clear();
-    for (const std::string &r : l.ronder) ronder_->addItem(qs(r));
+    for (const std::string &r : l.ronder)
+      ronder_->addItem(qs(r));
     ronder_->setCurrentIndex(l.valdRond);
   }
 }

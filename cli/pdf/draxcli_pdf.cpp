@@ -38,7 +38,8 @@ int pdf(const cli::Args &a) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(b.fil));
   printer.setDocName("Utskrifter");
-  const int sidor = ui::skrivSidor(printer, f.rapport, f.sidlage, y, ui::UtskrifterWin::klientFor(y));
+  const int sidor =
+      ui::skrivSidor(printer, f.rapport, f.sidlage, y, ui::UtskrifterWin::klientFor(y));
   if (sidor == 0 && f.sidlage.maxposter > 0) store::cannotOpen(b.fil);
   std::printf("%s\t%d\n", b.fil.c_str(), sidor);
   return 0;

@@ -61,7 +61,8 @@ void AvbrytDialogTest::settlePostponedGame() {
 void AvbrytDialogTest::correctionModeWarnsAndCancelWritesNothing() {
   WorkFolder wf;
   turnering();
-  rewriteRecords<partistruct>("1.R", {{1, 2, 1, vitvann, 1}, {3, 4, 2, remi, 1}, {2, 3, 1, vitvann, 2}});
+  rewriteRecords<partistruct>("1.R",
+                              {{1, 2, 1, vitvann, 1}, {3, 4, 2, remi, 1}, {2, 3, 1, vitvann, 2}});
   const QByteArray before = slurp("1.R");
   ui::SkriptadMeddelare m;
   QPointer<ui::AvbrytDialog> d = new ui::AvbrytDialog(m);

@@ -33,23 +33,45 @@ void FDemoWinTest::menuCaptionsInOrder() {
   QStringList menus, items;
   for (QAction *top : w.menuBar()->actions()) {
     menus << top->text();
-    for (QAction *a : top->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
+    for (QAction *a : top->menu()->actions())
+      items << (a->isSeparator() ? "-" : a->text());
   }
   QCOMPARE(menus, (QStringList{"&Turnering", "&Ställning", "&Nya Resultat", "&Specialfunktioner",
                                "&Inställningar", "&Hjälp"}));
-  QCOMPARE(items,
-           (QStringList{"&Ny turnering", "&Hämta spelare", "-", "&Deltagarlista",
-                        "&Sortera Deltagarlista", "-", "&Rondlista", "&Tidigare Resultat",
-                        "&Slutrapport", "-", "&Avsluta",
-                        "&Ställning", "Med &Priser", "Med &ELO och titel", "-", "&Rankinggrupper",
-                        "&Egen kategori",
-                        "&Resultat senaste rond", "&Avbrutna och uppskjutna partier",
-                        "&Ångra enskilt resultat",
-                        "&Ta tillbaka rond", "Ändra i &startlista", "-", "Spelare &tillkommer",
-                        "Spelare &utgår", "-", "Ändra spelaruppgifter", "-",
-                        "Lägg till egna kategorier", "Ändra rankinggrupper", "Ändra penningpriser",
-                        "&Fontstorlek",
-                        "&Hjälp", "Om programmet"}));
+  QCOMPARE(items, (QStringList{"&Ny turnering",
+                               "&Hämta spelare",
+                               "-",
+                               "&Deltagarlista",
+                               "&Sortera Deltagarlista",
+                               "-",
+                               "&Rondlista",
+                               "&Tidigare Resultat",
+                               "&Slutrapport",
+                               "-",
+                               "&Avsluta",
+                               "&Ställning",
+                               "Med &Priser",
+                               "Med &ELO och titel",
+                               "-",
+                               "&Rankinggrupper",
+                               "&Egen kategori",
+                               "&Resultat senaste rond",
+                               "&Avbrutna och uppskjutna partier",
+                               "&Ångra enskilt resultat",
+                               "&Ta tillbaka rond",
+                               "Ändra i &startlista",
+                               "-",
+                               "Spelare &tillkommer",
+                               "Spelare &utgår",
+                               "-",
+                               "Ändra spelaruppgifter",
+                               "-",
+                               "Lägg till egna kategorier",
+                               "Ändra rankinggrupper",
+                               "Ändra penningpriser",
+                               "&Fontstorlek",
+                               "&Hjälp",
+                               "Om programmet"}));
 
   const std::vector<std::pair<int, QString>> status = {
       {615, "Starta en ny turnering"},
@@ -68,7 +90,8 @@ void FDemoWinTest::menuCaptionsInOrder() {
     QCOMPARE(a->statusTip(), text);
   }
   // Commands served in this build are enabled, the rest are shown disabled.
-  for (int id : {101, 1673, 992, 991}) QVERIFY(w.action(id)->isEnabled());
+  for (int id : {101, 1673, 992, 991})
+    QVERIFY(w.action(id)->isEnabled());
 }
 
 void FDemoWinTest::statusHintWhileHighlighted() {
@@ -110,7 +133,8 @@ void FDemoWinTest::killedProgramLeavesNoLock() {
   drax.setProcessEnvironment(env);
   drax.setWorkingDirectory(wf.path());
   // ctest names the program; run by hand, it stands one folder up.
-  QString program = qEnvironmentVariable("DRAX", QCoreApplication::applicationDirPath() + "/../drax");
+  QString program =
+      qEnvironmentVariable("DRAX", QCoreApplication::applicationDirPath() + "/../drax");
   drax.start(program, {});
   QVERIFY(drax.waitForStarted());
   QTRY_COMPARE_WITH_TIMEOUT(slurp(wf.path() + "/STANGT"), QByteArray("0"), 20000);

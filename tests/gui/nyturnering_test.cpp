@@ -25,13 +25,16 @@ using ui::SkriptadMeddelare;
 
 namespace {
 
-QByteArray b(const std::string &s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+QByteArray b(const std::string &s) {
+  return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 template <class R> QByteArray rec(const R &r) { return b(encode(r)); }
 
 QByteArray spelare(const std::vector<spelarstructtva> &v) {
   QByteArray out;
-  for (const auto &s : v) out += rec(s);
+  for (const auto &s : v)
+    out += rec(s);
   return out;
 }
 
@@ -68,12 +71,12 @@ void klicka(QObject *d, const QString &namn) {
 // One tournament typed through the windows.
 struct Fall {
   QString namn, ronder;
-  std::vector<QString> klick;       // buttons in the new-tournament dialog, in order
-  QList<QStringList> rader;         // per row: name, club, ranking (as the category has them)
-  int framat = 0;                   // rows after this many go on the next page
-  QStringList cliArgs;              // the same tournament for draxcli new
-  bool slumpa = false;              // answer to the shuffle offer
-  std::vector<spelarstructtva> t;   // expected 1.T
+  std::vector<QString> klick;     // buttons in the new-tournament dialog, in order
+  QList<QStringList> rader;       // per row: name, club, ranking (as the category has them)
+  int framat = 0;                 // rows after this many go on the next page
+  QStringList cliArgs;            // the same tournament for draxcli new
+  bool slumpa = false;            // answer to the shuffle offer
+  std::vector<spelarstructtva> t; // expected 1.T
   QByteArray skicka, tillb, seln, poangsy, poangsys, vilkv, turn, slumpt;
 };
 
@@ -101,7 +104,7 @@ void NyTurneringTest::createThroughTheWindows_data() {
     f.rader = {{"Åsa"}, {"Bo"}, {"Cia"}, {"Dan"}, {"Frirond"}, {"Eva"}};
     f.framat = 2; // Cia onwards on page 2 (grid 34 ...)
     f.cliArgs = {"new", "Vårcup", "--rounds", "5", "--system", "monrad"};
-    f.t = {{1, "\xC5sa", "nej", 0, 0, 0}, {2, "Bo", "nej", 0, 0, 0}, {3, "Cia", "nej", 0, 0, 0},
+    f.t = {{1, "\xC5sa", "nej", 0, 0, 0}, {2, "Bo", "nej", 0, 0, 0},  {3, "Cia", "nej", 0, 0, 0},
            {4, "Dan", "nej", 0, 0, 0},    {5, "Eva", "nej", 0, 0, 0}, {6, "Frirond", "", 0, 0, 0}};
     f.skicka = rec(draxcstruct{0, "V\xE5rcup", 5, 0});
     f.tillb = rec(tillbehorstruct{1, 0, 0, 0, 0});
@@ -117,11 +120,11 @@ void NyTurneringTest::createThroughTheWindows_data() {
     f.ronder = "7";
     f.klick = {"radio2211", "Button102", "check610"};
     f.rader = {{"A", "SK Lund"}, {"B", ""}, {"C", "AK"}, {"D", "SK"}, {"E", "x"}};
-    f.cliArgs = {"new", "", "--rounds", "7", "--system", "monrad", "--points", "2",
-                 "--progressive", "--club", "--shuffle"};
+    f.cliArgs = {"new",      "",  "--rounds",      "7",      "--system", "monrad",
+                 "--points", "2", "--progressive", "--club", "--shuffle"};
     f.slumpa = true;
     // Tournament 1 with five players draws 2, 3, 4, 5, 1.
-    f.t = {{1, "B", "", 0, 0, 0},  {2, "C", "AK", 0, 0, 0},       {3, "D", "SK", 0, 0, 0},
+    f.t = {{1, "B", "", 0, 0, 0},  {2, "C", "AK", 0, 0, 0},      {3, "D", "SK", 0, 0, 0},
            {4, "E", "x", 0, 0, 0}, {5, "A", "SK Lund", 0, 0, 0}, {6, "Frirond", "nej", 0, 0, 0}};
     f.skicka = rec(draxcstruct{1, "Inget namn", 7, 0});
     f.tillb = rec(tillbehorstruct{1, 0, 0, 0, 0});
@@ -139,7 +142,8 @@ void NyTurneringTest::createThroughTheWindows_data() {
     f.ronder = "9";
     f.klick = {"radio612", "Button104", "check609"};
     f.rader = {{"A", "50"}, {"B", "1600"}, {"C", ""}, {"D", "700"}, {"E", "3099"}};
-    f.cliArgs = {"new", "Nordisk", "--rounds", "9", "--system", "nordic", "--points", "4", "--ranking"};
+    f.cliArgs = {"new",    "Nordisk",  "--rounds", "9",        "--system",
+                 "nordic", "--points", "4",        "--ranking"};
     f.t = {{1, "E", "nej", 3099, 0, 0}, {2, "B", "nej", 1600, 0, 0}, {3, "A", "nej", 50, 0, 0},
            {4, "C", "nej", 0, 0, 0},    {5, "D", "nej", 0, 0, 0},    {6, "Frirond", "", 0, 0, 0}};
     f.skicka = rec(draxcstruct{2, "Nordisk", 9, 1});
@@ -158,9 +162,11 @@ void NyTurneringTest::createThroughTheWindows_data() {
     f.klick = {"radio613", "Button103", "check610", "check609"};
     f.rader = {{"A", "SK", "1500"}, {"B", "AK", "1800"}, {"C", "", "1500"}, {"D", "K", ""}};
     f.framat = 3;
-    f.cliArgs = {"new", "Schweiz", "--rounds", "0", "--system", "swiss", "--points", "3",
-                 "--club", "--ranking"};
-    f.t = {{1, "B", "AK", 1800, 0, 0}, {2, "A", "SK", 1500, 0, 0}, {3, "C", "", 1500, 0, 0},
+    f.cliArgs = {"new",   "Schweiz",  "--rounds", "0",      "--system",
+                 "swiss", "--points", "3",        "--club", "--ranking"};
+    f.t = {{1, "B", "AK", 1800, 0, 0},
+           {2, "A", "SK", 1500, 0, 0},
+           {3, "C", "", 1500, 0, 0},
            {4, "D", "K", 0, 0, 0}};
     f.skicka = rec(draxcstruct{3, "Schweiz", 0, 1});
     f.tillb = rec(tillbehorstruct{1, 0, 0, 0, 0});
@@ -184,7 +190,8 @@ void NyTurneringTest::createThroughTheWindows() {
   QCOMPARE(slurp("STANGT"), QByteArray("1"));
   skriv(ny, "edit605", f.namn);
   skriv(ny, "edit606", f.ronder);
-  for (const QString &k : f.klick) klicka(ny, k);
+  for (const QString &k : f.klick)
+    klicka(ny, k);
   klicka(ny, "Button1");
   QTRY_VERIFY(w.findChild<MedRankingDialog *>());
   auto *reg = w.findChild<MedRankingDialog *>();
@@ -208,7 +215,8 @@ void NyTurneringTest::createThroughTheWindows() {
   klicka(reg, "Button1");
   QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
   QTRY_VERIFY(!w.findChild<MedRankingDialog *>());
-  QCOMPARE(m.visade.at(0).text(), QString("Var det alla spelare som du ville\nskriva in i turneringen."));
+  QCOMPARE(m.visade.at(0).text(),
+           QString("Var det alla spelare som du ville\nskriva in i turneringen."));
   const bool monrad = f.slumpt == "monradn";
   QCOMPARE(m.visade.size(), size_t(monrad ? 2 : 1));
   if (monrad) QCOMPARE(m.visade[1].id, 34);
@@ -229,7 +237,8 @@ void NyTurneringTest::createThroughTheWindows() {
   p.setWorkingDirectory(cli.path());
   p.start(qEnvironmentVariable("DRAXCLI"), f.cliArgs);
   QVERIFY(p.waitForStarted());
-  for (const QStringList &r : f.rader) p.write((r.join(';') + "\n").toUtf8());
+  for (const QStringList &r : f.rader)
+    p.write((r.join(';') + "\n").toUtf8());
   p.closeWriteChannel();
   QVERIFY(p.waitForFinished());
   QCOMPARE(p.exitCode(), 0);
@@ -237,7 +246,8 @@ void NyTurneringTest::createThroughTheWindows() {
   auto fonster = mapp(wf.path()), rad_ = mapp(cli.path());
   fonster.erase("STANGT");
   QCOMPARE(rad_.size(), fonster.size());
-  for (const auto &[fil, innehall] : fonster) QCOMPARE(rad_[fil], innehall);
+  for (const auto &[fil, innehall] : fonster)
+    QCOMPARE(rad_[fil], innehall);
 }
 
 void NyTurneringTest::swissWithoutRankingIsRefused() {
@@ -307,7 +317,8 @@ void NyTurneringTest::pagingBackAndForth() {
   rewriteRecords(fil::SKICKA, std::vector{draxcstruct{3, "Sida", 5, 0}});
   writeFlag(fil::STANGT, "1");
   SkriptadMeddelare m;
-  auto *reg = new MedRankingDialog(m, [](int) {}, 228);
+  auto *reg = new MedRankingDialog(
+      m, [](int) {}, 228);
   QPointer<MedRankingDialog> vakt = reg;
   reg->show();
   reg->lasbnamn(1);
@@ -327,7 +338,8 @@ void NyTurneringTest::pagingBackAndForth() {
 
   // Forward paging stops on the last page that ends at or before 1000.
   auto *framat = barn<QPushButton>(reg, "Button230");
-  while (framat->isEnabled()) framat->click();
+  while (framat->isEnabled())
+    framat->click();
   QCOMPARE(barn<QLineEdit>(reg, "nummer1")->text(), QString("985"));
   QCOMPARE(barn<QLineEdit>(reg, "nummer12")->text(), QString("996"));
   skriv(reg, "namn12", "Sist");
@@ -346,11 +358,13 @@ void NyTurneringTest::swissWithFourUnrankedStaysOpen() {
   writeFlag(fil::POANGSY, "0");
   rewriteRecords(fil::SKICKA, std::vector{draxcstruct{2, "Sch", 5, 1}});
   SkriptadMeddelare m;
-  auto *reg = new MedRankingDialog(m, [](int) {}, 1528);
+  auto *reg = new MedRankingDialog(
+      m, [](int) {}, 1528);
   QPointer<MedRankingDialog> vakt = reg;
   reg->show();
   reg->lasbnamn(1);
-  for (int i = 1; i <= 4; ++i) skriv(reg, QString("namn%1").arg(i), QString("S%1").arg(i));
+  for (int i = 1; i <= 4; ++i)
+    skriv(reg, QString("namn%1").arg(i), QString("S%1").arg(i));
   skriv(reg, "ranking1", "3100");
   m.svar = {0};
   klicka(reg, "Button1");
@@ -365,7 +379,8 @@ void NyTurneringTest::swissWithFourUnrankedStaysOpen() {
   m.svar = {0};
   klicka(reg, "Button1");
   QTRY_VERIFY(!vakt);
-  QCOMPARE(readRecords<spelarstructtva>("1.T").at(0), (spelarstructtva{1, "S1", "nej", 1234, 0, 0}));
+  QCOMPARE(readRecords<spelarstructtva>("1.T").at(0),
+           (spelarstructtva{1, "S1", "nej", 1234, 0, 0}));
 }
 
 QTEST_MAIN(NyTurneringTest)

@@ -26,9 +26,9 @@ namespace {
 void turnering() {
   appendRecord(fil::TURN, turneringsstruct{1, "Cup", 3, 0});
   rewriteRecords("1.T", std::vector<spelarstructtva>{{1, "Zovo", "SK A", 1850, 0, 0},
-                                                      {2, "Alm", "nej", 0, 0, 0},
-                                                      {3, "Bok", "SK B", 2100, 0, 0},
-                                                      {4, "Frirond", "nej", 0, 0, 0}});
+                                                     {2, "Alm", "nej", 0, 0, 0},
+                                                     {3, "Bok", "SK B", 2100, 0, 0},
+                                                     {4, "Frirond", "nej", 0, 0, 0}});
 }
 
 // Runs a menu command and confirms the selection with its preset choice.
@@ -174,18 +174,19 @@ void RapportkommandonTest::sortingByRankingPrintsReversed() {
   ui::AndraSorteringDialog *d = nullptr;
   QTRY_VERIFY((d = w.findChild<ui::AndraSorteringDialog *>()) != nullptr);
   QCOMPARE(d->windowTitle(), QString("Sortera deltarlista"));
-  QCOMPARE(d->rader(), (QStringList{"Alm nej    21", "Bok 2100   SK B    31",
-                                    "Zovo 1850   SK A    11"}));
+  QCOMPARE(d->rader(),
+           (QStringList{"Alm nej    21", "Bok 2100   SK B    31", "Zovo 1850   SK A    11"}));
   QCOMPARE(las(), std::string("1"));
   d->findChild<QRadioButton *>("radio1106")->click();
-  QCOMPARE(d->rader(), (QStringList{"1850   Zovo   SK A   11", "2100   Bok   SK B   31",
-                                    "Alm      21"}));
+  QCOMPARE(d->rader(),
+           (QStringList{"1850   Zovo   SK A   11", "2100   Bok   SK B   31", "Alm      21"}));
   d->findChild<QPushButton *>("Button1203")->click();
   UtskrifterWin *u = rapportfonster(w);
   QVERIFY(u);
   QCOMPARE(u->windowTitle(), QString("Utskrift av Deltagare"));
   std::vector<int> nr;
-  for (const auto &s : u->rapport().slistab) nr.push_back(s.nr);
+  for (const auto &s : u->rapport().slistab)
+    nr.push_back(s.nr);
   QCOMPARE(nr, (std::vector<int>{2, 3, 1}));
   QCOMPARE(las(), std::string("0"));
   // The start list on disk is untouched.

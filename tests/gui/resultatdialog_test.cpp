@@ -49,10 +49,12 @@ void ResultatDialogTest::shorthandPagingAndCompletion() {
   QCOMPARE(ruta(d, "bord", 9)->text(), QString("10"));
 
   const std::vector<std::pair<QString, QString>> typat = {
-      {"1", "1-0"}, {"0", "0-1"}, {"0.5", "Remi"}, {"r", "Remi"}, {"u", "uppskj."},
+      {"1", "1-0"},      {"0", "0-1"},      {"0.5", "Remi"},   {"r", "Remi"},     {"u", "uppskj."},
       {"a", "avbrutet"}, {"d", "diskval."}, {"W", "W.O(1-0)"}, {"w", "w.o(0-1)"}, {"x", ""}};
-  for (int k = 0; k < 10; ++k) QTest::keyClicks(ruta(d, "resultat", k), typat[k].first);
-  for (int k = 0; k < 10; ++k) QTRY_COMPARE(ruta(d, "resultat", k)->text(), typat[k].second);
+  for (int k = 0; k < 10; ++k)
+    QTest::keyClicks(ruta(d, "resultat", k), typat[k].first);
+  for (int k = 0; k < 10; ++k)
+    QTRY_COMPARE(ruta(d, "resultat", k)->text(), typat[k].second);
 
   // Board 11 holds the bye: filled as soon as its page is on screen.
   d->findChild<QPushButton *>("Button2209")->click();
@@ -64,8 +66,8 @@ void ResultatDialogTest::shorthandPagingAndCompletion() {
   // Board 10 has no result yet: refused, nothing written.
   d->findChild<QPushButton *>("Button1")->click();
   QCOMPARE(m.visade.size(), size_t(1));
-  QCOMPARE(m.visade[0].text(),
-           QString("Alla resultat var inte ifyllda eller ej korrekt\nifyllda. Kolla detta och försök igen."));
+  QCOMPARE(m.visade[0].text(), QString("Alla resultat var inte ifyllda eller ej korrekt\nifyllda. "
+                                       "Kolla detta och försök igen."));
   QVERIFY(d);
   QCOMPARE(readRecords<partistruct>("1.R").size(), size_t(1));
 
@@ -113,7 +115,8 @@ void ResultatDialogTest::cancelWritesNothing() {
   QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
   d->show();
   d->lasbnamn(1);
-  for (int k = 0; k < 3; ++k) QTest::keyClicks(ruta(d, "resultat", k), "1");
+  for (int k = 0; k < 3; ++k)
+    QTest::keyClicks(ruta(d, "resultat", k), "1");
   d->findChild<QPushButton *>("Button2")->click();
   QTRY_VERIFY(!d);
   QVERIFY(!QFile::exists("1.R") || QFile("1.R").size() == 0);

@@ -78,7 +78,8 @@ void kollaParning(const std::vector<spelarstructtva> &p, const std::vector<parti
                   const std::set<int> &ute) {
   QVERIFY(p.size() % 2 == 0);
   QString visning;
-  for (const auto &s : p) visning += QString::number(s.nr) + (s.namn == "Frirond" ? "F " : " ");
+  for (const auto &s : p)
+    visning += QString::number(s.nr) + (s.namn == "Frirond" ? "F " : " ");
   std::set<int> sedda;
   for (std::size_t i = 0; i < p.size(); ++i) {
     QVERIFY2(sedda.insert(p[i].nr).second, qPrintable("a player has two boards: " + visning));
@@ -134,7 +135,8 @@ private slots:
 void SpelaTest::monradThreeRounds() {
   WorkFolder wf;
   QByteArray in;
-  for (int i = 1; i <= 21; ++i) in += "Spelare " + QByteArray::number(i) + ";SK\n";
+  for (int i = 1; i <= 21; ++i)
+    in += "Spelare " + QByteArray::number(i) + ";SK\n";
   QVERIFY(skapa({"Vinter", "--rounds", "5", "--system", "monrad", "--club"}, in));
   SkriptadMeddelare m;
   FDemoWin w(m);
@@ -152,14 +154,16 @@ void SpelaTest::monradThreeRounds() {
   QVERIFY(d);
   QCOMPARE(ruta(d, "vit", 0)->text(), QString("%1. Spelare %1").arg(p1[0].nr));
   std::vector<QString> r1 = {"1", "r", "0", "1", "1", "1", "1", "1", "1", "remi"};
-  for (int b = 0; b < 10; ++b) QTest::keyClicks(ruta(d, "resultat", b), r1[b]);
+  for (int b = 0; b < 10; ++b)
+    QTest::keyClicks(ruta(d, "resultat", b), r1[b]);
   QTRY_COMPARE(ruta(d, "resultat", 9)->text(), QString("Remi"));
   ruta(d, "resultat", 2)->clear(); // board 3 left empty: refused
   klicka(d, "Button2209");
   QCOMPARE(ruta(d, "bord", 0)->text(), QString("11"));
   QTRY_COMPARE(ruta(d, "resultat", 0)->text(), QString("1-0"));
   klicka(d, "Button1");
-  QCOMPARE(m.visade.back().rader.first(), QString("Alla resultat var inte ifyllda eller ej korrekt"));
+  QCOMPARE(m.visade.back().rader.first(),
+           QString("Alla resultat var inte ifyllda eller ej korrekt"));
   QCOMPARE(QFile("1.R").size(), 0);
   klicka(d, "Button2208");
   QTest::keyClicks(ruta(d, "resultat", 2), "0");
@@ -195,7 +199,8 @@ void SpelaTest::monradThreeRounds() {
   QVERIFY(a);
   auto *lista = a->findChild<QListWidget *>("list101");
   QCOMPARE(lista->count(), 1);
-  QCOMPARE(lista->item(0)->text(), QString("2 %1 Spelare %1 - %2 Spelare %2").arg(p2[0].nr).arg(p2[1].nr));
+  QCOMPARE(lista->item(0)->text(),
+           QString("2 %1 Spelare %1 - %2 Spelare %2").arg(p2[0].nr).arg(p2[1].nr));
   lista->setCurrentRow(0);
   QTest::keyClicks(a->findChild<QLineEdit *>("edit104"), "1");
   klicka(a, "Button105");
@@ -241,7 +246,8 @@ void SpelaTest::monradThreeRounds() {
   auto t = readRecords<spelarstructtva>("1.T");
   QCOMPARE(t.size(), size_t(22));
   QCOMPARE(t.back().nr, 23);
-  for (const auto &s : t) QVERIFY(s.namn != "Frirond");
+  for (const auto &s : t)
+    QVERIFY(s.namn != "Frirond");
 
   // Number 5 withdraws.
   kommando(w, 897);
@@ -262,7 +268,8 @@ void SpelaTest::monradThreeRounds() {
   auto p3 = parning();
   kollaParning(p3, g, {5});
   bool nykomling = false;
-  for (const auto &s : p3) nykomling |= s.nr == 23;
+  for (const auto &s : p3)
+    nykomling |= s.nr == 23;
   QVERIFY(nykomling);
   resultat(w, std::vector<QString>(p3.size() / 2, "1"));
   QCOMPARE(senasterond(1), 3);
@@ -286,13 +293,15 @@ void SpelaTest::monradThreeRounds() {
 void SpelaTest::swissThreeRounds() {
   WorkFolder wf;
   QByteArray in;
-  for (int i = 1; i <= 9; ++i) in += "S" + QByteArray::number(i) + ";" + QByteArray::number(2000 - 50 * i) + "\n";
+  for (int i = 1; i <= 9; ++i)
+    in += "S" + QByteArray::number(i) + ";" + QByteArray::number(2000 - 50 * i) + "\n";
   QVERIFY(skapa({"Schack", "--rounds", "3", "--system", "swiss", "--ranking"}, in));
   SkriptadMeddelare m;
   FDemoWin w(m);
   w.show();
   std::vector<partistruct> g;
-  const std::vector<QString> r[] = {{"1", "0", "r", "1"}, {"0", "1", "1", "r"}, {"1", "1", "0", "0"}};
+  const std::vector<QString> r[] = {
+      {"1", "0", "r", "1"}, {"0", "1", "1", "r"}, {"1", "1", "0", "0"}};
   for (int rond = 1; rond <= 3; ++rond) {
     rondlista(w, m);
     auto p = parning();

@@ -19,7 +19,8 @@ void sexSpelare() {
   appendRecord(fil::TURN, turneringsstruct{1, "Vinter", 7, 0});
   appendRecord(fil::TILLB, tillbehorstruct{1, 0, 0, 0, 0});
   std::vector<spelarstructtva> t;
-  for (int i = 1; i <= 6; ++i) t.push_back({i, std::string(1, char('A' + i - 1)), "SK", 1500, 0, 0});
+  for (int i = 1; i <= 6; ++i)
+    t.push_back({i, std::string(1, char('A' + i - 1)), "SK", 1500, 0, 0});
   rewriteRecords("1.T", t);
   writeFlag(fil::STANGT, "1");
 }
@@ -56,7 +57,8 @@ void SpelareInUtTest::lateEntryBeforeTheStart() {
   QTest::keyClicks(d->findChild<QLineEdit *>("edit103"), "SK Örgryte");
   d->findChild<QPushButton *>("Button1")->click();
   QCOMPARE(m.visade.size(), size_t(1));
-  QCOMPARE(m.visade[0].text(), QString("Uppgifterna kring den nya spelaren\nvar ej kompletta. Försök igen."));
+  QCOMPARE(m.visade[0].text(),
+           QString("Uppgifterna kring den nya spelaren\nvar ej kompletta. Försök igen."));
   QVERIFY(d);
   QCOMPARE(namnen().size(), size_t(6));
 

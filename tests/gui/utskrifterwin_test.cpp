@@ -97,7 +97,8 @@ void UtskrifterWinTest::menuTitleAndLock() {
   QMenu *meny = w->menuBar()->findChild<QMenu *>("RulerMenu");
   QVERIFY(meny);
   QCOMPARE(meny->title(), QString("&Alternativ"));
-  for (QAction *a : meny->actions()) poster << (a->isSeparator() ? "-" : a->text());
+  for (QAction *a : meny->actions())
+    poster << (a->isSeparator() ? "-" : a->text());
   QCOMPARE(poster, (QStringList{"&Skriv ut", "Sidinställningar", "-", "Stäng fönster"}));
   QCOMPARE(store::readFlag(store::fil::STANGT, 1), std::string("0"));
   w->findChild<QAction *>("cm791")->trigger();
@@ -119,7 +120,8 @@ void UtskrifterWinTest::participantListPrintsTwoPagesThenCloses() {
   reports::Rapport r;
   r.vilkpaint = 1;
   r.tnamn = "V\xE5rcup";
-  for (int i = 1; i <= 41; ++i) r.slistab.push_back(sp(i, "Spelare" + std::to_string(i), "SK \xD6st"));
+  for (int i = 1; i <= 41; ++i)
+    r.slistab.push_back(sp(i, "Spelare" + std::to_string(i), "SK \xD6st"));
   QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(1, 41));
   w->show();
   QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -180,7 +182,8 @@ void UtskrifterWinTest::roundListPagesContinueTheBoards() {
   r.tnamn = "Cup";
   r.valdrond = 3;
   r.medstartnummer = true;
-  for (int i = 1; i <= 99; ++i) r.slistab.push_back(sp(i, "S" + std::to_string(i), "nej", 1000 + i));
+  for (int i = 1; i <= 99; ++i)
+    r.slistab.push_back(sp(i, "S" + std::to_string(i), "nej", 1000 + i));
   r.slistab.push_back(sp(100, "Frirond"));
   QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(2, 100));
   skrivUt(w);
@@ -239,7 +242,8 @@ void UtskrifterWinTest::allPagesToOnePdf() {
   reports::Rapport r;
   r.vilkpaint = 1;
   r.tnamn = "Cup";
-  for (int i = 1; i <= 81; ++i) r.slistab.push_back(sp(i, "Spelare" + std::to_string(i)));
+  for (int i = 1; i <= 81; ++i)
+    r.slistab.push_back(sp(i, "Spelare" + std::to_string(i)));
   QPrinter p(QPrinter::HighResolution);
   p.setOutputFormat(QPrinter::PdfFormat);
   p.setOutputFileName("alla.pdf");

@@ -26,7 +26,8 @@ namespace {
 
 QStringList poster(QComboBox *c) {
   QStringList out;
-  for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+  for (int i = 0; i < c->count(); ++i)
+    out << c->itemText(i);
   return out;
 }
 
@@ -35,10 +36,12 @@ void treTurneringar() {
   appendRecord(fil::TURN, turneringsstruct{2, "Klubbcup", 5, 1});
   appendRecord(fil::TURN, turneringsstruct{3, "Klubbcup(2)", 5, 1});
   std::vector<spelarstructtva> t;
-  for (int i = 1; i <= 9; ++i) t.push_back({i, std::string(1, char('A' + i - 1)), "SK", 1500 + i, 0, 0});
+  for (int i = 1; i <= 9; ++i)
+    t.push_back({i, std::string(1, char('A' + i - 1)), "SK", 1500 + i, 0, 0});
   t.push_back({10, "Frirond", "", 0, 0, 0});
   rewriteRecords("2.T", t);
-  for (int r = 1; r <= 4; ++r) appendRecord("3.R", partistruct{1, 2, 1, 1, r});
+  for (int r = 1; r <= 4; ++r)
+    appendRecord("3.R", partistruct{1, 2, 1, 1, r});
 }
 
 spelarstructtva sp(int nr, const char *namn, const char *klubb, int ranking) {
@@ -108,7 +111,8 @@ void ValjTurneringTest::roundListForEarlierResults() {
   QCOMPARE(d->findChild<QComboBox *>("list796")->currentIndex(), 2);
   auto *ronder = d->findChild<QComboBox *>("list797");
   QStringList vantat{"1", "2", "3", "4"};
-  for (int k = 5; k <= 18; ++k) vantat << QString("(%1)").arg(k);
+  for (int k = 5; k <= 18; ++k)
+    vantat << QString("(%1)").arg(k);
   QCOMPARE(poster(ronder), vantat);
   QCOMPARE(ronder->currentText(), QString("4"));
   ronder->setCurrentIndex(6);
@@ -167,7 +171,8 @@ void ValjTurneringTest::loadWithSuffixThreeKeepingTheSystem() {
   red->findChild<QPushButton *>("Button102")->click();
   QTRY_VERIFY(!w.findChild<ui::ModifieraTurneringDialog *>());
   QCOMPARE(slurp("STANGT"), QByteArray("0"));
-  QCOMPARE(readRecords<turneringsstruct>(fil::TURN).back(), (turneringsstruct{4, "Klubbcup(3)", 5, 1}));
+  QCOMPARE(readRecords<turneringsstruct>(fil::TURN).back(),
+           (turneringsstruct{4, "Klubbcup(3)", 5, 1}));
   QCOMPARE(slurp("SELN"), QByteArray(encode(vilkenschweizerstruct{0, 4}).data(), 8));
   QVERIFY(!QFile::exists("POANGSYS") || slurp("POANGSYS").isEmpty());
   auto t = readRecords<spelarstructtva>("4.T");
@@ -213,15 +218,18 @@ void ValjTurneringTest::loadNinePlusByeToTenChangedWithoutButtons() {
   red->findChild<QPushButton *>("Button109")->click();
   QCOMPARE(lista->count(), 11);
 
-  svaraSystemfragan([](ui::ModifieraSystemDialog *d) { d->findChild<QPushButton *>("Button1")->click(); });
+  svaraSystemfragan(
+      [](ui::ModifieraSystemDialog *d) { d->findChild<QPushButton *>("Button1")->click(); });
   red->findChild<QPushButton *>("Button102")->click();
   QTRY_VERIFY(!w.findChild<ui::ModifieraTurneringDialog *>());
-  QCOMPARE(readRecords<turneringsstruct>(fil::TURN).back(), (turneringsstruct{4, "Klubbcup(3)", 5, 0}));
+  QCOMPARE(readRecords<turneringsstruct>(fil::TURN).back(),
+           (turneringsstruct{4, "Klubbcup(3)", 5, 0}));
   QVERIFY(!QFile::exists("SELN") || slurp("SELN").isEmpty());
   QCOMPARE(slurp("POANGSYS"), QByteArray(encode(poangsystem{1, 4}).data(), 8));
   auto t = readRecords<spelarstructtva>("4.T");
   QCOMPARE(t.size(), size_t(10));
-  for (int i = 0; i < 10; ++i) QCOMPARE(t[static_cast<std::size_t>(i)].nr, i + 1);
+  for (int i = 0; i < 10; ++i)
+    QCOMPARE(t[static_cast<std::size_t>(i)].nr, i + 1);
   QCOMPARE(t[1], sp(2, "C", "SK", 1503));
   QCOMPARE(t[8], sp(9, "J\xF6ns", "AK", 1700));
   QCOMPARE(t[9], sp(10, "Kim", "BK", 1800));

@@ -18,7 +18,8 @@ struct Korning {
 };
 
 // Runs draxcli with `args` (shell words) and `in` on standard input.
-Korning draxcli(const std::string &args, const std::string &in, const std::string &fel = "fel.txt") {
+Korning draxcli(const std::string &args, const std::string &in,
+                const std::string &fel = "fel.txt") {
   const char *cli = std::getenv("DRAXCLI");
   if (!cli) return {-1, "DRAXCLI not set"};
   std::ofstream("in.txt", std::ios::binary) << in;
@@ -26,7 +27,8 @@ Korning draxcli(const std::string &args, const std::string &in, const std::strin
   FILE *p = popen(cmd.c_str(), "r");
   std::string ut;
   char buf[256];
-  while (std::fgets(buf, sizeof buf, p)) ut += buf;
+  while (std::fgets(buf, sizeof buf, p))
+    ut += buf;
   int st = pclose(p);
   std::remove("in.txt");
   return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ut};
@@ -67,8 +69,9 @@ TEST_F(DraxcliNy, BadInputWritesNothing) {
 }
 
 TEST_F(DraxcliNy, NewThenList) {
-  auto k = draxcli("new 'Höstcup' --rounds 7 --system swiss --club --ranking --points 2 --progressive",
-                   "Åsa;SK Lund;1500\n\nBo;;1800\r\nCi;x;\n");
+  auto k =
+      draxcli("new 'Höstcup' --rounds 7 --system swiss --club --ranking --points 2 --progressive",
+              "Åsa;SK Lund;1500\n\nBo;;1800\r\nCi;x;\n");
   ASSERT_EQ(k.status, 0) << slurp("fel.txt");
   EXPECT_EQ(k.ut, "1\n");
   EXPECT_EQ(slurp(fil::TURN), encode(turneringsstruct{1, "H\xF6stcup", 7, 1}));
@@ -90,8 +93,8 @@ TEST_F(DraxcliNy, NewThenList) {
   ASSERT_EQ(draxcli("new '' --rounds 3 --system nordic --ranking", "").ut, "3\n");
 
   EXPECT_EQ(draxcli("list", "").ut, "1\tHöstcup\t7\tswiss\n"
-                                     "2\tVår\t5\tmonrad\n"
-                                     "3\tInget namn\t3\tnordic\n");
+                                    "2\tVår\t5\tmonrad\n"
+                                    "3\tInget namn\t3\tnordic\n");
 }
 
 TEST_F(DraxcliNy, ListOfAnEmptyFolderCreatesNothing) {

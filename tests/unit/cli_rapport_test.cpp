@@ -16,7 +16,8 @@ Korning kor(const std::string &cmd) {
   FILE *p = popen((cmd + " 2> fel.txt").c_str(), "r");
   std::string ut;
   char buf[256];
-  while (std::fgets(buf, sizeof buf, p)) ut += buf;
+  while (std::fgets(buf, sizeof buf, p))
+    ut += buf;
   int st = pclose(p);
   return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ut};
 }
@@ -35,7 +36,8 @@ protected:
     InTempDir::SetUp();
     // Terminal text is UTF-8; the files hold Windows-1252.
     spit("spelare.txt", "\xC3\x85sa;SK A;1650\nBo <Ek>;;1720\nCilla;SK B;1500\n");
-    ASSERT_EQ(draxcli("new U-16/A --rounds 3 --system monrad --club --ranking < spelare.txt").status, 0);
+    ASSERT_EQ(
+        draxcli("new U-16/A --rounds 3 --system monrad --club --ranking < spelare.txt").status, 0);
   }
 };
 
@@ -75,7 +77,8 @@ TEST_F(DraxcliRapport, FailuresAndBadInput) {
   for (const Fall &f : fall) {
     auto k = draxcli(f.args);
     EXPECT_EQ(k.status, f.status) << f.args;
-    EXPECT_NE(slurp("fel.txt").find(f.fel), std::string::npos) << f.args << ": " << slurp("fel.txt");
+    EXPECT_NE(slurp("fel.txt").find(f.fel), std::string::npos)
+        << f.args << ": " << slurp("fel.txt");
   }
   EXPECT_FALSE(exists("draxutskrifter/U_16_A_rond2.htm"));
 }
@@ -83,7 +86,8 @@ TEST_F(DraxcliRapport, FailuresAndBadInput) {
 TEST_F(DraxcliRapport, PdfHasOnePagePerPrintedPage) {
   if (kor("pdftotext -v").status != 0) GTEST_SKIP() << "pdftotext is not installed";
   std::string spelare;
-  for (int i = 1; i <= 45; ++i) spelare += "Spelare" + std::to_string(i) + ";SK;1500\n";
+  for (int i = 1; i <= 45; ++i)
+    spelare += "Spelare" + std::to_string(i) + ";SK;1500\n";
   spit("fler.txt", spelare);
   ASSERT_EQ(draxcli("new Cup --rounds 3 --system monrad --club --ranking < fler.txt").status, 0);
 

@@ -20,7 +20,8 @@ Korning draxcli(const std::string &args) {
   FILE *p = popen(cmd.c_str(), "r");
   std::string ut;
   char buf[256];
-  while (std::fgets(buf, sizeof buf, p)) ut += buf;
+  while (std::fgets(buf, sizeof buf, p))
+    ut += buf;
   int st = pclose(p);
   std::ifstream in("fel.txt");
   std::string fel{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -41,7 +42,8 @@ TEST_F(DraxcliRond, PairEnterResultsStandingsAndTakeBack) {
   EXPECT_EQ(draxcli("pair 1").ut, p.ut);
 
   // A missing or wrong result, or the wrong number of them, writes nothing.
-  for (const char *fel : {"results 1 1 0", "results 1 1 x -", "results 1 1 0-0 -", "results 1 - 1 -"}) {
+  for (const char *fel :
+       {"results 1 1 0", "results 1 1 x -", "results 1 1 0-0 -", "results 1 - 1 -"}) {
     auto r = draxcli(fel);
     EXPECT_EQ(r.status, 2) << fel;
     EXPECT_EQ(r.fel, "Alla resultat var inte ifyllda eller ej korrekt\n"
@@ -70,8 +72,14 @@ TEST_F(DraxcliRond, RoundsThatCannotBePaired) {
   // Two triangles left after three rounds: round 4 is impossible.
   fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(6), .antalronder = 9, .system = 0};
   t.skriv();
-  fixtur::partier(1, {{1, 4, 1, 1, 1}, {2, 5, 2, 1, 1}, {3, 6, 3, 1, 1}, {5, 1, 1, 1, 2},
-                      {6, 2, 2, 1, 2}, {4, 3, 3, 1, 2}, {1, 6, 1, 1, 3}, {2, 4, 2, 1, 3},
+  fixtur::partier(1, {{1, 4, 1, 1, 1},
+                      {2, 5, 2, 1, 1},
+                      {3, 6, 3, 1, 1},
+                      {5, 1, 1, 1, 2},
+                      {6, 2, 2, 1, 2},
+                      {4, 3, 3, 1, 2},
+                      {1, 6, 1, 1, 3},
+                      {2, 4, 2, 1, 3},
                       {3, 5, 3, 1, 3}});
   auto r = draxcli("pair 1");
   EXPECT_EQ(r.status, 3);
@@ -94,7 +102,8 @@ TEST_F(DraxcliRond, RoundsThatCannotBePaired) {
 }
 
 TEST_F(DraxcliRond, ValfrittScoresAndWithdrawnInStandings) {
-  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(4), .antalronder = 3, .system = 0, .poang = 4};
+  fixtur::Turnering t{
+      .nr = 1, .spelare = fixtur::spelare(4), .antalronder = 3, .system = 0, .poang = 4};
   t.skriv();
   ASSERT_EQ(draxcli("pair 1").status, 0);
   EXPECT_EQ(draxcli("results 1 3.5-0.5 1").status, 2); // "1" is no score pair

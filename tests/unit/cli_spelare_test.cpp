@@ -32,8 +32,8 @@ TEST_F(DraxcliSpelare, JoinAndWithdrawBeforeTheStart) {
   EXPECT_EQ(falt(), (std::vector<std::string>{"1 Anna", "2 Bo", "3 Cia", "4 Dan", "5 Eva", "6 Fia",
                                               "7 \xC5sa Ek", "8 Frirond"}));
   ASSERT_EQ(draxcli("withdraw 1 3").status, 0);
-  EXPECT_EQ(falt(), (std::vector<std::string>{"1 Anna", "2 Bo", "3 Dan", "4 Eva", "5 Fia",
-                                              "6 \xC5sa Ek"}));
+  EXPECT_EQ(falt(),
+            (std::vector<std::string>{"1 Anna", "2 Bo", "3 Dan", "4 Eva", "5 Fia", "6 \xC5sa Ek"}));
 }
 
 TEST_F(DraxcliSpelare, BadInputWritesNothing) {
@@ -62,14 +62,15 @@ TEST_F(DraxcliSpelare, BadInputWritesNothing) {
 }
 
 TEST_F(DraxcliSpelare, FixSettlesAPostponedGameAndWithdrawAfterTheStart) {
-  rewriteRecords<partistruct>("1.R", {{2, 1, 1, uppskjutet, 1}, {4, 3, 2, vitvann, 1},
-                                      {6, 5, 3, remi, 1}});
+  rewriteRecords<partistruct>(
+      "1.R", {{2, 1, 1, uppskjutet, 1}, {4, 3, 2, vitvann, 1}, {6, 5, 3, remi, 1}});
   auto k = draxcli("fix 1 1 2 x");
   EXPECT_EQ(k.status, 2); // a typo does not silently leave it postponed
   ASSERT_EQ(draxcli("fix 1 1 2 r").status, 0);
   ASSERT_EQ(draxcli("fix 1 1 4 0").status, 0);
-  EXPECT_EQ(readRecords<partistruct>("1.R"),
-            (std::vector<partistruct>{{2, 1, 1, remi, 1}, {4, 3, 2, svartvann, 1}, {6, 5, 3, remi, 1}}));
+  EXPECT_EQ(
+      readRecords<partistruct>("1.R"),
+      (std::vector<partistruct>{{2, 1, 1, remi, 1}, {4, 3, 2, svartvann, 1}, {6, 5, 3, remi, 1}}));
 
   const std::string t = slurp("1.T");
   ASSERT_EQ(draxcli("withdraw 1 3").status, 0);

@@ -22,7 +22,8 @@ inline Korning draxcli(const std::string &args, const std::string &in = "") {
   FILE *p = popen(cmd.c_str(), "r");
   std::string ut;
   char buf[256];
-  while (std::fgets(buf, sizeof buf, p)) ut += buf;
+  while (std::fgets(buf, sizeof buf, p))
+    ut += buf;
   int st = pclose(p);
   std::ifstream f("fel.txt", std::ios::binary);
   std::string fel((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -15,7 +15,8 @@ using Draxa = InTempDir;
 
 std::vector<std::pair<int, int>> bord(const Draxning &d) {
   std::vector<std::pair<int, int>> v;
-  for (std::size_t i = 0; i + 1 < d.lista.size(); i += 2) v.emplace_back(d.lista[i].nr, d.lista[i + 1].nr);
+  for (std::size_t i = 0; i + 1 < d.lista.size(); i += 2)
+    v.emplace_back(d.lista[i].nr, d.lista[i + 1].nr);
   return v;
 }
 
@@ -23,7 +24,8 @@ std::vector<std::pair<int, int>> bord(const Draxning &d) {
 std::vector<partistruct> rond(int r, std::vector<std::pair<int, int>> par) {
   std::vector<partistruct> v;
   int b = 1;
-  for (auto [w, s] : par) v.push_back({w, s, b++, 1, r});
+  for (auto [w, s] : par)
+    v.push_back({w, s, b++, 1, r});
   return v;
 }
 
@@ -32,12 +34,13 @@ TEST(Monradreserv, FallbackTable) {
     int n, r;
     bool monrad;
   } fall[] = {
-      {14, 2, false}, {14, 3, true},  {13, 2, false}, {13, 3, false}, {13, 4, true},
-      {8, 2, false},  {8, 3, true},   {6, 3, false},  {6, 4, true},   {5, 4, false},
+      {14, 2, false}, {14, 3, true},   {13, 2, false}, {13, 3, false}, {13, 4, true},
+      {8, 2, false},  {8, 3, true},    {6, 3, false},  {6, 4, true},   {5, 4, false},
       {5, 50, false}, {120, 7, false}, {120, 8, true}, {100, 7, true}, {100, 6, false},
-      {28, 4, true},  {28, 3, false}, {41, 5, true},  {41, 4, false},
+      {28, 4, true},  {28, 3, false},  {41, 5, true},  {41, 4, false},
   };
-  for (const auto &f : fall) EXPECT_EQ(monradreserv(f.n, f.r), f.monrad) << f.n << " players, round " << f.r;
+  for (const auto &f : fall)
+    EXPECT_EQ(monradreserv(f.n, f.r), f.monrad) << f.n << " players, round " << f.r;
 }
 
 TEST_F(Draxa, FirstRoundByTheTournamentsSystem) {
@@ -56,8 +59,10 @@ TEST_F(Draxa, FirstRoundByTheTournamentsSystem) {
   };
   for (const auto &f : fall) {
     SCOPED_TRACE(f.nr);
-    fixtur::Turnering t{.nr = f.nr, .spelare = fixtur::spelare(f.verkliga, f.frirond),
-                        .system = f.system, .vilken = f.vilken};
+    fixtur::Turnering t{.nr = f.nr,
+                        .spelare = fixtur::spelare(f.verkliga, f.frirond),
+                        .system = f.system,
+                        .vilken = f.vilken};
     t.skriv();
     auto d = draxning(f.nr, f.system, 9, t.spelare, 77);
     ASSERT_EQ(d.utfall, Draxutfall::parad);
@@ -108,7 +113,10 @@ TEST_F(Draxa, NoFurtherRoundIsRefused) {
   int nr = 0;
   for (const auto &f : fall) {
     ++nr;
-    fixtur::Turnering t{.nr = nr, .spelare = fixtur::spelare(f.verkliga), .antalronder = f.antalronder, .system = 0};
+    fixtur::Turnering t{.nr = nr,
+                        .spelare = fixtur::spelare(f.verkliga),
+                        .antalronder = f.antalronder,
+                        .system = 0};
     t.skriv();
     fixtur::partier(nr, {{1, 2, 1, 1, f.spelade}});
     auto d = draxning(nr, 0, f.antalronder, t.spelare);
@@ -134,9 +142,12 @@ TEST_F(Draxa, ValfrittGamesReachTheEngineWithDerivedResults) {
 }
 
 TEST_F(Draxa, TheSamePairingUntilResultsAreEntered) {
-  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(11, true, {1900, 1850, 1800, 1750, 1700, 1650,
-                                                                     1600, 1550, 1500, 1450, 1400}),
-                      .system = 1, .vilken = 1};
+  fixtur::Turnering t{
+      .nr = 1,
+      .spelare = fixtur::spelare(
+          11, true, {1900, 1850, 1800, 1750, 1700, 1650, 1600, 1550, 1500, 1450, 1400}),
+      .system = 1,
+      .vilken = 1};
   t.skriv();
   fixtur::partier(1, rond(1, {{1, 7}, {8, 2}, {3, 9}, {10, 4}, {5, 11}, {6, 12}}));
   auto a = draxning(1, 1, 9, t.spelare);
@@ -173,7 +184,8 @@ TEST_F(Draxa, WithdrawnPlayerLeavesTheFieldAndTheByeIsAdded) {
   ASSERT_EQ(d.lista.size(), 10u);
   EXPECT_EQ(d.lista.back().namn, store::frirond);
   EXPECT_EQ(d.lista.back().nr, 11);
-  for (const auto &s : d.lista) EXPECT_NE(s.nr, 4);
+  for (const auto &s : d.lista)
+    EXPECT_NE(s.nr, 4);
 }
 
 } // namespace

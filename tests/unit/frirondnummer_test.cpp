@@ -13,7 +13,8 @@ using Frirondnummer = InTempDir;
 TEST_F(Frirondnummer, NewByeTakesANumberNobodyHas) {
   // 1..21 and the late entry 23 (the old bye, 22, is gone); 5 has withdrawn.
   std::vector<int> nummer;
-  for (int i = 1; i <= 21; ++i) nummer.push_back(i);
+  for (int i = 1; i <= 21; ++i)
+    nummer.push_back(i);
   nummer.push_back(23);
 
   std::vector<pairing::steg::Spelare> pool;
@@ -42,7 +43,8 @@ TEST_F(Frirondnummer, NewByeTakesANumberNobodyHas) {
 
   // With consecutive numbers it is the initial size plus one, as always.
   std::vector<pairing::steg::Spelare> tio(10);
-  for (int i = 0; i < 10; ++i) tio[i].nr = i + 1;
+  for (int i = 0; i < 10; ++i)
+    tio[i].nr = i + 1;
   pairing::steg::lankabortutgadda(tio, {5}, true);
   EXPECT_EQ(tio.front().nr, 11);
 }

@@ -36,7 +36,8 @@ TEST_F(Ladda, SourceWithOneCopyGetsSuffixThree) {
 TEST_F(Ladda, NinePlusByeEditedToTenSwissUnchanged) {
   appendRecord(fil::TURN, turneringsstruct{1, "H\xF6st", 5, 1});
   std::vector<spelarstructtva> t;
-  for (int i = 1; i <= 9; ++i) t.push_back(sp(i, std::string(1, char('A' + i - 1)), "SK", 1500));
+  for (int i = 1; i <= 9; ++i)
+    t.push_back(sp(i, std::string(1, char('A' + i - 1)), "SK", 1500));
   t.push_back(sp(10, "Frirond", ""));
   rewriteRecords("1.T", t);
   ASSERT_EQ(players::laddaFran(0), 2);
@@ -59,7 +60,8 @@ TEST_F(Ladda, NinePlusByeEditedToTenSwissUnchanged) {
   EXPECT_FALSE(exists(fil::POANGSYS));
   auto ny = readRecords<spelarstructtva>("2.T");
   ASSERT_EQ(ny.size(), 10u);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(ny[static_cast<std::size_t>(i)].nr, i + 1);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(ny[static_cast<std::size_t>(i)].nr, i + 1);
   EXPECT_EQ(ny[1].namn, "C");
   EXPECT_EQ(ny[8], sp(9, "Ny", "AK", 1600));
   EXPECT_EQ(ny[9].namn, "Nyare");

@@ -13,7 +13,8 @@ namespace {
 
 std::set<std::set<int>> somMangd(const std::vector<Bord> &b) {
   std::set<std::set<int>> ut;
-  for (auto [v, s] : b) ut.insert({v, s});
+  for (auto [v, s] : b)
+    ut.insert({v, s});
   return ut;
 }
 
@@ -26,8 +27,10 @@ TEST(Fullstandig, PairsNeighboursInTheOrderWhenNothingStandsInTheWay) {
 TEST(Fullstandig, FindsWhatTheGreedySearchMisses) {
   // The field of the Monrad reordering test, searched without reordering.
   std::vector<Parti> p;
-  for (int q : {2, 3, 4, 5}) p.push_back(parti(1, q, 1));
-  for (int q : {3, 4, 5, 7, 8, 9, 10}) p.push_back(parti(2, q, 1));
+  for (int q : {2, 3, 4, 5})
+    p.push_back(parti(1, q, 1));
+  for (int q : {3, 4, 5, 7, 8, 9, 10})
+    p.push_back(parti(2, q, 1));
   steg::Monradgranser utan;
   utan.omkastningar = 0;
   ASSERT_FALSE(steg::monradsok(falt(10), steg::Moten(p), 1, utan));
@@ -37,7 +40,8 @@ TEST(Fullstandig, FindsWhatTheGreedySearchMisses) {
   const auto b = somMangd(bord(*parning));
   EXPECT_TRUE(b.count({2, 6}));
   const steg::Moten m(p);
-  for (auto [v, s] : bord(*parning)) EXPECT_FALSE(m.mott(v, s)) << v << "-" << s;
+  for (auto [v, s] : bord(*parning))
+    EXPECT_FALSE(m.mott(v, s)) << v << "-" << s;
 }
 
 TEST(Fullstandig, ByeOnlyToAPlayerWithoutOne) {
@@ -67,7 +71,8 @@ TEST(Fullstandig, ClubMatesOnlyWhenNothingElseIsLeftUnder321) {
 // Tutte's obstruction: 1 and 2 can only meet 3.
 TEST(Fullstandig, ImpossibleFieldIsReported) {
   std::vector<Parti> p;
-  for (int q = 4; q <= 8; ++q) p.push_back(parti(1, q, q)), p.push_back(parti(2, q, q + 5));
+  for (int q = 4; q <= 8; ++q)
+    p.push_back(parti(1, q, q)), p.push_back(parti(2, q, q + 5));
   p.push_back(parti(1, 2, 11));
   EXPECT_FALSE(steg::fullstandigsok(falt(8), p, {}, 1));
 }

@@ -15,7 +15,8 @@ namespace {
 
 std::vector<int> nummer(const std::vector<Spelare> &v) {
   std::vector<int> ut;
-  for (const auto &s : v) ut.push_back(s.nr);
+  for (const auto &s : v)
+    ut.push_back(s.nr);
   return ut;
 }
 
@@ -43,10 +44,11 @@ TEST(MonradPoang, ResultCodesAndFreeScores) {
   struct {
     int kod;
     double vit, svart;
-  } fall[] = {{store::inget, 0, 0},      {store::vitvann, 1, 0},    {store::svartvann, 0, 1},
-              {store::remi, 0.5, 0.5},   {store::uppskjutet, 1, 1}, {store::avbrutet, 0, 0},
-              {store::diskval, 0, 0},    {store::wovit, 1, 0},      {store::wosvart, 0, 1},
-              {42, 0, 0}};
+  } fall[] = {{store::inget, 0, 0},      {store::vitvann, 1, 0},
+              {store::svartvann, 0, 1},  {store::remi, 0.5, 0.5},
+              {store::uppskjutet, 1, 1}, {store::avbrutet, 0, 0},
+              {store::diskval, 0, 0},    {store::wovit, 1, 0},
+              {store::wosvart, 0, 1},    {42, 0, 0}};
   for (const auto &f : fall) {
     std::vector<Spelare> s{sp(1), sp(2)};
     steg::monradpoang(s, {parti(1, 2, 1, f.kod)}, 1, {}, 1);
@@ -61,8 +63,8 @@ TEST(MonradPoang, ResultCodesAndFreeScores) {
   const std::vector<store::valfristruct> fria{{7, 1, 2, 1, 1, 9.0, 9.0}, // another tournament
                                               {5, 1, 2, 1, 1, 2.5, 1.5},
                                               {5, 3, 1, 1, 2, 0.25, 3.75}};
-  steg::monradpoang(s, {parti(1, 2, 1, store::vitvann), parti(3, 1, 2, store::svartvann)}, 4,
-                    fria, 5);
+  steg::monradpoang(s, {parti(1, 2, 1, store::vitvann), parti(3, 1, 2, store::svartvann)}, 4, fria,
+                    5);
   EXPECT_DOUBLE_EQ(s[0].poang, 6.25);
   EXPECT_DOUBLE_EQ(s[1].poang, 1.5);
   EXPECT_DOUBLE_EQ(s[2].poang, 0.25);
@@ -73,9 +75,13 @@ TEST(MonradOrdning, PointsThenWhoScoredLessLatelyThenStartNumber) {
   // 1 lost round 1 and won round 2; 2 the other way round; 3 and 4 drew
   // both; 5 won twice.
   std::vector<Spelare> s{sp(1, 1), sp(2, 1), sp(3, 1), sp(4, 1), sp(5, 2)};
-  const std::vector<Parti> p{parti(2, 1, 1), parti(1, 6, 2), parti(6, 2, 2, store::vitvann),
-                             parti(3, 4, 1, store::remi), parti(4, 3, 2, store::remi),
-                             parti(5, 7, 1), parti(8, 5, 2, store::svartvann)};
+  const std::vector<Parti> p{parti(2, 1, 1),
+                             parti(1, 6, 2),
+                             parti(6, 2, 2, store::vitvann),
+                             parti(3, 4, 1, store::remi),
+                             parti(4, 3, 2, store::remi),
+                             parti(5, 7, 1),
+                             parti(8, 5, 2, store::svartvann)};
   steg::monradordning(s, p, 3);
   // 2 scored 0 in round 2, 3 and 4 a half, 1 a whole point.
   EXPECT_EQ(nummer(s), (std::vector<int>{5, 2, 3, 4, 1}));
@@ -155,8 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
 // whatever the skip limits; only moving 10 to the middle (kastaomm) helps.
 TEST(MonradSokOmkastning, ReorderingFindsThePairing) {
   std::vector<Parti> p;
-  for (int q : {2, 3, 4, 5}) p.push_back(parti(1, q, 1));
-  for (int q : {3, 4, 5, 7, 8, 9, 10}) p.push_back(parti(2, q, 1));
+  for (int q : {2, 3, 4, 5})
+    p.push_back(parti(1, q, 1));
+  for (int q : {3, 4, 5, 7, 8, 9, 10})
+    p.push_back(parti(2, q, 1));
   const steg::Moten m(p);
 
   steg::Monradgranser utan;
@@ -182,7 +190,8 @@ TEST(MonradSokOmkastning, GivesUpWhenTheTopPlayerHasMetEverybody) {
   EXPECT_FALSE(steg::monradsok(falt(4), m, 1));
   // The pass limit ends a large hopeless search as well.
   std::vector<Parti> p;
-  for (int q = 2; q <= 200; ++q) p.push_back(parti(1, q, q));
+  for (int q = 2; q <= 200; ++q)
+    p.push_back(parti(1, q, q));
   EXPECT_FALSE(steg::monradsok(falt(200), steg::Moten(p), 1));
 }
 
@@ -203,9 +212,9 @@ TEST_F(InTempDir, MonradbPairsByPointsAndWhites) {
 TEST_F(InTempDir, MonradbLeavesWithdrawnPlayersOutAndEvensTheField) {
   // 10 players, 4 withdrawn: a pseudo-player numbered 11 gives one a bye.
   skrivTva(falt(10));
-  store::rewriteRecords(store::fil::SKICKAP, std::vector<Parti>{parti(2, 1, 1), parti(4, 3, 1),
-                                                                parti(6, 5, 1), parti(8, 7, 1),
-                                                                parti(10, 9, 1)});
+  store::rewriteRecords(store::fil::SKICKAP,
+                        std::vector<Parti>{parti(2, 1, 1), parti(4, 3, 1), parti(6, 5, 1),
+                                           parti(8, 7, 1), parti(10, 9, 1)});
   store::rewriteRecords<store::spelarstructtva>("3.U", {{4, "Spelare 4", "nej", 0, 0, 0}});
   int grans = 0;
   ASSERT_TRUE(LDraxa().monradb(2, grans, "3.T", 1, 3));
@@ -214,7 +223,8 @@ TEST_F(InTempDir, MonradbLeavesWithdrawnPlayersOutAndEvensTheField) {
   EXPECT_EQ(p.back().second, 11);
   EXPECT_EQ(store::readRecords<store::spelarstructtva>(store::fil::LSKICKA).back().namn, "Frirond");
   std::multiset<int> alla;
-  for (auto [v, s] : p) alla.insert({v, s});
+  for (auto [v, s] : p)
+    alla.insert({v, s});
   EXPECT_EQ(alla, (std::multiset<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11}));
 
   // 9 players and "Frirond", 3 withdrawn: the pseudo-player goes, no bye.
@@ -222,14 +232,16 @@ TEST_F(InTempDir, MonradbLeavesWithdrawnPlayersOutAndEvensTheField) {
   store::rewriteRecords<store::spelarstructtva>("3.U", {{3, "Spelare 3", "nej", 0, 0, 0}});
   ASSERT_TRUE(LDraxa().monradb(2, grans, "3", 1, 3));
   alla.clear();
-  for (auto [v, s] : lasParning()) alla.insert({v, s});
+  for (auto [v, s] : lasParning())
+    alla.insert({v, s});
   EXPECT_EQ(alla, (std::multiset<int>{1, 2, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(InTempDir, MonradbGivesUpWithoutTouchingLskicka) {
   std::vector<Parti> alla;
   for (int a = 1; a <= 4; ++a)
-    for (int b = a + 1; b <= 4; ++b) alla.push_back(parti(a, b, 1));
+    for (int b = a + 1; b <= 4; ++b)
+      alla.push_back(parti(a, b, 1));
   store::rewriteRecords(store::fil::SKICKAP, alla);
   skrivTva(falt(4));
   const std::string fore = slurp(store::fil::LSKICKA);
@@ -253,7 +265,8 @@ TEST_F(InTempDir, DamagedNumbersDoNotUpsetThePairing) {
   int grans = 0;
   ASSERT_TRUE(LDraxa().monradb(2'000'000'001, grans, "1", 1, 1));
   std::multiset<int> alla;
-  for (auto [v, s] : lasParning()) alla.insert({v, s});
+  for (auto [v, s] : lasParning())
+    alla.insert({v, s});
   EXPECT_EQ(alla, (std::multiset<int>{1, 2, 3, 4}));
 
   std::vector<Spelare> in{sp(4), sp(3), sp(2, 1), sp(1, 1)};
@@ -261,7 +274,8 @@ TEST_F(InTempDir, DamagedNumbersDoNotUpsetThePairing) {
   skrivTvac(in);
   ASSERT_TRUE(LDraxa().schweizerd(2, grans));
   alla.clear();
-  for (auto [v, s] : lasParning()) alla.insert({v, s});
+  for (auto [v, s] : lasParning())
+    alla.insert({v, s});
   EXPECT_EQ(alla, (std::multiset<int>{1, 2, 3, 4}));
 }
 

@@ -41,7 +41,8 @@ Turnering slumpa(std::mt19937 &rng, int minN, int maxN, int maxRonder) {
   t.ronder = std::uniform_int_distribution<>(0, std::min(maxRonder, n - 1))(rng);
   for (int r = 1; r <= t.ronder; ++r) {
     std::vector<int> kvar(n);
-    for (int i = 0; i < n; ++i) kvar[i] = i + 1;
+    for (int i = 0; i < n; ++i)
+      kvar[i] = i + 1;
     std::shuffle(kvar.begin(), kvar.end(), rng);
     const steg::Moten m(t.partier);
     while (kvar.size() >= 2) {
@@ -84,7 +85,8 @@ std::set<int> haftFrirond(const std::vector<Parti> &partier, const std::set<int>
 
 // Whether any pairing of `falt` exists without a repeated game and with the
 // bye to a player outside `haft`: plain backtracking, for small fields.
-bool finnsParning(const std::vector<Spelare> &falt, const steg::Moten &m, const std::set<int> &haft) {
+bool finnsParning(const std::vector<Spelare> &falt, const steg::Moten &m,
+                  const std::set<int> &haft) {
   std::vector<char> tagen(falt.size(), 0);
   std::function<bool()> sok = [&]() {
     auto i = std::find(tagen.begin(), tagen.end(), 0) - tagen.begin();
@@ -111,10 +113,13 @@ bool finnsParning(const std::vector<Spelare> &falt, const steg::Moten &m, const 
 void kontrollera(const std::vector<Spelare> &parning, const std::vector<Spelare> &falt,
                  const steg::Moten &m, const std::set<int> *haft = nullptr) {
   std::multiset<int> fick, vantat;
-  for (const Spelare &s : parning) fick.insert(s.nr);
-  for (const Spelare &s : falt) vantat.insert(s.nr);
+  for (const Spelare &s : parning)
+    fick.insert(s.nr);
+  for (const Spelare &s : falt)
+    vantat.insert(s.nr);
   EXPECT_EQ(fick, vantat) << "every player exactly once";
-  for (auto [v, s] : bord(parning)) EXPECT_FALSE(m.mott(v, s)) << "repeat " << v << "-" << s;
+  for (auto [v, s] : bord(parning))
+    EXPECT_FALSE(m.mott(v, s)) << "repeat " << v << "-" << s;
   for (std::size_t i = 0; i < parning.size(); ++i) {
     if (!parning[i].arFrirond()) continue;
     EXPECT_EQ(i, parning.size() - 1) << "the pseudo-player on the last board as Black";
@@ -125,7 +130,8 @@ void kontrollera(const std::vector<Spelare> &parning, const std::vector<Spelare>
 }
 
 std::vector<Spelare> utanPoang(std::vector<Spelare> v) {
-  for (Spelare &s : v) s.poang = 0, s.antalvita = 0;
+  for (Spelare &s : v)
+    s.poang = 0, s.antalvita = 0;
   return v;
 }
 
@@ -194,7 +200,8 @@ TEST(LDraxaEgenskap, SwissLaterRoundsAndTheChain) {
     const bool stor = prov % 10 == 0;
     Turnering t = stor ? slumpa(r, 30, 120, 9) : slumpa(r, 2, 12, 11);
     if (prov % 7 == 3)
-      for (Spelare &s : t.spelare) s.poang *= 0.37;
+      for (Spelare &s : t.spelare)
+        s.poang *= 0.37;
     const int valdrond = t.ronder + 1;
     const steg::Moten m(t.partier);
 
@@ -325,7 +332,8 @@ TEST_F(InTempDir, LDraxaEgenskapFileChain) {
     EXPECT_EQ(kedja(), klar);
     EXPECT_EQ(slurp(store::fil::LSKICKA), efter) << "same input, same output";
     std::vector<int> uu;
-    for (auto &u : ut) uu.push_back(u.nr);
+    for (auto &u : ut)
+      uu.push_back(u.nr);
     const std::vector<Spelare> pool = monradpool(t, uu, 1, valdrond);
     if (!klar) {
       EXPECT_EQ(slurp(store::fil::LSKICKA), fore);

@@ -35,7 +35,8 @@ inline Spelare sp(int nr, double poang = 0, int vita = 0, bool fri = false) {
 // Players 1..n, with the pseudo-player as number n when `fri`.
 inline std::vector<Spelare> falt(int n, bool fri = false) {
   std::vector<Spelare> v;
-  for (int i = 1; i <= n; ++i) v.push_back(sp(i, 0, 0, fri && i == n));
+  for (int i = 1; i <= n; ++i)
+    v.push_back(sp(i, 0, 0, fri && i == n));
   return v;
 }
 
@@ -54,7 +55,8 @@ inline Parti parti(int vit, int svart, int rond, int resultat = store::vitvann) 
 // "LSKICKA" in the round-1 and Monrad form.
 inline void skrivTva(const std::vector<Spelare> &spelare) {
   std::vector<store::spelarstructtva> v;
-  for (const Spelare &s : spelare) v.push_back({s.nr, s.namn, s.klubb, s.ranking, 0, 0});
+  for (const Spelare &s : spelare)
+    v.push_back({s.nr, s.namn, s.klubb, s.ranking, 0, 0});
   store::rewriteRecords(store::fil::LSKICKA, v);
 }
 
@@ -69,7 +71,8 @@ inline void skrivTvac(const std::vector<Spelare> &spelare) {
 inline std::vector<Bord> lasParning() {
   std::vector<Bord> ut;
   auto v = store::readRecords<store::spelarstructtva>(store::fil::LSKICKA);
-  for (std::size_t i = 0; i + 1 < v.size(); i += 2) ut.emplace_back(v[i].nr, v[i + 1].nr);
+  for (std::size_t i = 0; i + 1 < v.size(); i += 2)
+    ut.emplace_back(v[i].nr, v[i + 1].nr);
   return ut;
 }
 

@@ -17,10 +17,11 @@ TEST(Atoital, ReadsLikeAtoi) {
     const char *text;
     std::size_t max;
     int v;
-  } fall[] = {{"", 4, 0},      {"abc", 4, 0},   {"  12x", 4, 12},   {"-3", 4, -3},
-              {"+7", 4, 7},    {"12345", 4, 1234}, {"9", 4, 9},     {" - 1", 4, 0},
-              {"99999999999999", std::string::npos, 2147483647}};
-  for (const auto &f : fall) EXPECT_EQ(app::atoital(f.text, f.max), f.v) << f.text;
+  } fall[] = {{"", 4, 0},    {"abc", 4, 0},  {"  12x", 4, 12},
+              {"-3", 4, -3}, {"+7", 4, 7},   {"12345", 4, 1234},
+              {"9", 4, 9},   {" - 1", 4, 0}, {"99999999999999", std::string::npos, 2147483647}};
+  for (const auto &f : fall)
+    EXPECT_EQ(app::atoital(f.text, f.max), f.v) << f.text;
 }
 
 TEST_F(NyTurnering, UntouchedDialogMakesPlainMonrad) {
@@ -46,7 +47,8 @@ TEST_F(NyTurnering, SwissWithoutRankingWritesNothing) {
 }
 
 TEST_F(NyTurnering, FullChoiceWithThreeEarlierTournaments) {
-  for (int n = 1; n <= 3; ++n) appendRecord(fil::TURN, turneringsstruct{n, "T", 5, 0});
+  for (int n = 1; n <= 3; ++n)
+    appendRecord(fil::TURN, turneringsstruct{n, "T", 5, 0});
   appendRecord(fil::SELN, vilkenschweizerstruct{1, 2});
   NyTurneringVal v;
   v.namn = "A very long tournament name that is cut";
@@ -64,7 +66,8 @@ TEST_F(NyTurnering, FullChoiceWithThreeEarlierTournaments) {
   EXPECT_EQ(slurp(fil::SKICKA), encode(draxcstruct{3, "A very long tournament name t", 7, 1}));
   EXPECT_EQ(slurp(fil::TILLB), encode(tillbehorstruct{4, 0, 1, 1, 0}));
   EXPECT_EQ(slurp(fil::VILKV), encode(vilkstruct{4}));
-  EXPECT_EQ(slurp(fil::SELN), encode(vilkenschweizerstruct{1, 2}) + encode(vilkenschweizerstruct{1, 4}));
+  EXPECT_EQ(slurp(fil::SELN),
+            encode(vilkenschweizerstruct{1, 2}) + encode(vilkenschweizerstruct{1, 4}));
   EXPECT_EQ(slurp(fil::POANGSY), "1");
   EXPECT_EQ(slurp(fil::POANGSYS), encode(poangsystem{4, 4}));
 }

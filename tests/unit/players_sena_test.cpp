@@ -24,7 +24,8 @@ protected:
   }
   std::vector<std::pair<int, std::string>> falt() {
     std::vector<std::pair<int, std::string>> out;
-    for (const auto &s : readRecords<spelarstructtva>("1.T")) out.push_back({s.nr, s.namn});
+    for (const auto &s : readRecords<spelarstructtva>("1.T"))
+      out.push_back({s.nr, s.namn});
     return out;
   }
   using F = std::vector<std::pair<int, std::string>>;
@@ -36,8 +37,9 @@ TEST_F(SenaTest, MonradBeforeStartTakesTheByesNumber) {
   auto f = players::gefilnamn(1, 0);
   EXPECT_EQ(players::nummertext(f), "7");
   ASSERT_EQ(players::spelarein(f, "G", "SK", "1500"), Inresultat::klar);
-  EXPECT_EQ(falt(), (F{{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}, {6, "F"}, {7, "G"},
-                       {8, "Frirond"}}));
+  EXPECT_EQ(
+      falt(),
+      (F{{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}, {6, "F"}, {7, "G"}, {8, "Frirond"}}));
   EXPECT_EQ(readRecords<spelarstructtva>("1.T").back().klubb, "nej");
 
   f = players::gefilnamn(1, 0);
@@ -58,7 +60,8 @@ TEST_F(SenaTest, SwissBeforeStartInsertsByRanking) {
 
 TEST_F(SenaTest, AfterTheStartNewNumbersAndTheByesNumberStaysUnused) {
   std::vector<std::pair<std::string, int>> nio;
-  for (char c = 'A'; c <= 'I'; ++c) nio.push_back({std::string(1, c), 1500});
+  for (char c = 'A'; c <= 'I'; ++c)
+    nio.push_back({std::string(1, c), 1500});
   turnering(0, nio, "SK");
   appendRecord<partistruct>("1.R", {1, 2, 1, 1, 2});
   auto f = players::gefilnamn(1, 0);
@@ -68,7 +71,8 @@ TEST_F(SenaTest, AfterTheStartNewNumbersAndTheByesNumberStaysUnused) {
   auto t = falt();
   ASSERT_EQ(t.size(), 10u);
   EXPECT_EQ(t.back(), (std::pair<int, std::string>{11, "J"}));
-  for (auto &[nr, namn] : t) EXPECT_NE(namn, "Frirond");
+  for (auto &[nr, namn] : t)
+    EXPECT_NE(namn, "Frirond");
   EXPECT_EQ(slurp(fil::INTEMP), slurp("1.T"));
 
   // The next one, with an even field, gets a bye after him.

@@ -32,10 +32,11 @@ TEST(Rankingregel, Bounds) {
     int r;
     bool valfri;
     int lagras;
-  } fall[] = {{700, false, 0},   {701, false, 701}, {3099, false, 3099}, {3100, false, 0},
-              {50, false, 0},    {50, true, 50},    {99, true, 99},     {100, true, 0},
-              {0, true, 0},      {-5, true, 0},     {1500, true, 1500}};
-  for (const auto &f : fall) EXPECT_EQ(players::rankingregel(f.r, f.valfri), f.lagras) << f.r;
+  } fall[] = {{700, false, 0}, {701, false, 701}, {3099, false, 3099}, {3100, false, 0},
+              {50, false, 0},  {50, true, 50},    {99, true, 99},      {100, true, 0},
+              {0, true, 0},    {-5, true, 0},     {1500, true, 1500}};
+  for (const auto &f : fall)
+    EXPECT_EQ(players::rankingregel(f.r, f.valfri), f.lagras) << f.r;
 }
 
 TEST_F(Registrera, EmptyFieldMakesCatalogueEntryAndEmptyPlayerFile) {
@@ -75,8 +76,9 @@ TEST_F(Registrera, PagingKeepsEveryPageAndClosesGaps) {
 
 TEST_F(Registrera, SwissSeedsByRankingUnrankedLast) {
   Registrering r(draxcstruct{2, "Sch", 7, 1}, false);
-  r.gorlista(sida(2, 1, {{"", "A", "", "1500"}, {"", "B", "", "1800"}, {"", "C", "", "1500"},
-                         {"", "D", "", "700"}}));
+  r.gorlista(sida(
+      2, 1,
+      {{"", "A", "", "1500"}, {"", "B", "", "1800"}, {"", "C", "", "1500"}, {"", "D", "", "700"}}));
   EXPECT_EQ(r.gorlistac(4).ranking, "");
   EXPECT_EQ(r.slutfor(), 1);
   EXPECT_EQ(slurp("1.T"), encode(sp(1, "B", "nej", 1800)) + encode(sp(2, "A", "nej", 1500)) +
@@ -87,8 +89,12 @@ TEST_F(Registrera, SwissSeedsByRankingUnrankedLast) {
 TEST_F(Registrera, SwissRefusesMoreThanThreeUnranked) {
   for (bool valfri : {false, true}) {
     Registrering r(draxcstruct{3, "Sch", 7, 1}, valfri);
-    r.gorlista(sida(3, 1, {{"", "A", "", ""}, {"", "B", "", "x"}, {"", "C", "", "3100"},
-                           {"", "D", "", "0"}, {"", "E", "", "50"}}));
+    r.gorlista(sida(3, 1,
+                    {{"", "A", "", ""},
+                     {"", "B", "", "x"},
+                     {"", "C", "", "3100"},
+                     {"", "D", "", "0"},
+                     {"", "E", "", "50"}}));
     EXPECT_EQ(r.utanrank(), valfri ? 4 : 5);
     EXPECT_EQ(r.slutfor(), std::nullopt);
     EXPECT_EQ(slurp(fil::TURN), ""); // made to exist, nothing appended
@@ -97,7 +103,8 @@ TEST_F(Registrera, SwissRefusesMoreThanThreeUnranked) {
     EXPECT_EQ(r.slista.size(), 12u); // the typed field stays for correction
   }
   Registrering r(draxcstruct{3, "Sch", 7, 1}, false);
-  r.gorlista(sida(3, 1, {{"", "A", "K", "2000"}, {"", "B", "", ""}, {"", "C", "", ""}, {"", "D", "", ""}}));
+  r.gorlista(sida(
+      3, 1, {{"", "A", "K", "2000"}, {"", "B", "", ""}, {"", "C", "", ""}, {"", "D", "", ""}}));
   EXPECT_EQ(r.slutfor(), 1);
   EXPECT_EQ(readRecords<spelarstructtva>("1.T").at(0), sp(1, "A", "K", 2000));
 }
@@ -106,7 +113,8 @@ TEST_F(Registrera, PagesStopBeforeGridNumberThousand) {
   for (int kat = 0; kat <= 3; ++kat) {
     Registrering r(draxcstruct{kat, "", 0, 0}, false);
     int size = players::sidstorlek(kat), forsta = 1;
-    while (r.sidanRyms(forsta + size)) forsta += size;
+    while (r.sidanRyms(forsta + size))
+      forsta += size;
     EXPECT_LE(forsta + size - 1, 1000) << kat;
     EXPECT_GT(forsta + 2 * size - 1, 1000) << kat;
   }
@@ -127,7 +135,8 @@ TEST_F(Registrera, ReadsSkickaAndPoangsy) {
 TEST(Slumpordning, FixedDraws) {
   auto ordning = [](int t, int m) {
     std::vector<int> nr;
-    for (int i : players::slumpordning(t, m)) nr.push_back(i + 1);
+    for (int i : players::slumpordning(t, m))
+      nr.push_back(i + 1);
     return nr;
   };
   EXPECT_EQ(ordning(1, 4), (std::vector<int>{2, 3, 4, 1}));
@@ -139,8 +148,9 @@ TEST(Slumpordning, FixedDraws) {
 
 TEST_F(Registrera, ShuffleRewritesPlayerFileAndKeepsByeLast) {
   rewriteRecords(fil::TILLB, std::vector{tillbehorstruct{1, 0, 0, 0, 0}});
-  rewriteRecords("1.T", std::vector{sp(1, "A", "a", 0), sp(2, "B", "b", 0), sp(3, "C", "c", 0),
-                                     sp(4, "D", "d", 0), sp(5, "E", "e", 0), sp(6, "Frirond", "", 0)});
+  rewriteRecords("1.T",
+                 std::vector{sp(1, "A", "a", 0), sp(2, "B", "b", 0), sp(3, "C", "c", 0),
+                             sp(4, "D", "d", 0), sp(5, "E", "e", 0), sp(6, "Frirond", "", 0)});
   players::SlumpaKlass::slumpa();
   EXPECT_EQ(readRecords<spelarstructtva>("1.T"),
             (std::vector{sp(1, "B", "b", 0), sp(2, "C", "c", 0), sp(3, "D", "d", 0),

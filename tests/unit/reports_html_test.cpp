@@ -69,31 +69,35 @@ TEST(ReportHtml, PageNames) {
       {"Cup", 12, 7, "Cup"},
       {"Cup", 6, 7, "Cup"},
   };
-  for (const Fall &f : fall) EXPECT_EQ(reports::sidnamn(f.tnamn, f.kod, f.rond), f.namn) << f.tnamn;
+  for (const Fall &f : fall)
+    EXPECT_EQ(reports::sidnamn(f.tnamn, f.kod, f.rond), f.namn) << f.tnamn;
 }
 
 TEST(ReportHtml, ParticipantListEscapesNamesAndMarksMissingClubs) {
   Rapport r;
   r.vilkpaint = 1;
   r.tnamn = "U-16/A & co";
-  r.slistab = {sp(1, "\xC5sa \xD6" "berg", "SK \xC4lv"), sp(2, "Bo <Ek>", "nej"),
-               sp(3, "Frirond")};
-  const std::string tabell =
-      "<tr><td width='200' height='13'>\r\n"
-      "<td width='50' height='13'><strong>Nr.</strong></td>\r\n"
-      "<td width='200' height='13'><strong>Namn</strong></td>\r\n"
-      "<td width='200' height='13'><strong>Klubb</strong></td>\r\n"
-      "</tr>\r\n"
-      "<tr><td width='200' height='13'></td>\r\n"
-      "<td width='50' height='13'>1.</td>\r\n"
-      "<td width='200' height='13'>\xC5sa \xD6" "berg</td>\r\n"
-      "<td width='200' height='13'>SK \xC4lv</td>\r\n"
-      "</tr>\r\n"
-      "<tr><td width='200' height='13'></td>\r\n"
-      "<td width='50' height='13'>2.</td>\r\n"
-      "<td width='200' height='13'>Bo &lt;Ek&gt;</td>\r\n"
-      "<td width='200' height='13'>Ej angiven</td>\r\n"
-      "</tr>\r\n";
+  r.slistab = {sp(1,
+                  "\xC5sa \xD6"
+                  "berg",
+                  "SK \xC4lv"),
+               sp(2, "Bo <Ek>", "nej"), sp(3, "Frirond")};
+  const std::string tabell = "<tr><td width='200' height='13'>\r\n"
+                             "<td width='50' height='13'><strong>Nr.</strong></td>\r\n"
+                             "<td width='200' height='13'><strong>Namn</strong></td>\r\n"
+                             "<td width='200' height='13'><strong>Klubb</strong></td>\r\n"
+                             "</tr>\r\n"
+                             "<tr><td width='200' height='13'></td>\r\n"
+                             "<td width='50' height='13'>1.</td>\r\n"
+                             "<td width='200' height='13'>\xC5sa \xD6"
+                             "berg</td>\r\n"
+                             "<td width='200' height='13'>SK \xC4lv</td>\r\n"
+                             "</tr>\r\n"
+                             "<tr><td width='200' height='13'></td>\r\n"
+                             "<td width='50' height='13'>2.</td>\r\n"
+                             "<td width='200' height='13'>Bo &lt;Ek&gt;</td>\r\n"
+                             "<td width='200' height='13'>Ej angiven</td>\r\n"
+                             "</tr>\r\n";
   EXPECT_EQ(reports::htmlsida(r), ram("U_16_A &amp; co_deltagarlista", tabell));
 }
 
@@ -101,8 +105,9 @@ TEST(ReportHtml, StandingsSharedPlacesAndValfrittHeading) {
   Rapport r;
   r.vilkpaint = 4;
   r.tnamn = "Cup";
-  r.stallning = {st(1, "Alm", "SK", 2, 3.5), st(2, "Bok", "SK", 2, 3.5), st(3, "Ceder", "nej", 2, 3.5),
-                 st(5, "Frirond", "nej", 0, 0), st(4, "Dal", "SK", 0.5, 10.25)};
+  r.stallning = {st(1, "Alm", "SK", 2, 3.5), st(2, "Bok", "SK", 2, 3.5),
+                 st(3, "Ceder", "nej", 2, 3.5), st(5, "Frirond", "nej", 0, 0),
+                 st(4, "Dal", "SK", 0.5, 10.25)};
   auto rad = [](const std::string &plats, const std::string &namn, const std::string &klubb,
                 const std::string &p, const std::string &k) {
     return "<tr><td width='100' height='13'></td>\r\n"
@@ -110,7 +115,8 @@ TEST(ReportHtml, StandingsSharedPlacesAndValfrittHeading) {
            plats + "</strong></td>\r\n<td width='150' height='13'><strong>" + namn +
            "</strong></td>\r\n<td width='250' height='13'><strong>" + klubb +
            "</strong></td>\r\n<td width='50' height='13'><strong>" + p +
-           "</strong></td>\r\n<td width='50' height='13'><strong>" + k + "</strong></td>\r\n</tr>\r\n";
+           "</strong></td>\r\n<td width='50' height='13'><strong>" + k +
+           "</strong></td>\r\n</tr>\r\n";
   };
   auto rubrik = [](const std::string &kval) {
     return "<tr><td width='100' height='13'></td>\r\n"
@@ -136,31 +142,30 @@ TEST(ReportHtml, RoundList) {
   r.tnamn = "Cup";
   r.slistab = {sp(1, "Alm", "SK A"), sp(3, "Ceder", "nej"), sp(2, "Bok", "SK B"),
                sp(4, "Frirond", "nej")};
-  const std::string tabell =
-      "<tr><td width='10' height='13'></td>\r\n"
-      "<td width='25' height='13'><strong>Nr</strong></td>\r\n"
-      "<td width='200' height='13'><strong>Namn</strong></td>\r\n"
-      "<td width='250' height='13'><strong>Klubb</strong></td>\r\n"
-      "<td width='50' height='13'><strong>-</strong></td>\r\n"
-      "<td width='25' height='13'><strong>Nr</strong></td>\r\n"
-      "<td width='200' height='13'><strong>Namn</strong></td>\r\n"
-      "<td width='250' height='13'><strong>Klubb</strong></td></tr>\r\n"
-      "<tr><td width='10' height='13'></td>\r\n"
-      "<td width='25' height='13'>1</td>\r\n"
-      "<td width='200' height='13'>Alm</td>\r\n"
-      "<td width='250' height='13'>SK A</td>\r\n"
-      "<td width='50' height='13'>-</td>\r\n"
-      "<td width='25' height='13'>3</td>\r\n"
-      "<td width='200' height='13'>Ceder</td>\r\n"
-      "<td width='250' height='13'>Ej angiven</td></tr>\r\n"
-      "<tr><td width='10' height='13'></td>\r\n"
-      "<td width='25' height='13'>2</td>\r\n"
-      "<td width='200' height='13'>Bok</td>\r\n"
-      "<td width='250' height='13'>SK B</td>\r\n"
-      "<td width='50' height='13'>-</td>\r\n"
-      "<td width='25' height='13'>4</td>\r\n"
-      "<td width='200' height='13'>Frirond</td>\r\n"
-      "<td width='250' height='13'></td></tr>\r\n";
+  const std::string tabell = "<tr><td width='10' height='13'></td>\r\n"
+                             "<td width='25' height='13'><strong>Nr</strong></td>\r\n"
+                             "<td width='200' height='13'><strong>Namn</strong></td>\r\n"
+                             "<td width='250' height='13'><strong>Klubb</strong></td>\r\n"
+                             "<td width='50' height='13'><strong>-</strong></td>\r\n"
+                             "<td width='25' height='13'><strong>Nr</strong></td>\r\n"
+                             "<td width='200' height='13'><strong>Namn</strong></td>\r\n"
+                             "<td width='250' height='13'><strong>Klubb</strong></td></tr>\r\n"
+                             "<tr><td width='10' height='13'></td>\r\n"
+                             "<td width='25' height='13'>1</td>\r\n"
+                             "<td width='200' height='13'>Alm</td>\r\n"
+                             "<td width='250' height='13'>SK A</td>\r\n"
+                             "<td width='50' height='13'>-</td>\r\n"
+                             "<td width='25' height='13'>3</td>\r\n"
+                             "<td width='200' height='13'>Ceder</td>\r\n"
+                             "<td width='250' height='13'>Ej angiven</td></tr>\r\n"
+                             "<tr><td width='10' height='13'></td>\r\n"
+                             "<td width='25' height='13'>2</td>\r\n"
+                             "<td width='200' height='13'>Bok</td>\r\n"
+                             "<td width='250' height='13'>SK B</td>\r\n"
+                             "<td width='50' height='13'>-</td>\r\n"
+                             "<td width='25' height='13'>4</td>\r\n"
+                             "<td width='200' height='13'>Frirond</td>\r\n"
+                             "<td width='250' height='13'></td></tr>\r\n";
   EXPECT_EQ(reports::htmlsida(r), ram("Cup_draxning", tabell));
 }
 
@@ -174,9 +179,8 @@ TEST(ReportHtml, ResultsWithByeAndValfrittScores) {
   r.partier[1].p = {1, 3, 2, 1, 2};
   auto spel = [](const std::string &v, const std::string &b, const std::string &bklubb,
                  const std::string &res) {
-    return v + "<td width='50' height='13'>-</td>\r\n" + b +
-           "<td width='200' height='13'>" + bklubb +
-           "</td>\r\n<td width='100' height='13'>" + res + "</td></tr>\r\n";
+    return v + "<td width='50' height='13'>-</td>\r\n" + b + "<td width='200' height='13'>" +
+           bklubb + "</td>\r\n<td width='100' height='13'>" + res + "</td></tr>\r\n";
   };
   auto vit = [](const char *nr, const char *namn, const char *klubb) {
     return std::string("<tr><td width='10' height='13'></td>\r\n<td width='25' height='13'>") + nr +
@@ -198,7 +202,8 @@ TEST(ReportHtml, ResultsWithByeAndValfrittScores) {
                              "<td width='100' height='13'><strong>Resultat</strong></td></tr>\r\n";
   // The bye board: Black's club cell stays empty.
   EXPECT_EQ(reports::htmlsida(r),
-            ram("Cup_rond2", rubrik + spel(vit("2", "Bok", "SK B"), svart("1", "Alm"), "SK A", "0-1") +
+            ram("Cup_rond2", rubrik +
+                                 spel(vit("2", "Bok", "SK B"), svart("1", "Alm"), "SK A", "0-1") +
                                  spel(vit("1", "Alm", "SK A"), svart("3", "Frirond"), "", "1-0")));
   r.poangval = 4;
   r.partier[0].vitpoang = 0.5;
@@ -206,9 +211,9 @@ TEST(ReportHtml, ResultsWithByeAndValfrittScores) {
   r.partier[1].vitpoang = 4;
   r.partier[1].svartpoang = 0;
   EXPECT_EQ(reports::htmlsida(r),
-            ram("Cup_rond2", rubrik + spel(vit("2", "Bok", "SK B"), svart("1", "Alm"), "SK A",
-                                           "0.5 - 3.5") +
-                                 spel(vit("1", "Alm", "SK A"), svart("3", "Frirond"), "", "4 - 0")));
+            ram("Cup_rond2",
+                rubrik + spel(vit("2", "Bok", "SK B"), svart("1", "Alm"), "SK A", "0.5 - 3.5") +
+                    spel(vit("1", "Alm", "SK A"), svart("3", "Frirond"), "", "4 - 0")));
 }
 
 class ReportFiles : public InTempDir {};
@@ -218,8 +223,8 @@ TEST_F(ReportFiles, FinalReportWritesPageAndTextFile) {
   r.vilkpaint = 12;
   r.tnamn = "H\xF6stcup";
   r.valdrond = 3;
-  r.stallning = {st(2, "Bok", "SK", 3, 4), st(1, "Alm", "nej", 2, 4), st(3, "Duri Zuva", "nej", 1.5, 3.5),
-                 st(4, "Frirond", "nej", 0, 0)};
+  r.stallning = {st(2, "Bok", "SK", 3, 4), st(1, "Alm", "nej", 2, 4),
+                 st(3, "Duri Zuva", "nej", 1.5, 3.5), st(4, "Frirond", "nej", 0, 0)};
   // The game list holds the latest record first.
   r.partier = {parti(3, 2, 1, 1, 3), parti(1, 4, 2, 1, 3), parti(2, 1, 1, 1, 2),
                parti(4, 3, 2, 3, 2), parti(3, 1, 1, 1, 1), parti(2, 4, 2, 1, 1)};

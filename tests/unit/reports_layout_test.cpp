@@ -73,7 +73,8 @@ Bild utanStampel(Bild b) {
 
 std::vector<std::string> texter(const Bild &b) {
   std::vector<std::string> t;
-  for (const Text &x : b) t.push_back(x.text);
+  for (const Text &x : b)
+    t.push_back(x.text);
   return t;
 }
 
@@ -103,7 +104,11 @@ TEST(ReportLayout, ParticipantList) {
   Rapport r;
   r.vilkpaint = 1;
   r.tnamn = "V\xE5rcup";
-  r.slistab = {sp(1, "\xC5sa \xD6" "berg", "SK \xC4", 1500), sp(2, "Bo"), sp(3, "Frirond")};
+  r.slistab = {sp(1,
+                  "\xC5sa \xD6"
+                  "berg",
+                  "SK \xC4", 1500),
+               sp(2, "Bo"), sp(3, "Frirond")};
   Bild b = reports::rita(r, mellan(), skarm(1, 3), stamp);
   ASSERT_EQ(reports::rita(r, mellan(), skarm(1, 3), stamp).front(), (Text{stamp, 14, 500, 7}));
   std::vector<Text> vantat = {
@@ -113,7 +118,9 @@ TEST(ReportLayout, ParticipantList) {
       {"Klubb", 22, 490, 75},
       {"Ranking", 22, 700, 75},
       {"1", 22, 70, 112},
-      {"\xC5sa \xD6" "berg", 22, 220, 112},
+      {"\xC5sa \xD6"
+       "berg",
+       22, 220, 112},
       {"SK \xC4", 22, 470, 112},
       {"1500", 22, 720, 112},
       {"2", 22, 70, 132},
@@ -129,7 +136,7 @@ TEST(ReportLayout, LongHeadingsMoveLeftAndShrink) {
     std::string tnamn;
     int storlek, x;
   } fall[] = {
-      {"Klubbm\xE4sterskap 2024", 34, 100},  // 34 characters: only moved
+      {"Klubbm\xE4sterskap 2024", 34, 100},     // 34 characters: only moved
       {"Klubbm\xE4sterskapet i blixt", 28, 50}, // 38 characters: moved and smaller
       {"Cup", 34, 100},
   };
@@ -137,8 +144,10 @@ TEST(ReportLayout, LongHeadingsMoveLeftAndShrink) {
     r.tnamn = f.tnamn;
     Bild b = utanStampel(reports::rita(r, mellan(), skarm(1, 0), stamp));
     EXPECT_EQ(b.front().storlek, f.storlek) << f.tnamn;
-    if (f.tnamn.size() + 14 > 30) EXPECT_EQ(b.front().x, 50) << f.tnamn;
-    else EXPECT_EQ(b.front().x, f.x) << f.tnamn;
+    if (f.tnamn.size() + 14 > 30)
+      EXPECT_EQ(b.front().x, 50) << f.tnamn;
+    else
+      EXPECT_EQ(b.front().x, f.x) << f.tnamn;
   }
 }
 
@@ -146,7 +155,8 @@ TEST(ReportLayout, ParticipantListPrintsFortyPerPage) {
   Rapport r;
   r.vilkpaint = 1;
   r.tnamn = "Cup";
-  for (int i = 1; i <= 41; ++i) r.slistab.push_back(sp(i, "Spelare " + std::to_string(i)));
+  for (int i = 1; i <= 41; ++i)
+    r.slistab.push_back(sp(i, "Spelare " + std::to_string(i)));
   Sidlage s = skarm(1, 41);
 
   // On screen before printing: everything.
@@ -161,8 +171,8 @@ TEST(ReportLayout, ParticipantListPrintsFortyPerPage) {
   reports::nastaSida(r, s);
   ASSERT_TRUE(reports::posterKvar(s));
   Bild sida2 = utanStampel(reports::rita(r, mellan(), s, stamp));
-  std::vector<std::string> vantat = {"Deltagarlista, forts", "Startnummer", "Namn", "Klubb",
-                                     "Ranking", "41", "Spelare 41"};
+  std::vector<std::string> vantat = {
+      "Deltagarlista, forts", "Startnummer", "Namn", "Klubb", "Ranking", "41", "Spelare 41"};
   EXPECT_EQ(texter(sida2), vantat);
   // The page starts at the top: the one row is where the first row goes.
   EXPECT_EQ(sida2.back().y, 112);
@@ -181,18 +191,28 @@ TEST(ReportLayout, RoundListWithStartNumbersAndBye) {
                sp(4, "Frirond")};
   std::vector<Text> vantat = {
       {"Cup draxning rond 2", 28, 145, 30},
-      {"Bord 1", 18, 45, 80}, {"1", 18, 145, 80}, {"Alm", 18, 190, 80},
-      {"1600", 18, 360, 80},  {"-", 18, 420, 80},  {"3", 18, 450, 80},
-      {"Ceder", 18, 495, 80}, {"-", 18, 725, 80},
-      {"Bord 2", 18, 45, 96}, {"2", 18, 145, 96}, {"Bok", 18, 190, 96},
-      {"1500", 18, 360, 96},  {"-", 18, 420, 96},  {"Frirond", 18, 450, 96},
+      {"Bord 1", 18, 45, 80},
+      {"1", 18, 145, 80},
+      {"Alm", 18, 190, 80},
+      {"1600", 18, 360, 80},
+      {"-", 18, 420, 80},
+      {"3", 18, 450, 80},
+      {"Ceder", 18, 495, 80},
+      {"-", 18, 725, 80},
+      {"Bord 2", 18, 45, 96},
+      {"2", 18, 145, 96},
+      {"Bok", 18, 190, 96},
+      {"1500", 18, 360, 96},
+      {"-", 18, 420, 96},
+      {"Frirond", 18, 450, 96},
   };
   EXPECT_EQ(utanStampel(reports::rita(r, mellan(), skarm(2, 4), stamp)), vantat);
 
   // Without start numbers and rankings the names move in and the rows start 3u
   // left of the heading instead of 10u.
   r.medstartnummer = false;
-  for (auto &s : r.slistab) s.ranking = 0;
+  for (auto &s : r.slistab)
+    s.ranking = 0;
   Bild b = utanStampel(reports::rita(r, mellan(), skarm(2, 4), stamp));
   EXPECT_EQ(b[1], (Text{"Bord 1", 18, 115, 80}));
   EXPECT_EQ(b[2], (Text{"Alm", 18, 215, 80}));
@@ -205,7 +225,8 @@ TEST(ReportLayout, RoundListPagesOf45Boards) {
   r.vilkpaint = 2;
   r.tnamn = "Cup";
   r.valdrond = 1;
-  for (int i = 1; i <= 200; ++i) r.slistab.push_back(sp(i, "S" + std::to_string(i)));
+  for (int i = 1; i <= 200; ++i)
+    r.slistab.push_back(sp(i, "S" + std::to_string(i)));
   Sidlage s = skarm(2, 200);
   s.skrivare = 1;
 
@@ -254,17 +275,22 @@ TEST(ReportLayout, ResultsList) {
   r.partier = {parti(1, 2, 1, 3, 3)};
   std::vector<Text> vantat = {
       {"Cup resultat rond 3", 34, 170, 30},
-      {"Bord 1", 18, 20, 80}, {"1", 18, 120, 80},   {"Alm", 18, 155, 80},
-      {"1600", 18, 325, 80},  {"-", 18, 405, 80},   {"2", 18, 455, 80},
-      {"Bok", 18, 490, 80},   {"Remi", 18, 740, 80},
+      {"Bord 1", 18, 20, 80},
+      {"1", 18, 120, 80},
+      {"Alm", 18, 155, 80},
+      {"1600", 18, 325, 80},
+      {"-", 18, 405, 80},
+      {"2", 18, 455, 80},
+      {"Bok", 18, 490, 80},
+      {"Remi", 18, 740, 80},
   };
   EXPECT_EQ(utanStampel(reports::rita(r, mellan(), skarm(5, 3), stamp)), vantat);
 
   struct Fall {
     int kod;
     const char *text;
-  } fall[] = {{0, ""},         {1, "1-0"},      {2, "0-1"},      {4, "uppskjut."},
-              {5, "avbrutet"}, {6, "0-0"},      {7, "1-0(W.O)"}, {8, "0-1(W.O)"}};
+  } fall[] = {{0, ""},         {1, "1-0"}, {2, "0-1"},      {4, "uppskjut."},
+              {5, "avbrutet"}, {6, "0-0"}, {7, "1-0(W.O)"}, {8, "0-1(W.O)"}};
   for (const Fall &f : fall) {
     r.partier[0].p.resultat = f.kod;
     EXPECT_EQ(utanStampel(reports::rita(r, mellan(), skarm(5, 3), stamp)).back().text,
@@ -285,8 +311,10 @@ TEST(ReportLayout, ResultsListPagesContinueTheBoards) {
   r.vilkpaint = 5;
   r.tnamn = "Cup";
   r.valdrond = 1;
-  for (int i = 1; i <= 100; ++i) r.slistab.push_back(sp(i, "S" + std::to_string(i)));
-  for (int b = 1; b <= 50; ++b) r.partier.push_back(parti(2 * b - 1, 2 * b, b, 1, 1));
+  for (int i = 1; i <= 100; ++i)
+    r.slistab.push_back(sp(i, "S" + std::to_string(i)));
+  for (int b = 1; b <= 50; ++b)
+    r.partier.push_back(parti(2 * b - 1, 2 * b, b, 1, 1));
   Sidlage s = skarm(5, 100);
   s.skrivare = 1;
   reports::nastaSida(r, s);
@@ -313,19 +341,37 @@ TEST(ReportLayout, StandingsPlainWithSharedPlaces) {
   // 1024 x 768: u = 12, v = 32; x0 = 646/6 = 107, rows from r = 107 - 8u = 11.
   std::vector<Text> vantat = {
       {"St\xE4llning Cup rond 3", 34, 129, 38},
-      {"Spelare", 28, 107, 102}, {"Klubb", 28, 443, 102},   {"Ranking", 28, 659, 102},
-      {"Po\xE4ng", 28, 791, 102},  {"Kval.", 28, 899, 102},
-      {"1", 24, 11, 150},   {"2", 24, 71, 150},   {"Bok", 24, 155, 150},
-      {"SK A", 24, 419, 150}, {"1600 (8)", 24, 695, 150}, {"2.5", 24, 827, 150},
-      {"(1)", 24, 863, 150}, {"4", 24, 911, 150},
-      {"2", 24, 11, 172},   {"1", 24, 71, 172},   {"Alm", 24, 155, 172},
-      {"SK B", 24, 419, 172}, {"1.5", 24, 827, 172}, {"3.5", 24, 911, 172},
+      {"Spelare", 28, 107, 102},
+      {"Klubb", 28, 443, 102},
+      {"Ranking", 28, 659, 102},
+      {"Po\xE4ng", 28, 791, 102},
+      {"Kval.", 28, 899, 102},
+      {"1", 24, 11, 150},
+      {"2", 24, 71, 150},
+      {"Bok", 24, 155, 150},
+      {"SK A", 24, 419, 150},
+      {"1600 (8)", 24, 695, 150},
+      {"2.5", 24, 827, 150},
+      {"(1)", 24, 863, 150},
+      {"4", 24, 911, 150},
+      {"2", 24, 11, 172},
+      {"1", 24, 71, 172},
+      {"Alm", 24, 155, 172},
+      {"SK B", 24, 419, 172},
+      {"1.5", 24, 827, 172},
+      {"3.5", 24, 911, 172},
       // Equal in points and quality with Alm: no place number.
-      {"3", 24, 71, 194},   {"Ceder", 24, 155, 194}, {"Utg\xE5tt", 24, 347, 194},
-      {"1.5", 24, 827, 194}, {"3.5", 24, 911, 194},
+      {"3", 24, 71, 194},
+      {"Ceder", 24, 155, 194},
+      {"Utg\xE5tt", 24, 347, 194},
+      {"1.5", 24, 827, 194},
+      {"3.5", 24, 911, 194},
       // "Frirond" takes place 4 without a row.
-      {"5", 24, 11, 216},   {"4", 24, 71, 216},   {"Dal", 24, 155, 216},
-      {"0.5", 24, 827, 216}, {"2", 24, 911, 216},
+      {"5", 24, 11, 216},
+      {"4", 24, 71, 216},
+      {"Dal", 24, 155, 216},
+      {"0.5", 24, 827, 216},
+      {"2", 24, 911, 216},
   };
   EXPECT_EQ(utanStampel(reports::rita(r, stor(), skarm(4, 5), stamp)), vantat);
 }
@@ -338,10 +384,10 @@ TEST(ReportLayout, StandingsNumberForms) {
   struct Fall {
     double andring;
     const char *text;
-  } fall[] = {{0, "1500 (0)"},     {-12.5, "1500 (-12.5)"}, {123.4, "1500 (123)"},
-              {499.9, "1500 (500)"}, {500, "1500 (0)"},      {-500, "1500 (0)"},
-              {-123.4, "1500 (-123)"},
-              {-0.0125, "1500 (0)"}}; // "-0.0125" is longer than five characters
+  } fall[] = {
+      {0, "1500 (0)"},         {-12.5, "1500 (-12.5)"}, {123.4, "1500 (123)"},
+      {499.9, "1500 (500)"},   {500, "1500 (0)"},       {-500, "1500 (0)"},
+      {-123.4, "1500 (-123)"}, {-0.0125, "1500 (0)"}}; // "-0.0125" is longer than five characters
   for (const Fall &f : fall) {
     r.stallning[0].rankingandring = f.andring;
     Bild b = utanStampel(reports::rita(r, stor(), skarm(4, 1), stamp));
@@ -379,18 +425,32 @@ TEST(ReportLayout, FinalReport) {
   // 800 x 600: u = 10, v = 25.
   std::vector<Text> vantat = {
       {"Slutst\xE4llning Cup rond 2", 34, 102, 30},
-      {"Spelare", 28, 11, 80},    {"Po\xE4ng", 28, 131, 80},
-      {"Kvalit\xE9", 28, 211, 80}, {"Motst\xE5ndare", 28, 451, 80},
-      {"1", 18, 1, 110},  {"Alm", 18, 31, 110}, {"1.5", 18, 181, 110}, {"1", 18, 211, 110},
+      {"Spelare", 28, 11, 80},
+      {"Po\xE4ng", 28, 131, 80},
+      {"Kvalit\xE9", 28, 211, 80},
+      {"Motst\xE5ndare", 28, 451, 80},
+      {"1", 18, 1, 110},
+      {"Alm", 18, 31, 110},
+      {"1.5", 18, 181, 110},
+      {"1", 18, 211, 110},
       // Beat Bok (1800, place 2): +24; drew with Ceder (unrated): ranking change 0.
-      {"2,1,+24", 18, 241, 110}, {"4,R,0", 18, 306, 110},
-      {"2", 18, 1, 126},  {"Bok", 18, 31, 126}, {"1", 18, 181, 126}, {"1.5", 18, 211, 126},
+      {"2,1,+24", 18, 241, 110},
+      {"4,R,0", 18, 306, 110},
+      {"2", 18, 1, 126},
+      {"Bok", 18, 31, 126},
+      {"1", 18, 181, 126},
+      {"1.5", 18, 211, 126},
       // Lost to the lower-rated Alm: -24; beat "Frirond" (place 3, unrated): 0.
-      {"1,0,-24", 18, 241, 126}, {"3,1,0", 18, 306, 126},
+      {"1,0,-24", 18, 241, 126},
+      {"3,1,0", 18, 306, 126},
       // Place 3 on the page, though "Frirond" is third in the standings.
-      {"3", 18, 1, 142},  {"Ceder", 18, 31, 142}, {"0.5", 18, 181, 142}, {"1.5", 18, 211, 142},
+      {"3", 18, 1, 142},
+      {"Ceder", 18, 31, 142},
+      {"0.5", 18, 181, 142},
+      {"1.5", 18, 211, 142},
       // Unrated: no ranking changes.
-      {"3,1", 18, 241, 142}, {"1,R", 18, 306, 142},
+      {"3,1", 18, 241, 142},
+      {"1,R", 18, 306, 142},
   };
   EXPECT_EQ(utanStampel(reports::rita(r, mellan(), skarm(12, 4), stamp)), vantat);
 }
@@ -407,7 +467,8 @@ TEST(ReportLayout, FinalReportRoundSpacing) {
   for (const Fall &f : fall) {
     r.valdrond = f.ronder;
     r.partier.clear();
-    for (int rond = f.ronder; rond >= 1; --rond) r.partier.push_back(parti(1, 2, 1, 1, rond));
+    for (int rond = f.ronder; rond >= 1; --rond)
+      r.partier.push_back(parti(1, 2, 1, 1, rond));
     Bild b = utanStampel(reports::rita(r, mellan(), skarm(12, 2), stamp));
     // Alm's row: place, name, points, quality, then one entry per round.
     ASSERT_GE(b.size(), 5u + 4 + f.ronder);
@@ -444,8 +505,8 @@ TEST(ReportLayout, EmptyReportShowsItsHeadings) {
   r.vilkpaint = 1;
   r.tnamn = "Tom";
   Sidlage s = skarm(1, 0);
-  EXPECT_EQ(texter(utanStampel(reports::rita(r, mellan(), s, stamp))),
-            (std::vector<std::string>{"Deltagarlista Tom", "Startnummer", "Namn", "Klubb",
-                                      "Ranking"}));
+  EXPECT_EQ(
+      texter(utanStampel(reports::rita(r, mellan(), s, stamp))),
+      (std::vector<std::string>{"Deltagarlista Tom", "Startnummer", "Namn", "Klubb", "Ranking"}));
   EXPECT_FALSE(reports::posterKvar(s));
 }

@@ -18,7 +18,8 @@ store::spelarstructtva sp(int nr, std::string namn, std::string klubb, int ranki
 
 std::vector<int> nummer(const std::vector<store::spelarstructtva> &l) {
   std::vector<int> n;
-  for (const auto &s : l) n.push_back(s.nr);
+  for (const auto &s : l)
+    n.push_back(s.nr);
   return n;
 }
 
@@ -52,17 +53,18 @@ TEST(ParticipantSorting, LineForms) {
 }
 
 TEST(ParticipantSorting, FilledListSortsWithoutCaseAndSkipsBye) {
-  const std::vector<store::spelarstructtva> l = {sp(3, "Zovo", "SK A", 1850), sp(12, "Alm", "nej", 0),
-                                                 sp(4, "bo", "nej", 0), sp(5, "Frirond", "nej", 0),
-                                                 sp(6, "\xC4rla", "nej", 0), sp(7, "\xE4ra", "nej", 0)};
+  const std::vector<store::spelarstructtva> l = {
+      sp(3, "Zovo", "SK A", 1850), sp(12, "Alm", "nej", 0),    sp(4, "bo", "nej", 0),
+      sp(5, "Frirond", "nej", 0),  sp(6, "\xC4rla", "nej", 0), sp(7, "\xE4ra", "nej", 0)};
   EXPECT_EQ(reports::sorteringslista(l, Radform::fylld),
             (std::vector<std::string>{"Alm nej    122", "bo nej    41", "Zovo 1850   SK A    31",
                                       "\xE4ra nej    71", "\xC4rla nej    61"}));
 }
 
 TEST(ParticipantSorting, RankingOrderIsTextOrderAndPrintsReversed) {
-  const std::vector<store::spelarstructtva> l = {sp(1, "Alm", "nej", 2100), sp(2, "Bok", "nej", 1850),
-                                                 sp(3, "Ceder", "nej", 950), sp(4, "Dal", "nej", 0)};
+  const std::vector<store::spelarstructtva> l = {
+      sp(1, "Alm", "nej", 2100), sp(2, "Bok", "nej", 1850), sp(3, "Ceder", "nej", 950),
+      sp(4, "Dal", "nej", 0)};
   auto rader = reports::sorteringslista(l, Radform::ranking);
   EXPECT_EQ(rader, (std::vector<std::string>{"1850   Bok      21", "2100   Alm      11",
                                              "950   Ceder      31", "Dal      41"}));

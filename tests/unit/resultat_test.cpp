@@ -15,14 +15,15 @@ TEST(Foradla, ShorthandBecomesTheFullText) {
   struct Fall {
     const char *in, *ut;
   } fall[] = {
-      {"1", "1-0"},      {"1-0", "1-0"},       {"0", "0-1"},         {"0-1", "0-1"},
-      {"0.5", "Remi"},   {"r", "Remi"},        {"remi", "Remi"},     {"Remi", "Remi"},
-      {"0-0", "0-0"},    {"d", "diskval."},    {"D", "diskval."},    {"u", "uppskj."},
-      {"uppskj.", "uppskj."}, {"A", "avbrutet"}, {"W", "W.O(1-0)"},  {"W.O(1-0)", "W.O(1-0)"},
-      {"w", "w.o(0-1)"}, {"x", ""},            {"", ""},             {"\xE5", ""},
-      {"10", "1-0"},     {"0,5", "0-1"},
+      {"1", "1-0"},           {"1-0", "1-0"},    {"0", "0-1"},      {"0-1", "0-1"},
+      {"0.5", "Remi"},        {"r", "Remi"},     {"remi", "Remi"},  {"Remi", "Remi"},
+      {"0-0", "0-0"},         {"d", "diskval."}, {"D", "diskval."}, {"u", "uppskj."},
+      {"uppskj.", "uppskj."}, {"A", "avbrutet"}, {"W", "W.O(1-0)"}, {"W.O(1-0)", "W.O(1-0)"},
+      {"w", "w.o(0-1)"},      {"x", ""},         {"", ""},          {"\xE5", ""},
+      {"10", "1-0"},          {"0,5", "0-1"},
   };
-  for (const auto &f : fall) EXPECT_EQ(foradla(f.in), f.ut) << f.in;
+  for (const auto &f : fall)
+    EXPECT_EQ(foradla(f.in), f.ut) << f.in;
   EXPECT_EQ(foradla("x", 4), "x");
 }
 
@@ -34,7 +35,8 @@ TEST(Foradla, TheByeBoardIsAlwaysLostByTheBye) {
 }
 
 TEST(Resultatkod, OnlyExactDisplayTextsCount) {
-  for (int k = 1; k <= 8; ++k) EXPECT_EQ(resultatkod(resultattext(k)), k);
+  for (int k = 1; k <= 8; ++k)
+    EXPECT_EQ(resultatkod(resultattext(k)), k);
   EXPECT_EQ(resultatkod("0-0"), 0);
   EXPECT_EQ(resultatkod("remi"), 0);
   EXPECT_EQ(resultattext(9), "");
@@ -46,9 +48,9 @@ TEST(Valfritt, ScorePairs) {
     int giltig;
     double v, s;
   } fall[] = {
-      {"3.5-2.5", 1, 3.5, 2.5}, {"2-0", 1, 2, 0}, {"-1", 1, 0, 1},    {"3", 0, -1, -1},
-      {"1-", 1, 1, 0},          {"", 0, -1, -1},  {"12345-1", 1, 1234, 1},
-      {" 4 - 2 ", 1, 4, 2},     {"1-2-3", 1, 1, 23},
+      {"3.5-2.5", 1, 3.5, 2.5}, {"2-0", 1, 2, 0},     {"-1", 1, 0, 1},
+      {"3", 0, -1, -1},         {"1-", 1, 1, 0},      {"", 0, -1, -1},
+      {"12345-1", 1, 1234, 1},  {" 4 - 2 ", 1, 4, 2}, {"1-2-3", 1, 1, 23},
   };
   for (const auto &f : fall) {
     double v = 9, s = 9;
@@ -64,12 +66,9 @@ TEST(Valfritt, KvadrionScalesByTheSmallerTeam) {
     const char *sv;
     double v, s, vut, sut;
   } fall[] = {
-      {8, 8, "", 5.5, 2.5, 27.5, 12.5},
-      {8, 6, "", 4, 2, 40.0 * 4 / 6, 40.0 * 2 / 6},
-      {0, 0, "", 3, 1, 3, 1},
-      {8, 0, "", 4, 4, 20, 4},
-      {8, 1500, "", 4, 4, 20, 4},
-      {8, 8, store::frirond, 4, 0, 20, 0},
+      {8, 8, "", 5.5, 2.5, 27.5, 12.5}, {8, 6, "", 4, 2, 40.0 * 4 / 6, 40.0 * 2 / 6},
+      {0, 0, "", 3, 1, 3, 1},           {8, 0, "", 4, 4, 20, 4},
+      {8, 1500, "", 4, 4, 20, 4},       {8, 8, store::frirond, 4, 0, 20, 0},
   };
   for (const auto &f : fall) {
     spelarstructtva a{1, "A", "nej", f.rv, 0, 0};
@@ -83,7 +82,9 @@ TEST(Valfritt, KvadrionScalesByTheSmallerTeam) {
 
 using Inmatning = InTempDir;
 
-void pairing(const std::vector<spelarstructtva> &p) { store::rewriteRecords(store::fil::LSKICKA, p); }
+void pairing(const std::vector<spelarstructtva> &p) {
+  store::rewriteRecords(store::fil::LSKICKA, p);
+}
 
 TEST_F(Inmatning, ARoundIsAppendedWithTheNextRoundNumber) {
   fixtur::Turnering t{.nr = 3, .spelare = fixtur::spelare(5, true)};
@@ -103,9 +104,12 @@ TEST_F(Inmatning, ARoundIsAppendedWithTheNextRoundNumber) {
     EXPECT_EQ(r.resultattext(1), "Remi");
     EXPECT_EQ(r.klar(), Klarutfall::skrivet);
   }
-  EXPECT_EQ(store::readRecords<partistruct>("3.R"),
-            (std::vector<partistruct>{{3, 1, 1, 3, 1}, {2, 4, 2, 8, 1}, {5, 6, 3, 1, 1},
-                                      {3, 1, 1, 3, 2}, {2, 4, 2, 8, 2}, {5, 6, 3, 1, 2}}));
+  EXPECT_EQ(store::readRecords<partistruct>("3.R"), (std::vector<partistruct>{{3, 1, 1, 3, 1},
+                                                                              {2, 4, 2, 8, 1},
+                                                                              {5, 6, 3, 1, 1},
+                                                                              {3, 1, 1, 3, 2},
+                                                                              {2, 4, 2, 8, 2},
+                                                                              {5, 6, 3, 1, 2}}));
 }
 
 TEST_F(Inmatning, MissingOrNonResultWritesNothing) {

@@ -16,7 +16,8 @@ protected:
     appendRecord(fil::TILLB, tillbehorstruct{1, 0, 0, 0, 0});
     std::vector<spelarstructtva> t;
     const char *namn[] = {"Duri Zuva", "Voz Oz", "Ada", "Bo", "Cia", "Dan"};
-    for (int i = 0; i < 6; ++i) t.push_back({i + 1, namn[i], "nej", 0, 0, 0});
+    for (int i = 0; i < 6; ++i)
+      t.push_back({i + 1, namn[i], "nej", 0, 0, 0});
     rewriteRecords("1.T", t);
   }
 };
@@ -34,9 +35,8 @@ TEST_F(AvbrytTest, Mode1ListsOpenGamesSortedAsText) {
 }
 
 TEST_F(AvbrytTest, SettlingAndCorrectingChangeOnlyThatGame) {
-  const std::vector<partistruct> games{{1, 2, 1, uppskjutet, 1},
-                                       {3, 4, 2, avbrutet, 1},
-                                       {5, 6, 3, vitvann, 2}};
+  const std::vector<partistruct> games{
+      {1, 2, 1, uppskjutet, 1}, {3, 4, 2, avbrutet, 1}, {5, 6, 3, vitvann, 2}};
   rewriteRecords("1.R", games);
   Avbryt a;
   a.lasavbryt(1, 1);
@@ -51,9 +51,9 @@ TEST_F(AvbrytTest, SettlingAndCorrectingChangeOnlyThatGame) {
   EXPECT_FALSE(a.nyttres("", "1"));
   EXPECT_EQ(readRecords<partistruct>("1.R"), games); // nothing written before "Verkställ"
   a.verkstall();
-  EXPECT_EQ(readRecords<partistruct>("1.R"), (std::vector<partistruct>{{1, 2, 1, vitvann, 1},
-                                                                        {3, 4, 2, uppskjutet, 1},
-                                                                        {5, 6, 3, vitvann, 2}}));
+  EXPECT_EQ(readRecords<partistruct>("1.R"),
+            (std::vector<partistruct>{
+                {1, 2, 1, vitvann, 1}, {3, 4, 2, uppskjutet, 1}, {5, 6, 3, vitvann, 2}}));
 
   Avbryt b;
   b.lasavbryt(2, 1);
@@ -65,9 +65,9 @@ TEST_F(AvbrytTest, SettlingAndCorrectingChangeOnlyThatGame) {
 
 TEST_F(AvbrytTest, ResultBoxTexts) {
   const std::vector<std::tuple<std::string, std::string, int>> cases = {
-      {"1", "1-0", 1},      {"0", "0-1", 2},          {"r", "Remi", 3},    {"Remi", "Remi", 3},
-      {"W", "W.O 1-0", 7},  {"w", "w.o 0-1", 8},      {"d", "diskval.", 6}, {"u", "", 4},
-      {"", "", 4},          {"x", "", 4},
+      {"1", "1-0", 1},     {"0", "0-1", 2},     {"r", "Remi", 3},     {"Remi", "Remi", 3},
+      {"W", "W.O 1-0", 7}, {"w", "w.o 0-1", 8}, {"d", "diskval.", 6}, {"u", "", 4},
+      {"", "", 4},         {"x", "", 4},
   };
   for (const auto &[typat, text, kod] : cases) {
     auto t = Avbryt::timefunk(typat);
@@ -78,9 +78,8 @@ TEST_F(AvbrytTest, ResultBoxTexts) {
 
 TEST_F(AvbrytTest, ValfrittScoresAreWrittenAtOnceAndRestoredOnCancel) {
   appendRecord(fil::POANGSYS, poangsystem{4, 1});
-  appendRecords<valfristruct>(fil::VALFRI, {{2, 1, 2, 1, 1, 1, 3},
-                                            {1, 1, 2, 1, 1, 27.5, 12.5},
-                                            {1, 3, 4, 2, 1, 20, 20}});
+  appendRecords<valfristruct>(
+      fil::VALFRI, {{2, 1, 2, 1, 1, 1, 3}, {1, 1, 2, 1, 1, 27.5, 12.5}, {1, 3, 4, 2, 1, 20, 20}});
   const std::string before = slurp(fil::VALFRI);
   Avbryt a;
   a.lasavbryt(1, 1);

@@ -16,9 +16,9 @@ using Stallningar = InTempDir;
 //   R1: 1-2 1-0, 3-4 Remi, 5-6 0-1
 //   R2: 1-3 Remi, 2-5 1-0, 4-6 0-1
 //   R3: 1-6 0-1, 2-4 Remi, 3-5 1-0
-const std::vector<partistruct> treRonder = {
-    {1, 2, 1, 1, 1}, {3, 4, 2, 3, 1}, {5, 6, 3, 2, 1}, {1, 3, 1, 3, 2}, {2, 5, 2, 1, 2},
-    {4, 6, 3, 2, 2}, {1, 6, 1, 2, 3}, {2, 4, 2, 3, 3}, {3, 5, 3, 1, 3}};
+const std::vector<partistruct> treRonder = {{1, 2, 1, 1, 1}, {3, 4, 2, 3, 1}, {5, 6, 3, 2, 1},
+                                            {1, 3, 1, 3, 2}, {2, 5, 2, 1, 2}, {4, 6, 3, 2, 2},
+                                            {1, 6, 1, 2, 3}, {2, 4, 2, 3, 3}, {3, 5, 3, 1, 3}};
 
 const spelarstructc &post(const Stallning &s, int nr) {
   for (const auto &e : s.parslistac)
@@ -28,7 +28,8 @@ const spelarstructc &post(const Stallning &s, int nr) {
 
 std::vector<int> ordning(const Stallning &s) {
   std::vector<int> v;
-  for (const auto &e : s.parslistac) v.push_back(e.nr);
+  for (const auto &e : s.parslistac)
+    v.push_back(e.nr);
   return v;
 }
 
@@ -69,7 +70,8 @@ TEST_F(Stallningar, PointsAndQualityInEachPointSystem) {
   for (const auto &f : fall) {
     SCOPED_TRACE(::testing::Message() << "system " << f.poang << " progressive " << f.progressiv);
     ++nr; // one tournament per case, side by side in the folder
-    fixtur::Turnering t{.nr = nr, .spelare = fixtur::spelare(6), .poang = f.poang, .progressiv = f.progressiv};
+    fixtur::Turnering t{
+        .nr = nr, .spelare = fixtur::spelare(6), .poang = f.poang, .progressiv = f.progressiv};
     t.skriv();
     fixtur::partier(nr, treRonder);
     auto s = stallningfunk(nr, t.spelare);
@@ -132,7 +134,8 @@ TEST_F(Stallningar, EqualPointsAndQualityShareAPlace) {
   auto s = stallningfunk(1, t.spelare);
   ASSERT_THAT(ordning(s), ::testing::ElementsAre(1, 2, 3, 4));
   std::vector<int> platser;
-  for (std::size_t i = 0; i < 4; ++i) platser.push_back(platsnummer(s.parslistac, i));
+  for (std::size_t i = 0; i < 4; ++i)
+    platser.push_back(platsnummer(s.parslistac, i));
   EXPECT_THAT(platser, ::testing::ElementsAre(1, 0, 0, 0));
   // A new page starts the comparison afresh.
   EXPECT_EQ(platsnummer(s.parslistac, 2, 2), 3);
@@ -153,13 +156,14 @@ TEST(Platsnummer, TheByeIsNumberedButNeverTheEntryBefore) {
 TEST_F(Stallningar, ValfrittScoresAndMatchPoints) {
   fixtur::Turnering t{.nr = 2, .spelare = fixtur::spelare(4), .poang = 4};
   t.skriv();
-  store::appendRecords<store::valfristruct>(store::fil::VALFRI, {
-      {2, 1, 2, 1, 1, 2.5, 1.5},
-      {1, 1, 3, 1, 1, 9, 0}, // another tournament
-      {2, 3, 1, 1, 2, 2, 2},
-      {2, 4, 2, 2, 2, 0, 0}, // 0-0: equal but no match point
-      {2, 4, 5, 3, 1, 3, 0}, // 4's bye, recorded against number 5
-  });
+  store::appendRecords<store::valfristruct>(
+      store::fil::VALFRI, {
+                              {2, 1, 2, 1, 1, 2.5, 1.5},
+                              {1, 1, 3, 1, 1, 9, 0}, // another tournament
+                              {2, 3, 1, 1, 2, 2, 2},
+                              {2, 4, 2, 2, 2, 0, 0}, // 0-0: equal but no match point
+                              {2, 4, 5, 3, 1, 3, 0}, // 4's bye, recorded against number 5
+                          });
   auto s = stallningfunk(2, t.spelare);
   EXPECT_EQ(post(s, 1).poang, 4.5);
   EXPECT_EQ(post(s, 1).kvalitet, 3);
@@ -177,7 +181,8 @@ TEST_F(Stallningar, ValfrittByeScoreCountsAndGivesTwoMatchPoints) {
   fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(3), .poang = 4};
   t.skriv();
   store::appendRecords<store::valfristruct>(
-      store::fil::VALFRI, {{1, 3, 4, 2, 1, 2, 0}, {1, 1, 2, 1, 1, 1, 1}, {1, 1, 2, 1, 1, 1.5, 0.5}});
+      store::fil::VALFRI,
+      {{1, 3, 4, 2, 1, 2, 0}, {1, 1, 2, 1, 1, 1, 1}, {1, 1, 2, 1, 1, 1.5, 0.5}});
   auto s = stallningfunk(1, t.spelare);
   EXPECT_EQ(post(s, 3).poang, 2);
   EXPECT_EQ(post(s, 3).kvalitet, 2);

@@ -120,8 +120,8 @@ TEST_F(Catalogue, LatestRoundFromGamesOrFreeScores) {
   appendRecords<partistruct>("1.R", {{1, 2, 1, 1, 1}, {1, 3, 1, 1, 3}, {2, 3, 1, 3, 2}});
   EXPECT_EQ(senasterond(1), 3);
   appendRecord(fil::POANGSYS, poangsystem{4, 2});
-  appendRecords<valfristruct>(fil::VALFRI, {{2, 1, 2, 1, 1, 2, 2}, {5, 1, 2, 1, 4, 2, 2},
-                                            {2, 1, 2, 1, 2, 3, 1}});
+  appendRecords<valfristruct>(
+      fil::VALFRI, {{2, 1, 2, 1, 1, 2, 2}, {5, 1, 2, 1, 4, 2, 2}, {2, 1, 2, 1, 2, 3, 1}});
   EXPECT_EQ(fasenastevalfrirond(2), 2);
   EXPECT_EQ(senasterond(2), 2);
   EXPECT_EQ(fasenastevalfrirond(5), 4);

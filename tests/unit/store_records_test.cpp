@@ -18,7 +18,15 @@ std::string text(const std::string &s, std::size_t n) { return s + zeros(n - s.s
 template <class R> R sample();
 template <> turneringsstruct sample() { return {7, "Skol-DM \xC5\xC4\xD6", 9, 1}; }
 template <> draxcstruct sample() { return {3, "Klubbm\xE4sterskap", 7, 0}; }
-template <> spelarstructtva sample() { return {12, "\xC5sa \xD6" "berg", "SK Rockaden", 1650, 1800, 0}; }
+template <> spelarstructtva sample() {
+  return {12,
+          "\xC5sa \xD6"
+          "berg",
+          "SK Rockaden",
+          1650,
+          1800,
+          0};
+}
 template <> partistruct sample() { return {3, 8, 2, 7, 4}; }
 template <> valfristruct sample() { return {2, 5, 6, 3, 1, 3.5, 2.5}; }
 template <> poangsystem sample() { return {4, 3}; }
@@ -69,8 +77,8 @@ TEST(RecordBytes, PlayerWithSwedishLettersAndLongestName) {
   const std::string name29 = "Karl-\xC5ke \xC4ngstr\xF6m Lindqvist-E"; // 29 bytes in cp1252
   ASSERT_EQ(name29.size(), 29u);
   spelarstructtva p{300, name29, "nej", -1, 0, 0};
-  std::string expected = std::string("\x2c\x01\x00\x00", 4) + name29 + zeros(1) +
-                         text("nej", 30) + std::string("\xff\xff\xff\xff", 4) + zeros(8);
+  std::string expected = std::string("\x2c\x01\x00\x00", 4) + name29 + zeros(1) + text("nej", 30) +
+                         std::string("\xff\xff\xff\xff", 4) + zeros(8);
   EXPECT_EQ(encode(p), expected);
   EXPECT_EQ(decode<spelarstructtva>(expected.data()).namn, name29);
 }
@@ -111,9 +119,12 @@ TEST(RecordBytes, ValfriResultCode) {
 
 TEST(Cp1252, ConvertsBothWays) {
   const std::vector<std::tuple<std::string, std::string>> cases = {
-      {"\xC3\x85sa \xC3\x96" "berg", "\xC5sa \xD6" "berg"},  // Åsa Öberg
-      {"\xC3\xA4\xC3\xA5\xC3\xB6", "\xE4\xE5\xF6"},             // äåö
-      {"\xE2\x82\xAC 5", "\x80 5"},                              // € 5
+      {"\xC3\x85sa \xC3\x96"
+       "berg",
+       "\xC5sa \xD6"
+       "berg"},                                     // Åsa Öberg
+      {"\xC3\xA4\xC3\xA5\xC3\xB6", "\xE4\xE5\xF6"}, // äåö
+      {"\xE2\x82\xAC 5", "\x80 5"},                 // € 5
       {"plain", "plain"},
   };
   for (const auto &[utf8, cp] : cases) {
@@ -121,7 +132,7 @@ TEST(Cp1252, ConvertsBothWays) {
     EXPECT_EQ(fromCp1252(cp), utf8) << utf8;
   }
   EXPECT_EQ(toCp1252("\xE2\x98\x83 snow"), "? snow"); // not in the code page
-  EXPECT_EQ(toCp1252("bad \xC3"), "bad ?");          // cut sequence
+  EXPECT_EQ(toCp1252("bad \xC3"), "bad ?");           // cut sequence
 }
 
 } // namespace

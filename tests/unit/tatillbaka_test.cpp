@@ -15,7 +15,8 @@ using Tillbaka = InTempDir;
 
 std::vector<int> rondera(const std::string &fil) {
   std::vector<int> v;
-  for (const auto &p : store::readRecords<partistruct>(fil)) v.push_back(p.rond);
+  for (const auto &p : store::readRecords<partistruct>(fil))
+    v.push_back(p.rond);
   return v;
 }
 
@@ -23,8 +24,12 @@ TEST_F(Tillbaka, LatestRoundGoesOthersStayAndPlayersAreUntouched) {
   fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(4)};
   t.skriv();
   fixtur::utgangna(1, {2});
-  fixtur::partier(1, {{1, 2, 1, 1, 1}, {3, 4, 2, 2, 1}, {1, 3, 1, 3, 2}, {2, 4, 2, 1, 2},
-                      {1, 4, 1, 3, 3}, {2, 3, 2, 1, 3}});
+  fixtur::partier(1, {{1, 2, 1, 1, 1},
+                      {3, 4, 2, 2, 1},
+                      {1, 3, 1, 3, 2},
+                      {2, 4, 2, 1, 2},
+                      {1, 4, 1, 3, 3},
+                      {2, 3, 2, 1, 3}});
   const std::string fore = slurp("1.T");
   TaTillbaka tt("1.R");
   EXPECT_EQ(tt.senasterond, 3);
@@ -96,9 +101,11 @@ TEST_F(Tillbaka, NothingPlayedChangesNothing) {
 }
 
 TEST_F(Tillbaka, ValfrittRoundOfOneTournamentOnly) {
-  std::vector<store::valfristruct> v = {
-      {1, 1, 2, 1, 1, 2, 1}, {2, 1, 2, 1, 1, 3, 0}, {1, 1, 2, 1, 2, 1, 1},
-      {2, 3, 4, 1, 2, 0, 3}, {1, 3, 4, 2, 2, 4, 0}};
+  std::vector<store::valfristruct> v = {{1, 1, 2, 1, 1, 2, 1},
+                                        {2, 1, 2, 1, 1, 3, 0},
+                                        {1, 1, 2, 1, 2, 1, 1},
+                                        {2, 3, 4, 1, 2, 0, 3},
+                                        {1, 3, 4, 2, 2, 4, 0}};
   store::rewriteRecords(store::fil::VALFRI, v);
   EXPECT_EQ(tatillbakavalfrirond(1), 2);
   EXPECT_EQ(store::readRecords<store::valfristruct>(store::fil::VALFRI),

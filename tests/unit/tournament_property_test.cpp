@@ -52,7 +52,8 @@ bool perfektMatchning(int n, const std::function<bool(int, int)> &kant, Slump &g
     bool regular = true;
     for (int k = 0; k < n && regular; ++k) {
       int piv = k;
-      while (piv < n && a[piv][k] == 0) ++piv;
+      while (piv < n && a[piv][k] == 0)
+        ++piv;
       if (piv == n) {
         regular = false;
         break;
@@ -62,7 +63,8 @@ bool perfektMatchning(int n, const std::function<bool(int, int)> &kant, Slump &g
       for (int i = k + 1; i < n; ++i) {
         if (a[i][k] == 0) continue;
         std::uint64_t f = a[i][k] * inv % p;
-        for (int j = k; j < n; ++j) a[i][j] = (a[i][j] + (p - f) * a[k][j]) % p;
+        for (int j = k; j < n; ++j)
+          a[i][j] = (a[i][j] + (p - f) * a[k][j]) % p;
       }
     }
     if (regular) return true;
@@ -84,7 +86,8 @@ struct Spel {
 
   std::set<int> utgangna() const {
     std::set<int> u;
-    for (const auto &s : store::readRecords<spelarstructtva>(store::filnamn(nr, 'U'))) u.insert(s.nr);
+    for (const auto &s : store::readRecords<spelarstructtva>(store::filnamn(nr, 'U')))
+      u.insert(s.nr);
     return u;
   }
   // Start numbers of real players in n.T; anything else is a bye pseudo-player.
@@ -103,16 +106,23 @@ struct Spel {
     lag = poang == 4 && slump(g, 0, 1) == 1;
     std::vector<int> rankingar;
     for (int i = 0; i < verkliga; ++i)
-      rankingar.push_back(lag ? slump(g, 3, 10) : system == 1 ? 2200 - 10 * i : slump(g, 0, 3) * 500);
+      rankingar.push_back(lag           ? slump(g, 3, 10)
+                          : system == 1 ? 2200 - 10 * i
+                                        : slump(g, 0, 3) * 500);
     spelare = fixtur::spelare(verkliga, verkliga % 2 != 0, rankingar);
-    fixtur::Turnering t{.nr = nr, .spelare = spelare, .antalronder = slump(g, 3, 14), .system = system,
-                        .poang = poang, .vilken = vilken, .progressiv = slump(g, 0, 3) == 0};
+    fixtur::Turnering t{.nr = nr,
+                        .spelare = spelare,
+                        .antalronder = slump(g, 3, 14),
+                        .system = system,
+                        .poang = poang,
+                        .vilken = vilken,
+                        .progressiv = slump(g, 0, 3) == 0};
     t.skriv();
   }
 
   std::string fixtText() {
-    static const char *texter[] = {"1", "0", "r", "1-0", "0-1", "Remi", "remi", "0.5",
-                                   "u", "a", "d", "W", "w"};
+    static const char *texter[] = {"1",   "0", "r", "1-0", "0-1", "Remi", "remi",
+                                   "0.5", "u", "a", "d",   "W",   "w"};
     int k = slump(g, 0, 99);
     if (k < 30) return texter[0];
     if (k < 60) return texter[1];
@@ -172,11 +182,14 @@ struct Spel {
         std::vector<int> kvar;
         for (int s : riktiga())
           if (!u.count(s)) kvar.push_back(s);
-        if (kvar.size() > 4) fixtur::utgangna(nr, {kvar[static_cast<std::size_t>(slump(g, 0, int(kvar.size()) - 1))]});
+        if (kvar.size() > 4)
+          fixtur::utgangna(nr, {kvar[static_cast<std::size_t>(slump(g, 0, int(kvar.size()) - 1))]});
       }
       if (slump(g, 0, 11) == 0) {
-        if (poang == 4) tatillbakavalfrirond(nr);
-        else TaTillbaka(store::filnamn(nr, 'R'));
+        if (poang == 4)
+          tatillbakavalfrirond(nr);
+        else
+          TaTillbaka(store::filnamn(nr, 'R'));
         spelare = store::readRecords<spelarstructtva>(store::filnamn(nr, 'T'));
       }
     }
@@ -216,7 +229,8 @@ struct Spel {
     }
     for (std::size_t i = 0; i < d.lista.size(); i += 2) {
       int a = d.lista[i].nr, b = d.lista[i + 1].nr;
-      ASSERT_FALSE(motts.count({std::min(a, b), std::max(a, b)})) << a << " and " << b << " meet again";
+      ASSERT_FALSE(motts.count({std::min(a, b), std::max(a, b)}))
+          << a << " and " << b << " meet again";
     }
     if (frironder == 1 && u.empty()) {
       int med = d.lista[d.lista.size() - 2].nr;
@@ -260,8 +274,10 @@ protected:
     std::string sparad = fore ? fore : "";
     if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
     InTempDir::SetUp();
-    if (fore) setenv("TMPDIR", sparad.c_str(), 1);
-    else unsetenv("TMPDIR");
+    if (fore)
+      setenv("TMPDIR", sparad.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
   }
 };
 
@@ -274,16 +290,18 @@ TEST_F(Turneringar, RandomWholeTournamentsPairEveryRoundSoundly) {
     if (const char *a = std::getenv("DRAX_TURNERINGAR")) antal = std::atoi(a);
     std::random_device rd;
     std::uint64_t bas = (std::uint64_t(rd()) << 32) | rd();
-    for (int i = 0; i < antal; ++i) froer.push_back(bas + std::uint64_t(i) * 7919);
+    for (int i = 0; i < antal; ++i)
+      froer.push_back(bas + std::uint64_t(i) * 7919);
   }
   int ronder = 0;
   for (std::uint64_t fro : froer) {
-    for (const auto &e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
+    for (const auto &e : std::filesystem::directory_iterator("."))
+      std::filesystem::remove_all(e.path());
     Spel s(fro);
     s.skapa();
-    SCOPED_TRACE(::testing::Message() << "replay with DRAX_FRO=" << fro << " (" << s.verkliga
-                                      << " players, system " << s.system << "/" << s.vilken
-                                      << ", points " << s.poang << ")");
+    SCOPED_TRACE(::testing::Message()
+                 << "replay with DRAX_FRO=" << fro << " (" << s.verkliga << " players, system "
+                 << s.system << "/" << s.vilken << ", points " << s.poang << ")");
     s.spela();
     ronder += s.rondertestade;
     if (HasFailure()) break;

@@ -17,7 +17,8 @@ inline std::vector<store::spelarstructtva> spelare(int n, bool medFrirond = fals
                                                    std::vector<int> rankingar = {}) {
   std::vector<store::spelarstructtva> v;
   for (int i = 1; i <= n; ++i) {
-    int r = i <= static_cast<int>(rankingar.size()) ? rankingar[static_cast<std::size_t>(i - 1)] : 0;
+    int r =
+        i <= static_cast<int>(rankingar.size()) ? rankingar[static_cast<std::size_t>(i - 1)] : 0;
     v.push_back({i, "S" + std::to_string(i), "nej", r, 0, 0});
   }
   if (medFrirond) v.push_back({n + 1, store::frirond, "nej", 0, 0, 0});
@@ -30,9 +31,9 @@ struct Turnering {
   int nr = 1;
   std::vector<store::spelarstructtva> spelare;
   int antalronder = 9;
-  int system = 1;   // 0 Monrad, 1 Swiss
-  int poang = 1;    // point system
-  int vilken = 0;   // 0 Nordic Swiss, 1 Swiss
+  int system = 1; // 0 Monrad, 1 Swiss
+  int poang = 1;  // point system
+  int vilken = 0; // 0 Nordic Swiss, 1 Swiss
   bool progressiv = false;
 
   void skriv() const {

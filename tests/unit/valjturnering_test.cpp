@@ -35,7 +35,8 @@ TEST_F(Valj, ListsNamesWithTheLastSelected) {
 
 TEST_F(Valj, RoundListOfTheLastTournament) {
   treTurneringar();
-  for (int r = 1; r <= 4; ++r) appendRecord("3.R", partistruct{1, 2, 1, 1, r});
+  for (int r = 1; r <= 4; ++r)
+    appendRecord("3.R", partistruct{1, 2, 1, 1, r});
   auto l = app::laslistbox(5);
   ASSERT_EQ(l.ronder.size(), 18u);
   EXPECT_EQ(l.ronder[0], "1");
@@ -49,7 +50,8 @@ TEST_F(Valj, RoundListOfTheLastTournament) {
   EXPECT_EQ(s.valdrond, 7);
   EXPECT_EQ(s.fnamnglob, "3");
 
-  for (int r = 5; r <= 20; ++r) appendRecord("3.R", partistruct{1, 2, 1, 1, r});
+  for (int r = 5; r <= 20; ++r)
+    appendRecord("3.R", partistruct{1, 2, 1, 1, r});
   l = app::laslistbox(5);
   EXPECT_EQ(l.ronder.size(), 20u);
   EXPECT_EQ(l.ronder.back(), "20");
@@ -73,8 +75,8 @@ TEST_F(Valj, StateByCode) {
     int antalronder;
     std::size_t spelare;
   } fall[] = {
-      {2, 1, "2", -1, 7, 0},   {3, 0, "1", -1, 5, 1},    {8, 1, "2.R", -1, -1, 0},
-      {4, 1, "2.R", 2, -1, 0}, {4, 2, "3.R", 0, -1, 0},  {13, 0, "1.T", 0, 5, 1},
+      {2, 1, "2", -1, 7, 0},    {3, 0, "1", -1, 5, 1},    {8, 1, "2.R", -1, -1, 0},
+      {4, 1, "2.R", 2, -1, 0},  {4, 2, "3.R", 0, -1, 0},  {13, 0, "1.T", 0, 5, 1},
       {14, 1, "2.T", 2, -1, 0}, {12, 1, "2.R", 2, -1, 0}, {7, 0, "1.R", 0, -1, 0},
   };
   for (const auto &f : fall) {

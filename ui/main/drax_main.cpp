@@ -30,7 +30,8 @@ int main(int argc, char **argv) {
     ui::QtMeddelare meddelare;
     ui::FDemoWin win(meddelare);
     // Without a window manager "maximised" means nothing; start at full size anyway.
-    if (QScreen *skarm = QGuiApplication::primaryScreen()) win.setGeometry(skarm->availableGeometry());
+    if (QScreen *skarm = QGuiApplication::primaryScreen())
+      win.setGeometry(skarm->availableGeometry());
     win.showMaximized();
     return app.exec();
   } catch (const store::FileError &) {
