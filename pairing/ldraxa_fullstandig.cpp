@@ -68,26 +68,10 @@ std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &p
   if (!partner) return std::nullopt;
 
   // Boards by the better player's place; colours as the Monrad search gives.
-  std::vector<std::pair<int, int>> bord;
-  for (int i = 0; i < n; ++i) {
-    const int j = (*partner)[i];
-    if (j <= i) continue;
-    if (pool[i].antalvita < pool[j].antalvita)
-      bord.emplace_back(i, j);
-    else
-      bord.emplace_back(j, i);
-  }
-  auto fri_ = std::find_if(bord.begin(), bord.end(), [&](auto b) {
-    return pool[b.first].arFrirond() || pool[b.second].arFrirond();
-  });
-  if (fri_ != bord.end()) std::rotate(fri_, fri_ + 1, bord.end());
-  std::vector<Spelare> ut;
-  ut.reserve(n);
-  for (auto [v, s] : bord) {
-    ut.push_back(pool[v]);
-    ut.push_back(pool[s]);
-  }
-  return ut;
+  std::vector<std::pair<int, int>> par;
+  for (int i = 0; i < n; ++i)
+    if (const int j = (*partner)[i]; j > i) par.emplace_back(i, j);
+  return bordiordning(pool, par);
 }
 
 } // namespace pairing::steg

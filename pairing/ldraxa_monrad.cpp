@@ -163,6 +163,29 @@ bool sammaKlubb(const Spelare &a, const Spelare &b) {
 
 } // namespace
 
+std::vector<Spelare> bordiordning(const std::vector<Spelare> &pool,
+                                  const std::vector<std::pair<int, int>> &par) {
+  std::vector<std::pair<int, int>> bord;
+  for (auto [p, q] : par) {
+    // Fewer whites has white; on equal counts the first of the pair.
+    if (pool[p].antalvita < pool[q].antalvita)
+      bord.emplace_back(p, q);
+    else
+      bord.emplace_back(q, p);
+  }
+  auto fri = std::find_if(bord.begin(), bord.end(), [&](auto b) {
+    return pool[b.first].arFrirond() || pool[b.second].arFrirond();
+  });
+  if (fri != bord.end()) std::rotate(fri, fri + 1, bord.end());
+  std::vector<Spelare> ut;
+  ut.reserve(pool.size());
+  for (auto [v, s] : bord) {
+    ut.push_back(pool[v]);
+    ut.push_back(pool[s]);
+  }
+  return ut;
+}
+
 std::optional<std::vector<Spelare>> monradsok(std::vector<Spelare> pool, const Moten &moten,
                                               int poangval, const Monradgranser &granser) {
   const int n = static_cast<int>(pool.size());
@@ -203,27 +226,7 @@ std::optional<std::vector<Spelare>> monradsok(std::vector<Spelare> pool, const M
           break;
         }
       }
-      if (hittade && kvar.empty()) {
-        std::vector<std::pair<int, int>> bord;
-        for (auto [p, q] : par) {
-          // Fewer whites has white; on equal counts the lower of the two.
-          if (pool[p].antalvita < pool[q].antalvita)
-            bord.emplace_back(p, q);
-          else
-            bord.emplace_back(q, p);
-        }
-        auto fri = std::find_if(bord.begin(), bord.end(), [&](auto b) {
-          return pool[b.first].arFrirond() || pool[b.second].arFrirond();
-        });
-        if (fri != bord.end()) std::rotate(fri, fri + 1, bord.end());
-        std::vector<Spelare> ut;
-        ut.reserve(n);
-        for (auto [v, s] : bord) {
-          ut.push_back(pool[v]);
-          ut.push_back(pool[s]);
-        }
-        return ut;
-      }
+      if (hittade && kvar.empty()) return bordiordning(pool, par);
       if (fgrans >= granser.passer || arbete < 0) return std::nullopt;
       // The attempt failed: the next combination of skip limits.
       if (++hopp[0] < 3) continue;

@@ -99,6 +99,12 @@ void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partie
 void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utgadda,
                       bool frirondForst);
 
+// The pairs (indexes into `pool`, the better placed first) as boards: the
+// player with fewer whites has White, on equal counts the first; the bye
+// pair goes last. Players in board order, White first.
+std::vector<Spelare> bordiordning(const std::vector<Spelare> &pool,
+                                  const std::vector<std::pair<int, int>> &par);
+
 // Sorts into Monrad order: more points first; on equal points the player who
 // scored less in the latest round where the two differ; then start number.
 void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &partier, int valdrond);

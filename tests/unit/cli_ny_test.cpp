@@ -2,6 +2,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 
+#include "unit/clikorning.h"
 #include "unit/tempdir.h"
 
 #include <cstdio>
@@ -11,28 +12,6 @@
 using namespace store;
 
 namespace {
-
-struct Korning {
-  int status;
-  std::string ut;
-};
-
-// Runs draxcli with `args` (shell words) and `in` on standard input.
-Korning draxcli(const std::string &args, const std::string &in,
-                const std::string &fel = "fel.txt") {
-  const char *cli = std::getenv("DRAXCLI");
-  if (!cli) return {-1, "DRAXCLI not set"};
-  std::ofstream("in.txt", std::ios::binary) << in;
-  std::string cmd = std::string(cli) + " " + args + " < in.txt 2> " + fel;
-  FILE *p = popen(cmd.c_str(), "r");
-  std::string ut;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, p))
-    ut += buf;
-  int st = pclose(p);
-  std::remove("in.txt");
-  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ut};
-}
 
 using DraxcliNy = InTempDir;
 
@@ -59,10 +38,9 @@ TEST_F(DraxcliNy, BadInputWritesNothing) {
     auto k = draxcli(f.args, f.in);
     EXPECT_EQ(k.status, 2) << f.args;
     EXPECT_EQ(k.ut, "") << f.args;
-    std::string fel = slurp("fel.txt");
+    const std::string &fel = k.fel;
     EXPECT_NE(fel.find(f.fel), std::string::npos) << f.args << ": " << fel;
     EXPECT_EQ(std::count(fel.begin(), fel.end(), '\n'), 1) << fel;
-    std::remove("fel.txt");
     for (const char *fil : {fil::TURN, fil::SKICKA, fil::TILLB, fil::SELN, fil::POANGSYS, "1.T"})
       EXPECT_FALSE(exists(fil)) << f.args << " wrote " << fil;
   }
@@ -72,7 +50,7 @@ TEST_F(DraxcliNy, NewThenList) {
   auto k =
       draxcli("new 'Höstcup' --rounds 7 --system swiss --club --ranking --points 2 --progressive",
               "Åsa;SK Lund;1500\n\nBo;;1800\r\nCi;x;\n");
-  ASSERT_EQ(k.status, 0) << slurp("fel.txt");
+  ASSERT_EQ(k.status, 0) << k.fel;
   EXPECT_EQ(k.ut, "1\n");
   EXPECT_EQ(slurp(fil::TURN), encode(turneringsstruct{1, "H\xF6stcup", 7, 1}));
   EXPECT_EQ(readRecords<spelarstructtva>("1.T"),

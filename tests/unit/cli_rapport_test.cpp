@@ -1,4 +1,5 @@
 // draxcli report and pdf on a small tournament, run as a program.
+#include "unit/clikorning.h"
 #include "unit/tempdir.h"
 
 #include <cstdio>
@@ -7,27 +8,21 @@
 
 namespace {
 
-struct Korning {
-  int status;
-  std::string ut;
-};
+// The toolkit's font caches live for the whole process of draxcli-pdf; their
+// memory is not ours to free, so leak reports are off for these runs.
+Korning kor(const std::string &args) {
+  return draxcli(args, std::nullopt, "ASAN_OPTIONS=detect_leaks=0");
+}
 
-Korning kor(const std::string &cmd) {
-  FILE *p = popen((cmd + " 2> fel.txt").c_str(), "r");
+// Another program, e.g. pdftotext.
+Korning skal(const std::string &cmd) {
+  FILE *p = popen((cmd + " 2>/dev/null").c_str(), "r");
   std::string ut;
   char buf[256];
   while (std::fgets(buf, sizeof buf, p))
     ut += buf;
   int st = pclose(p);
-  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ut};
-}
-
-Korning draxcli(const std::string &args) {
-  const char *cli = std::getenv("DRAXCLI");
-  if (!cli) return {-1, "DRAXCLI not set"};
-  // The toolkit's font caches live for the whole process; their memory is
-  // not ours to free, so leak reports are off for these runs.
-  return kor(std::string("ASAN_OPTIONS=detect_leaks=0 ") + cli + " " + args);
+  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ut, ""};
 }
 
 class DraxcliRapport : public InTempDir {
@@ -36,27 +31,27 @@ protected:
     InTempDir::SetUp();
     // Terminal text is UTF-8; the files hold Windows-1252.
     spit("spelare.txt", "\xC3\x85sa;SK A;1650\nBo <Ek>;;1720\nCilla;SK B;1500\n");
-    ASSERT_EQ(
-        draxcli("new U-16/A --rounds 3 --system monrad --club --ranking < spelare.txt").status, 0);
+    ASSERT_EQ(kor("new U-16/A --rounds 3 --system monrad --club --ranking < spelare.txt").status,
+              0);
   }
 };
 
 } // namespace
 
 TEST_F(DraxcliRapport, ReportWritesTheWindowsPages) {
-  auto k = draxcli("report 1 participants");
-  ASSERT_EQ(k.status, 0) << slurp("fel.txt");
+  auto k = kor("report 1 participants");
+  ASSERT_EQ(k.status, 0) << k.fel;
   EXPECT_EQ(k.ut, "draxutskrifter/U_16_A_deltagarlista.htm\n");
   const std::string sida = slurp("draxutskrifter/U_16_A_deltagarlista.htm");
   EXPECT_NE(sida.find("<td width='200' height='13'>\xC5sa</td>\r\n"), std::string::npos);
   EXPECT_NE(sida.find("Bo &lt;Ek&gt;"), std::string::npos);
 
-  ASSERT_EQ(draxcli("report 1 pairing").status, 0);
+  ASSERT_EQ(kor("report 1 pairing").status, 0);
   EXPECT_NE(slurp("draxutskrifter/U_16_A_draxning.htm").find("Frirond"), std::string::npos);
-  ASSERT_EQ(draxcli("results 1 1-0 1-0").status, 0) << slurp("fel.txt");
-  EXPECT_EQ(draxcli("report 1 results 1").ut, "draxutskrifter/U_16_A_rond1.htm\n");
-  EXPECT_EQ(draxcli("report 1 standings").ut, "draxutskrifter/U_16_A_stallning.htm\n");
-  EXPECT_EQ(draxcli("report 1 final").ut, "draxutskrifter/U_16_A.htm\n");
+  ASSERT_EQ(kor("results 1 1-0 1-0").status, 0);
+  EXPECT_EQ(kor("report 1 results 1").ut, "draxutskrifter/U_16_A_rond1.htm\n");
+  EXPECT_EQ(kor("report 1 standings").ut, "draxutskrifter/U_16_A_stallning.htm\n");
+  EXPECT_EQ(kor("report 1 final").ut, "draxutskrifter/U_16_A.htm\n");
   EXPECT_EQ(slurp("draxutskrifter/U_16_A.txt").substr(0, 3), "1\r\n");
 }
 
@@ -75,26 +70,25 @@ TEST_F(DraxcliRapport, FailuresAndBadInput) {
       {"pdf 1 participants", 2, "usage"},
   };
   for (const Fall &f : fall) {
-    auto k = draxcli(f.args);
+    auto k = kor(f.args);
     EXPECT_EQ(k.status, f.status) << f.args;
-    EXPECT_NE(slurp("fel.txt").find(f.fel), std::string::npos)
-        << f.args << ": " << slurp("fel.txt");
+    EXPECT_NE(k.fel.find(f.fel), std::string::npos) << f.args << ": " << k.fel;
   }
   EXPECT_FALSE(exists("draxutskrifter/U_16_A_rond2.htm"));
 }
 
 TEST_F(DraxcliRapport, PdfHasOnePagePerPrintedPage) {
-  if (kor("pdftotext -v").status != 0) GTEST_SKIP() << "pdftotext is not installed";
+  if (skal("pdftotext -v").status != 0) GTEST_SKIP() << "pdftotext is not installed";
   std::string spelare;
   for (int i = 1; i <= 45; ++i)
     spelare += "Spelare" + std::to_string(i) + ";SK;1500\n";
   spit("fler.txt", spelare);
-  ASSERT_EQ(draxcli("new Cup --rounds 3 --system monrad --club --ranking < fler.txt").status, 0);
+  ASSERT_EQ(kor("new Cup --rounds 3 --system monrad --club --ranking < fler.txt").status, 0);
 
-  auto k = draxcli("pdf 2 participants delt.pdf");
-  ASSERT_EQ(k.status, 0) << slurp("fel.txt");
+  auto k = kor("pdf 2 participants delt.pdf");
+  ASSERT_EQ(k.status, 0) << k.fel;
   EXPECT_EQ(k.ut, "delt.pdf\t2\n");
-  const std::string text = kor("pdftotext -layout delt.pdf -").ut;
+  const std::string text = skal("pdftotext -layout delt.pdf -").ut;
   const auto sida2 = text.find('\f');
   ASSERT_NE(sida2, std::string::npos);
   EXPECT_NE(text.find("Deltagarlista Cup"), std::string::npos);
@@ -102,11 +96,11 @@ TEST_F(DraxcliRapport, PdfHasOnePagePerPrintedPage) {
   EXPECT_NE(text.find("Spelare41", sida2), std::string::npos);
   EXPECT_EQ(text.find("Spelare41"), text.find("Spelare41", sida2));
 
-  k = draxcli("pdf 2 pairing --start-numbers rond.pdf");
-  ASSERT_EQ(k.status, 0) << slurp("fel.txt");
+  k = kor("pdf 2 pairing --start-numbers rond.pdf");
+  ASSERT_EQ(k.status, 0) << k.fel;
   EXPECT_EQ(k.ut, "rond.pdf\t1\n");
-  EXPECT_NE(kor("pdftotext -layout rond.pdf -").ut.find("Bord 23"), std::string::npos);
+  EXPECT_NE(skal("pdftotext -layout rond.pdf -").ut.find("Bord 23"), std::string::npos);
   // Printing pairs nothing: the same pairing again.
-  EXPECT_EQ(draxcli("pdf 2 pairing rond2.pdf").status, 0);
+  EXPECT_EQ(kor("pdf 2 pairing rond2.pdf").status, 0);
   EXPECT_FALSE(exists("draxutskrifter/Cup_draxning.htm"));
 }

@@ -1,4 +1,5 @@
 // draxcli pair, results, standings and takeback, run as a program.
+#include "unit/clikorning.h"
 #include "unit/tempdir.h"
 #include "unit/turneringsfixtur.h"
 
@@ -7,26 +8,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-struct Korning {
-  int status;
-  std::string ut, fel;
-};
-
-Korning draxcli(const std::string &args) {
-  const char *cli = std::getenv("DRAXCLI");
-  if (!cli) return {-1, "DRAXCLI not set", ""};
-  std::string cmd = std::string(cli) + " " + args + " 2> fel.txt";
-  FILE *p = popen(cmd.c_str(), "r");
-  std::string ut;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, p))
-    ut += buf;
-  int st = pclose(p);
-  std::ifstream in("fel.txt");
-  std::string fel{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ut, fel};
-}
 
 using DraxcliRond = InTempDir;
 

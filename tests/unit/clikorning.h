@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 
@@ -13,12 +15,19 @@ struct Korning {
   std::string fel; // standard error
 };
 
-// `args` are shell words; `in` goes to standard input.
-inline Korning draxcli(const std::string &args, const std::string &in = "") {
+// `args` are shell words (they may redirect standard input themselves);
+// `in`, when given, goes to standard input; `miljo` is put before the
+// program, e.g. "ASAN_OPTIONS=detect_leaks=0".
+inline Korning draxcli(const std::string &args, std::optional<std::string> in = std::nullopt,
+                       const std::string &miljo = "") {
   const char *cli = std::getenv("DRAXCLI");
   if (!cli) return {-1, "", "DRAXCLI not set"};
-  std::ofstream("in.txt", std::ios::binary) << in;
-  std::string cmd = std::string(cli) + " " + args + " < in.txt 2> fel.txt";
+  std::string cmd = miljo + (miljo.empty() ? "" : " ") + cli + " " + args;
+  if (in) {
+    std::ofstream("in.txt", std::ios::binary) << *in;
+    cmd += " < in.txt";
+  }
+  cmd += " 2> fel.txt";
   FILE *p = popen(cmd.c_str(), "r");
   std::string ut;
   char buf[256];
