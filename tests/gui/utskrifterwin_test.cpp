@@ -2,6 +2,7 @@
 // dialog replaced by one that picks a PDF file), checks every page's text,
 // and the HTML page written on closing.
 #include "ui/utskrifterwin.h"
+#include "unit/rapportfixtur.h"
 
 #include "reports/layout.h"
 #include "store/catalogue.h"
@@ -21,15 +22,6 @@
 using ui::UtskrifterWin;
 
 namespace {
-
-store::spelarstructtva sp(int nr, std::string namn, std::string klubb = "nej", int ranking = 0) {
-  store::spelarstructtva s;
-  s.nr = nr;
-  s.namn = std::move(namn);
-  s.klubb = std::move(klubb);
-  s.ranking = ranking;
-  return s;
-}
 
 reports::Sidlage sidlage(int kod, int maxposter) {
   reports::Sidlage s;

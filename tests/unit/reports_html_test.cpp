@@ -1,4 +1,5 @@
 // The HTML pages and the final report's text file, byte for byte.
+#include "rapportfixtur.h"
 #include "reports/html.h"
 #include "store/files.h"
 #include "tempdir.h"
@@ -11,15 +12,6 @@ using reports::Rapport;
 
 namespace {
 
-store::spelarstructtva sp(int nr, std::string namn, std::string klubb = "nej", int ranking = 0) {
-  store::spelarstructtva s;
-  s.nr = nr;
-  s.namn = std::move(namn);
-  s.klubb = std::move(klubb);
-  s.ranking = ranking;
-  return s;
-}
-
 standings::spelarstructc st(int nr, std::string namn, std::string klubb, double poang,
                             double kvalitet) {
   standings::spelarstructc e;
@@ -29,12 +21,6 @@ standings::spelarstructc st(int nr, std::string namn, std::string klubb, double 
   e.poang = poang;
   e.kvalitet = kvalitet;
   return e;
-}
-
-reports::Parti parti(int vit, int svart, int bord, int resultat, int rond) {
-  reports::Parti p;
-  p.p = {vit, svart, bord, resultat, rond};
-  return p;
 }
 
 // The page frame around a table, written out once from the fragments.

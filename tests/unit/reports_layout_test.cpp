@@ -1,5 +1,6 @@
 // The report layouts as data: text, font size and position per report kind,
 // and the page breaks of the printed pages.
+#include "rapportfixtur.h"
 #include "reports/layout.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,6 @@ namespace {
 
 const std::string stamp = "2024.03.09     08.05.01";
 
-store::spelarstructtva sp(int nr, std::string namn, std::string klubb = "nej", int ranking = 0) {
-  store::spelarstructtva s;
-  s.nr = nr;
-  s.namn = std::move(namn);
-  s.klubb = std::move(klubb);
-  s.ranking = ranking;
-  return s;
-}
-
 standings::spelarstructc st(int nr, std::string namn, double poang, double kvalitet,
                             std::string klubb = "nej", int ranking = 0) {
   standings::spelarstructc e;
@@ -41,12 +33,6 @@ standings::spelarstructc st(int nr, std::string namn, double poang, double kvali
   e.poang = poang;
   e.kvalitet = kvalitet;
   return e;
-}
-
-reports::Parti parti(int vit, int svart, int bord, int resultat, int rond) {
-  reports::Parti p;
-  p.p = {vit, svart, bord, resultat, rond};
-  return p;
 }
 
 // 800 x 600 screen: window 760 x 510, u = 10, v = 25, "medium" fonts.

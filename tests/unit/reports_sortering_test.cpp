@@ -1,4 +1,5 @@
 // The sorted participant list: line forms, order and the printout order.
+#include "rapportfixtur.h"
 #include "reports/sortering.h"
 
 #include <gtest/gtest.h>
@@ -6,15 +7,6 @@
 using reports::Radform;
 
 namespace {
-
-store::spelarstructtva sp(int nr, std::string namn, std::string klubb, int ranking) {
-  store::spelarstructtva s;
-  s.nr = nr;
-  s.namn = std::move(namn);
-  s.klubb = std::move(klubb);
-  s.ranking = ranking;
-  return s;
-}
 
 std::vector<int> nummer(const std::vector<store::spelarstructtva> &l) {
   std::vector<int> n;
