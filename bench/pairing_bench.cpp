@@ -2,6 +2,7 @@
 // after 9 played rounds, and fields that cannot be paired at all.
 #include "pairing/ldraxa.h"
 #include "pairing/ldraxa_steg.h"
+#include "spelad_turnering.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 
@@ -19,22 +20,10 @@ namespace steg = pairing::steg;
 using steg::Parti;
 using steg::Spelare;
 
-// Each benchmark works in a fresh folder of its own.
-class Mapp {
-public:
-  Mapp() : gammal_(std::filesystem::current_path()) {
-    std::string mall = (std::filesystem::temp_directory_path() / "draxbench-XXXXXX").string();
-    if (!mkdtemp(mall.data())) throw std::runtime_error("mkdtemp");
-    dir_ = mall;
-    std::filesystem::current_path(dir_);
-  }
-  ~Mapp() {
-    std::filesystem::current_path(gammal_);
-    std::filesystem::remove_all(dir_);
-  }
-
-private:
-  std::filesystem::path gammal_, dir_;
+// Each benchmark works in a fresh folder of its own, on disk: the figures
+// include the durable write of "LSKICKA".
+struct Mapp : benchfix::Mapp {
+  Mapp() : benchfix::Mapp(false) {}
 };
 
 std::vector<Spelare> falt(int n) {

@@ -101,13 +101,7 @@ void verkstall(const Systemval &val) {
     s.nr = static_cast<int>(ut.size()) + 1;
     ut.push_back(s);
   }
-  if (ut.size() % 2 == 1) {
-    store::spelarstructtva bye;
-    bye.nr = static_cast<int>(ut.size()) + 1;
-    bye.namn = store::frirond;
-    bye.klubb = "nej";
-    ut.push_back(bye);
-  }
+  if (ut.size() % 2 == 1) ut.push_back(store::frirondpost(static_cast<int>(ut.size()) + 1));
   store::rewriteRecords(fnamn, ut);
 }
 

@@ -146,12 +146,7 @@ std::optional<int> Registrering::slutfor() {
     t.ranking = s.ranking;
     fil.push_back(t);
   }
-  if (fil.size() % 2 == 1) {
-    store::spelarstructtva bye;
-    bye.nr = static_cast<int>(fil.size()) + 1;
-    bye.namn = store::frirond;
-    fil.push_back(bye);
-  }
+  if (fil.size() % 2 == 1) fil.push_back(store::frirondpost(static_cast<int>(fil.size()) + 1, ""));
   store::rewriteRecords(store::filnamn(n, 'T'), fil);
   slista.clear();
   return n;

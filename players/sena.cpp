@@ -14,8 +14,6 @@ namespace {
 
 bool arFrirond(const spelarstructtva &s) { return s.namn == store::frirond; }
 
-spelarstructtva frirondpost(int nr) { return {nr, store::frirond, "nej", 0, 0, 0}; }
-
 // A number typed into a box: leading blanks, then digits; 0 when none.
 int boxtal(const std::string &s) { return std::atoi(s.c_str()); }
 
@@ -89,7 +87,8 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
       ut.push_back(ny);
       store::rewriteVia(tfil, store::fil::INTEMP, ut);
     } else {
-      store::appendRecords(tfil, std::vector<spelarstructtva>{ny, frirondpost(f.hogstaNr + 2)});
+      store::appendRecords(tfil,
+                           std::vector<spelarstructtva>{ny, store::frirondpost(f.hogstaNr + 2)});
     }
   } else if (f.system == 1) {
     int p = 1 + static_cast<int>(
@@ -111,7 +110,7 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
       for (std::size_t i = 0; i < ut.size(); ++i)
         ut[i].nr = static_cast<int>(i) + 1;
     } else {
-      ut.push_back(frirondpost(static_cast<int>(ut.size()) + 1));
+      ut.push_back(store::frirondpost(static_cast<int>(ut.size()) + 1));
     }
     store::rewriteVia(tfil, store::fil::INTEMP, ut);
   } else if (f.frirond) {
@@ -121,7 +120,7 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
     store::rewriteVia(tfil, store::fil::INTEMP, ut);
   } else {
     ny.nr = f.N + 1;
-    store::appendRecords(tfil, std::vector<spelarstructtva>{ny, frirondpost(f.N + 2)});
+    store::appendRecords(tfil, std::vector<spelarstructtva>{ny, store::frirondpost(f.N + 2)});
   }
   return Inresultat::klar;
 }
@@ -151,7 +150,7 @@ bool spelareut(const Faltlage &f, const std::string &rad) {
   spelare.erase(std::remove_if(spelare.begin(), spelare.end(), arFrirond), spelare.end());
   for (std::size_t i = 0; i < spelare.size(); ++i)
     spelare[i].nr = static_cast<int>(i) + 1;
-  if (!hadeFrirond) spelare.push_back(frirondpost(static_cast<int>(spelare.size()) + 1));
+  if (!hadeFrirond) spelare.push_back(store::frirondpost(static_cast<int>(spelare.size()) + 1));
   store::rewriteVia(tfil, store::fil::UTTEMP, spelare);
   return true;
 }

@@ -47,13 +47,7 @@ void SlumpaKlass::slumpa() {
     s.nr = static_cast<int>(ut.size()) + 1;
     ut.push_back(s);
   }
-  if (frirond) {
-    store::spelarstructtva bye;
-    bye.nr = static_cast<int>(ut.size()) + 1;
-    bye.namn = store::frirond;
-    bye.klubb = "nej";
-    ut.push_back(bye);
-  }
+  if (frirond) ut.push_back(store::frirondpost(static_cast<int>(ut.size()) + 1));
   store::rewriteRecords(fil, ut);
 }
 

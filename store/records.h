@@ -228,4 +228,10 @@ struct spelarstructtvac {
 // The bye pseudo-player's exact name.
 inline constexpr const char *frirond = "Frirond";
 
+// The bye pseudo-player's record. Registration writes it with an empty club,
+// later changes of the field with "nej".
+inline spelarstructtva frirondpost(std::int32_t nr, std::string klubb = "nej") {
+  return {nr, frirond, std::move(klubb), 0, 0, 0};
+}
+
 } // namespace store
