@@ -1,0 +1,73 @@
+#include "store/mapplas.h"
+
+#include "store/files.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace store {
+
+namespace {
+
+struct Hallet {
+  int fd = -1;
+  int antal = 0;
+};
+
+// Locks this process holds, by the folder's real path. flock() belongs to an
+// open file description, so a second open in the same process would block on
+// its own lock: nested holders share the first descriptor instead.
+std::map<std::string, Hallet> &hallna() {
+  static std::map<std::string, Hallet> m;
+  return m;
+}
+
+std::string verkligSokvag(const std::string &folder) {
+  char buf[PATH_MAX];
+  if (!::realpath(folder.c_str(), buf)) cannotOpen(folder);
+  return buf;
+}
+
+} // namespace
+
+Mapplas::Mapplas(const std::string &folder, std::chrono::milliseconds vanta)
+    : nyckel_(verkligSokvag(folder)) {
+  auto &m = hallna();
+  if (auto it = m.find(nyckel_); it != m.end()) {
+    ++it->second.antal;
+    return;
+  }
+  std::string fil = nyckel_ + "/.draxlas";
+  int fd = ::open(fil.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) cannotOpen(fil);
+  auto slut = std::chrono::steady_clock::now() + vanta;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      ::close(fd);
+      cannotOpen(fil);
+    }
+    if (std::chrono::steady_clock::now() >= slut) {
+      ::close(fd);
+      throw MappUpptagen(nyckel_);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  m[nyckel_] = Hallet{fd, 1};
+}
+
+Mapplas::~Mapplas() {
+  auto &m = hallna();
+  auto it = m.find(nyckel_);
+  if (it == m.end()) return;
+  if (--it->second.antal > 0) return;
+  ::close(it->second.fd); // closing the last descriptor releases the lock
+  m.erase(it);
+}
+
+} // namespace store

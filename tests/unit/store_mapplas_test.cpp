@@ -1,0 +1,58 @@
+// The folder lock: one writer at a time across processes, re-entrant within one.
+#include "store/mapplas.h"
+#include "tempdir.h"
+
+#include <chrono>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+class Mapplas : public InTempDir {};
+
+TEST_F(Mapplas, SecondProcessIsRefusedWhileTheFirstHoldsIt) {
+  int ror[2];
+  ASSERT_EQ(pipe(ror), 0);
+  pid_t barn = fork();
+  ASSERT_GE(barn, 0);
+  if (barn == 0) {
+    // The child takes the lock, says so, and keeps it until the pipe closes.
+    store::Mapplas las(".");
+    char c = 'x';
+    (void)!write(ror[1], &c, 1);
+    char d;
+    (void)!read(ror[0], &d, 1);
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(read(ror[0], &c, 1), 1);
+  auto fore = std::chrono::steady_clock::now();
+  EXPECT_THROW(store::Mapplas(".", 200ms), store::MappUpptagen);
+  EXPECT_GE(std::chrono::steady_clock::now() - fore, 200ms);
+  (void)!write(ror[1], &c, 1); // let the child go
+  int status = 0;
+  waitpid(barn, &status, 0);
+  close(ror[0]);
+  close(ror[1]);
+  // Released when the holder ended: taken at once now.
+  EXPECT_NO_THROW(store::Mapplas(".", 0ms));
+}
+
+TEST_F(Mapplas, NestedHoldersInOneProcessShareTheLock) {
+  store::Mapplas yttre(".");
+  { store::Mapplas inre(".", 0ms); }
+  // Still held by the outer holder: another process would be refused.
+  pid_t barn = fork();
+  ASSERT_GE(barn, 0);
+  if (barn == 0) {
+    try {
+      store::Mapplas las(".", 0ms);
+      _exit(0);
+    } catch (const store::MappUpptagen &) {
+      _exit(7);
+    }
+  }
+  int status = 0;
+  waitpid(barn, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+}
