@@ -3,6 +3,7 @@
 #include "tempdir.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,20 +40,13 @@ TEST_F(Mapplas, SecondProcessIsRefusedWhileTheFirstHoldsIt) {
 }
 
 TEST_F(Mapplas, NestedHoldersInOneProcessShareTheLock) {
-  store::Mapplas yttre(".");
-  { store::Mapplas inre(".", 0ms); }
-  // Still held by the outer holder: another process would be refused.
-  pid_t barn = fork();
-  ASSERT_GE(barn, 0);
-  if (barn == 0) {
-    try {
-      store::Mapplas las(".", 0ms);
-      _exit(0);
-    } catch (const store::MappUpptagen &) {
-      _exit(7);
-    }
+  // Another process is asked through flock(1): a forked child would share
+  // this process's descriptor and with it the lock.
+  auto annanFarLasa = [] { return std::system("flock -n .draxlas true") == 0; };
+  {
+    store::Mapplas yttre(".");
+    { store::Mapplas inre(".", 0ms); }
+    EXPECT_FALSE(annanFarLasa()); // still held by the outer holder
   }
-  int status = 0;
-  waitpid(barn, &status, 0);
-  EXPECT_EQ(WEXITSTATUS(status), 7);
+  EXPECT_TRUE(annanFarLasa());
 }
