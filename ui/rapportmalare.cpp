@@ -13,30 +13,51 @@
 
 namespace ui {
 
-void malaBild(QPainter &p, const reports::Bild &bild) {
+QFont rapportfont(int storlek) {
   QFont f("Arial");
   f.setStyleHint(QFont::SansSerif);
   f.setWeight(QFont::Normal);
+  f.setPixelSize(storlek);
+  return f;
+}
+
+void malaBild(QPainter &p, const reports::Bild &bild) {
+  QFont f = rapportfont(14);
   int storlek = 0;
   for (const reports::Text &t : bild) {
     if (t.storlek != storlek) {
       storlek = t.storlek;
-      f.setPixelSize(storlek);
+      f = rapportfont(storlek);
       p.setFont(f);
     }
     p.drawText(QPoint(t.x, t.y + QFontMetrics(f).ascent()), qs(t.text));
   }
 }
 
-void malaSida(QPainter &p, const QRect &sida, QSize klient, const reports::Bild &bild) {
-  if (klient.isEmpty()) return;
-  const double hojd = 2.4 * klient.height();
-  const double skala =
-      std::min(double(sida.width()) / klient.width(), double(sida.height()) / hojd);
+QRectF ritomrade(const reports::Yta &y, const reports::Bild &bild) {
+  QRectF a(0, 0, y.bredd, 2.4 * y.hojd);
+  for (const reports::Text &t : bild) {
+    const QFontMetricsF m(rapportfont(t.storlek));
+    // A little room on the right for glyphs that overhang their advance.
+    a = a.united(QRectF(t.x, t.y, m.horizontalAdvance(qs(t.text)) + m.height() / 4, m.height()));
+  }
+  return a;
+}
+
+QTransform sidtransform(const QRect &sida, const reports::Yta &y, const reports::Bild &bild) {
+  const QRectF a = ritomrade(y, bild);
+  QTransform t;
+  if (a.isEmpty() || sida.isEmpty()) return t;
+  const double skala = std::min(sida.width() / a.width(), sida.height() / a.height());
+  t.translate(sida.left(), sida.top());
+  t.scale(skala, skala);
+  t.translate(-a.left(), -a.top());
+  return t;
+}
+
+void malaSida(QPainter &p, const QRect &sida, const reports::Yta &y, const reports::Bild &bild) {
   p.save();
-  p.translate(sida.topLeft());
-  p.scale(skala, skala);
-  p.setClipRect(QRectF(0, 0, klient.width(), hojd));
+  p.setTransform(sidtransform(sida, y, bild), true);
   malaBild(p, bild);
   p.restore();
 }
@@ -46,7 +67,7 @@ QRect utskriftsyta(QPrinter &printer) {
 }
 
 int skrivSidor(QPrinter &printer, const reports::Rapport &r, reports::Sidlage s,
-               const reports::Yta &y, QSize klient) {
+               const reports::Yta &y) {
   if (!reports::posterKvar(s)) return 0;
   QPainter p;
   if (!p.begin(&printer)) return 0;
@@ -54,7 +75,7 @@ int skrivSidor(QPrinter &printer, const reports::Rapport &r, reports::Sidlage s,
   int sidor = 0;
   while (reports::posterKvar(s)) {
     if (sidor > 0) printer.newPage();
-    malaSida(p, utskriftsyta(printer), klient, reports::rita(r, y, s, reports::dochtNu()));
+    malaSida(p, utskriftsyta(printer), y, reports::rita(r, y, s, reports::dochtNu()));
     reports::nastaSida(r, s);
     ++sidor;
   }

@@ -29,7 +29,8 @@ ResultatDialog::ResultatDialog(Meddelare &meddelare, int turnnr, QWidget *parent
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto *grid = new QGridLayout;
-  const char *rubriker[] = {"&Bord", "&Vit", "&Svart", "&Resultat"};
+  // Only the result column takes the keyboard, so only it has a mnemonic.
+  const char *rubriker[] = {"Bord", "Vit", "Svart", "&Resultat"};
   for (int k = 0; k < 10; ++k) {
     auto ny = [&](const char *namn, bool lasbar, int bredd) {
       auto *e = new QLineEdit(this);
@@ -44,6 +45,8 @@ ResultatDialog::ResultatDialog(Meddelare &meddelare, int turnnr, QWidget *parent
     svart_[k] = ny("svart", true, 220);
     resultat_[k] = ny("resultat", false, 80);
     resultat_[k]->setMaxLength(9);
+    // Leaving the box (Tab, a click elsewhere, Enter) shows the result in full.
+    connect(resultat_[k], &QLineEdit::editingFinished, this, [this, k] { forfina(k); });
     grid->addWidget(bord_[k], k + 1, 0);
     grid->addWidget(vit_[k], k + 1, 1);
     grid->addWidget(svart_[k], k + 1, 2);
@@ -105,12 +108,21 @@ void ResultatDialog::lasbnamn(int forsta) {
   }
 }
 
-void ResultatDialog::timefunk() {
+void ResultatDialog::forfina(int k) {
   if (karna_.valfritt()) return;
-  for (int k = 0; k < 10; ++k) {
-    QString ny = qs(karna_.normalisera(forsta_ + k, cp(resultat_[k]->text())));
-    if (ny != resultat_[k]->text()) resultat_[k]->setText(ny);
-  }
+  QString ny = qs(karna_.normalisera(forsta_ + k, cp(resultat_[k]->text())));
+  if (ny != resultat_[k]->text()) resultat_[k]->setText(ny);
+}
+
+void ResultatDialog::timefunk() {
+  // The box being typed in is left alone: "0" may still become "0.5" or "0-0".
+  for (int k = 0; k < 10; ++k)
+    if (!resultat_[k]->hasFocus()) forfina(k);
+}
+
+void ResultatDialog::allaFardiga() {
+  for (int k = 0; k < 10; ++k)
+    forfina(k);
 }
 
 void ResultatDialog::gorlista() {
@@ -119,13 +131,13 @@ void ResultatDialog::gorlista() {
 }
 
 void ResultatDialog::framat() {
-  timefunk();
+  allaFardiga();
   gorlista();
   lasbnamn(forsta_ + 10);
 }
 
 void ResultatDialog::bakat() {
-  timefunk();
+  allaFardiga();
   gorlista();
   if (forsta_ - 10 >= 0) lasbnamn(forsta_ - 10);
 }
@@ -139,7 +151,7 @@ void ResultatDialog::hjalp() {
 }
 
 void ResultatDialog::CmOk() {
-  timefunk();
+  allaFardiga();
   gorlista();
   if (karna_.klar() == results::Klarutfall::ofullstandigt) {
     Meddelande m;

@@ -1,5 +1,6 @@
 // Result entry for the round just paired: ten boards a page, shorthand shown
-// in full on a 300 ms timer, "Klar" writes the round when every board has a
+// in full when the box is left (and on a 300 ms timer for the boxes not
+// being typed in), "Klar" writes the round when every board has a
 // result. The rules live in results::Resultatinmatning.
 #pragma once
 
@@ -33,6 +34,10 @@ public slots:
   void CmOk();
 
 private:
+  // Shows the typed shorthand of row k in full.
+  void forfina(int k);
+  // Every row in full: before paging and at "&Klar".
+  void allaFardiga();
   void gorlista();
 
   Meddelare &m_;

@@ -41,7 +41,11 @@ protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     p.setPen(Qt::black);
-    malaBild(p, w_.bild());
+    const reports::Bild b = w_.bild();
+    // A text that would run past the right edge shrinks the whole drawing.
+    const double hoger = ritomrade(w_.yta(), b).right();
+    if (hoger > width()) p.scale(width() / hoger, width() / hoger);
+    malaBild(p, b);
   }
 
 private:
@@ -82,7 +86,7 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   QSize skarm(800, 600);
   if (QScreen *sk = QGuiApplication::primaryScreen()) skarm = sk->geometry().size();
   const bool standard = store::readFlag(store::fil::FONTS, 1) == "1";
-  yta_ = reports::ytaForSkarm(skarm.width(), skarm.height(), standard);
+  const reports::Yta fonster = reports::ytaForSkarm(skarm.width(), skarm.height(), standard);
 
   rulla_ = new QScrollArea(this);
   rulla_->setObjectName("rulla");
@@ -94,9 +98,14 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   yta_widget_ = new Rapportyta(*this, rulla_);
   rulla_->setWidget(yta_widget_);
   rulla_->setWidgetResizable(false);
-  yta_widget_->resize(yta_.bredd, rullbar ? yta_.hojd + rullsteg * rullsteg_antal : yta_.hojd);
+  // The report's grid: the largest one of its shape inside the client area.
+  int klientbredd = fonster.bredd;
+  if (rullbar) klientbredd -= rulla_->verticalScrollBar()->sizeHint().width();
+  const int klienthojd = fonster.hojd - menuBar()->sizeHint().height();
+  yta_ = reports::rutnat(klientbredd, klienthojd, fonster.skarmbredd, standard);
+  yta_widget_->resize(klientbredd, rullbar ? klienthojd + rullsteg * rullsteg_antal : klienthojd);
   setCentralWidget(rulla_);
-  setGeometry(skarm.width() / 20, skarm.height() / 20, yta_.bredd, yta_.hojd);
+  setGeometry(skarm.width() / 20, skarm.height() / 20, fonster.bredd, fonster.hojd);
 
   if (r_.vilkpaint != 9) app::fonsteroppna();
   s_.varvarannan = 1;
@@ -116,14 +125,6 @@ reports::Bild UtskrifterWin::bild() const {
   return reports::rita(r_, yta_, s_, reports::dochtNu());
 }
 
-QSize UtskrifterWin::klient() const { return klientFor(yta_); }
-
-QSize UtskrifterWin::klientFor(const reports::Yta &y) {
-  QMenuBar mb;
-  mb.addMenu("&Alternativ");
-  return QSize(y.bredd, y.hojd - mb.sizeHint().height());
-}
-
 void UtskrifterWin::CmFilePrint() {
   if (!printer_) return;
   rulla_->verticalScrollBar()->setValue(0);
@@ -133,7 +134,7 @@ void UtskrifterWin::CmFilePrint() {
     if (utskriftsdialog(*printer_, this)) {
       QPainter p;
       if (p.begin(printer_.get())) {
-        malaSida(p, utskriftsyta(*printer_), klient(), bild());
+        malaSida(p, utskriftsyta(*printer_), yta_, bild());
         p.end();
       }
       reports::nastaSida(r_, s_);

@@ -239,8 +239,7 @@ void UtskrifterWinTest::allPagesToOnePdf() {
   QPrinter p(QPrinter::HighResolution);
   p.setOutputFormat(QPrinter::PdfFormat);
   p.setOutputFileName("alla.pdf");
-  const reports::Yta y = reports::ytaForSkarm(800, 600, false);
-  QCOMPARE(ui::skrivSidor(p, r, sidlage(1, 81), y, UtskrifterWin::klientFor(y)), 3);
+  QCOMPARE(ui::skrivSidor(p, r, sidlage(1, 81), reports::pdfRutnat(false)), 3);
   const QString s = pdftext("alla.pdf");
   const QStringList sidtexter = s.split('\f', Qt::SkipEmptyParts);
   QCOMPARE(sidtexter.size(), 3);
