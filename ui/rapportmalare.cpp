@@ -10,6 +10,8 @@
 #include "reports/format.h"
 #include "reports/layout.h"
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace ui {
 
@@ -21,16 +23,51 @@ QFont rapportfont(int storlek) {
   return f;
 }
 
-void malaBild(QPainter &p, const reports::Bild &bild) {
-  QFont f = rapportfont(14);
-  int storlek = 0;
+std::vector<double> textbredder(const reports::Bild &bild) {
+  // The next text to the right on the same line bounds each text's width.
+  std::map<int, std::vector<int>> rader;
+  for (const reports::Text &t : bild)
+    rader[t.y].push_back(t.x);
+  for (auto &[y, xs] : rader)
+    std::sort(xs.begin(), xs.end());
+  std::vector<double> ut;
+  ut.reserve(bild.size());
   for (const reports::Text &t : bild) {
+    const QFontMetricsF m(rapportfont(t.storlek));
+    double b = m.horizontalAdvance(qs(t.text));
+    const auto &xs = rader[t.y];
+    const auto nasta = std::upper_bound(xs.begin(), xs.end(), t.x);
+    if (nasta != xs.end()) b = std::min(b, *nasta - t.x - m.averageCharWidth() / 2);
+    ut.push_back(std::max(b, 1.0));
+  }
+  return ut;
+}
+
+void malaBild(QPainter &p, const reports::Bild &bild, const std::function<bool(std::size_t)> &val) {
+  const std::vector<double> bredder = textbredder(bild);
+  int storlek = 0;
+  for (std::size_t i = 0; i < bild.size(); ++i) {
+    const reports::Text &t = bild[i];
+    if (val && !val(i)) continue;
+    const QFont f = rapportfont(t.storlek);
     if (t.storlek != storlek) {
       storlek = t.storlek;
-      f = rapportfont(storlek);
       p.setFont(f);
     }
-    p.drawText(QPoint(t.x, t.y + QFontMetrics(f).ascent()), qs(t.text));
+    const QString text = qs(t.text);
+    const QFontMetricsF m(f);
+    const double bredd = m.horizontalAdvance(text);
+    const QPointF bas(t.x, t.y + m.ascent());
+    if (bredd <= bredder[i]) {
+      p.drawText(bas, text);
+    } else {
+      // A long name narrowed to end before the next column, not over it.
+      p.save();
+      p.translate(bas);
+      p.scale(bredder[i] / bredd, 1);
+      p.drawText(QPointF(0, 0), text);
+      p.restore();
+    }
   }
 }
 

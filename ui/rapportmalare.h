@@ -7,14 +7,24 @@
 #include <QFont>
 #include <QRect>
 #include <QTransform>
+#include <cstddef>
+#include <functional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
 
 namespace ui {
 
-// Draws every text with its top-left corner at its position.
-void malaBild(QPainter &p, const reports::Bild &bild);
+// Draws every text with its top-left corner at its position (only those
+// `val` picks, when given). A text that would run into the next text of its
+// line is narrowed to end before it.
+void malaBild(QPainter &p, const reports::Bild &bild,
+              const std::function<bool(std::size_t)> &val = {});
+
+// How wide each text of a drawing is painted: its natural width, or less
+// where the next text of its line begins.
+std::vector<double> textbredder(const reports::Bild &bild);
 
 // The font a text of a drawing is painted in.
 QFont rapportfont(int storlek);

@@ -13,7 +13,10 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -252,6 +255,38 @@ void RapportsidorTest::everyTextOfEveryPageIsInsideIt() {
           if (black(utskrift.pixel(xx, yy))) ++svart;
       QVERIFY2(svart > 0, qPrintable(var + ": no ink for " + ui::qs(vantat)));
     }
+    // No text runs into its neighbour on the line: along each line texts
+    // alternate between two layers, and no pixel is inked in both. Lines
+    // alternate between two such pairs, so that only texts of one line meet.
+    std::map<int, std::vector<std::pair<int, std::size_t>>> rader;
+    for (std::size_t i = 0; i < bild.size(); ++i)
+      rader[bild[i].y].push_back({bild[i].x, i});
+    std::vector<int> lagret(bild.size());
+    int radnr = 0;
+    for (auto &[yy, rad] : rader) {
+      std::sort(rad.begin(), rad.end());
+      for (std::size_t j = 0; j < rad.size(); ++j)
+        lagret[rad[j].second] = 2 * (radnr % 2) + int(j % 2);
+      ++radnr;
+    }
+    QImage lager[4];
+    for (int l = 0; l < 4; ++l) {
+      lager[l] = QImage(sida.size(), QImage::Format_RGB32);
+      lager[l].fill(Qt::white);
+      QPainter p(&lager[l]);
+      p.setTransform(t);
+      ui::malaBild(p, bild, [&](std::size_t i) { return lagret[i] == l; });
+    }
+    int krock = 0;
+    for (int par = 0; par < 4; par += 2)
+      for (int yy = 0; yy < sida.height(); ++yy) {
+        const auto *a = reinterpret_cast<const QRgb *>(lager[par].constScanLine(yy));
+        const auto *b = reinterpret_cast<const QRgb *>(lager[par + 1].constScanLine(yy));
+        for (int xx = 0; xx < sida.width(); ++xx)
+          if (black(a[xx]) && black(b[xx])) ++krock;
+      }
+    QVERIFY2(krock == 0, qPrintable(var + QString(": texts overlap in %1 pixels").arg(krock)));
+
     // A page fills a good part of the paper, not a corner of it.
     QVERIFY2(t.m11() * y.bredd > 0.7 * sida.width(), qPrintable(var + ": drawn too small"));
     reports::nastaSida(f.r, s);
