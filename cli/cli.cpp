@@ -33,6 +33,16 @@ int kor(const std::function<int()> &kommando) {
 std::string tillFil(const std::string &utf8) { return store::toCp1252(utf8); }
 std::string tillTerminal(const std::string &cp1252) { return store::fromCp1252(cp1252); }
 
+std::string tillFilVarna(const std::string &utf8) {
+  bool omskrivet = false;
+  std::string ut = store::toCp1252(utf8, omskrivet);
+  if (omskrivet)
+    std::fprintf(stderr,
+                 "draxcli: warning: \"%s\" becomes \"%s\" (the files hold no such letter)\n",
+                 utf8.c_str(), tillTerminal(ut).c_str());
+  return ut;
+}
+
 int heltal(const std::string &s, const std::string &vad) {
   int v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);

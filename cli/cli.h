@@ -41,6 +41,10 @@ std::string tillTerminal(const std::string &cp1252);
 // data file that cannot be opened gives the fatal file message and 1.
 int kor(const std::function<int()> &kommando);
 
+// tillFil for a name or club: when a letter had to become the nearest one
+// the files hold (Ł -> L), a warning line on stderr says what is stored.
+std::string tillFilVarna(const std::string &utf8);
+
 // A whole decimal number, or Fel with `vad` in the message.
 int heltal(const std::string &s, const std::string &vad);
 

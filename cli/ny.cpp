@@ -54,7 +54,7 @@ int ny(const cli::Args &a) {
     if (arg == "--rounds") {
       std::string v = varde();
       int r = cli::heltal(v, "--rounds");
-      if (r < 0 || r > 999) throw cli::Fel{"--rounds must be 0 to 999: " + v};
+      if (r < 1 || r > 999) throw cli::Fel{"--rounds must be 1 to 999: " + v};
       ronder = r;
     } else if (arg == "--system") {
       system = varde();
@@ -89,7 +89,7 @@ int ny(const cli::Args &a) {
   if (!system) throw cli::Fel{"--system is missing"};
 
   app::NyTurneringVal val;
-  val.namn = cli::tillFil(*namn);
+  val.namn = cli::tillFilVarna(*namn);
   val.ronder = std::to_string(*ronder);
   val.systemc = *system == "monrad" ? 0 : 1;
   val.vilken = *system == "swiss" ? 1 : 0;
@@ -116,7 +116,7 @@ int ny(const cli::Args &a) {
     std::string var = "line " + std::to_string(nr) + ": ";
     if (nr > players::hogstaRutnummer)
       throw cli::Fel{"more than " + std::to_string(players::hogstaRutnummer) + " players"};
-    auto delar = dela(cli::tillFil(rad));
+    auto delar = dela(cli::tillFilVarna(rad));
     if (delar.size() > falt) throw cli::Fel{var + "more fields than the options ask for"};
     delar.resize(falt);
     std::string klubbtext = klubb ? delar[1] : "";

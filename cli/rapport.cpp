@@ -40,6 +40,7 @@ int pdf(const cli::Args &a) {
 }
 
 cli::Kommando k1{"report", "report N participants|pairing|results ROUND|standings|final", rapport};
-cli::Kommando k2{"pdf", "pdf N participants|pairing|results ROUND|standings|final FILE", pdf};
+cli::Kommando k2{
+    "pdf", "pdf N participants|pairing|results ROUND|standings|final [--start-numbers] FILE", pdf};
 
 } // namespace

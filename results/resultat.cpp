@@ -175,6 +175,12 @@ void Resultatinmatning::spara(int bord, const std::string &text) {
   }
 }
 
+bool Resultatinmatning::harInskrivet() const {
+  for (const auto &p : partier)
+    if (p.bord != frirondbord && (p.resultat != 0 || !p.resultatstrang.empty())) return true;
+  return false;
+}
+
 Klarutfall Resultatinmatning::klar() {
   if (valfritt()) {
     const auto lista = store::readRecords<store::spelarstructtva>(store::fil::LSKICKA);

@@ -93,6 +93,9 @@ public:
   // Stores the text of one row; a board without a game is ignored.
   void spara(int bord, const std::string &text);
 
+  // Whether a result has been stored for a board other than the bye's.
+  bool harInskrivet() const;
+
   // Checks that every board has a result and appends the round. The bye's
   // board is filled first (outside "Valfritt").
   Klarutfall klar();

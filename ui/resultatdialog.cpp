@@ -1,8 +1,10 @@
 #include "ui/resultatdialog.h"
 
 #include "app/lock.h"
+#include "store/catalogue.h"
 #include "ui/text.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +27,8 @@ QStringList rader(const std::vector<std::string> &cp1252) {
 ResultatDialog::ResultatDialog(Meddelare &meddelare, int turnnr, QWidget *parent)
     : QDialog(parent), m_(meddelare), karna_(turnnr) {
   setObjectName("dialog2");
-  setWindowTitle("Resultat");
+  // The caption names the round being entered: the one after the last stored.
+  setWindowTitle(QString("Resultat rond %1").arg(store::senasterond(turnnr) + 1));
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto *grid = new QGridLayout;
@@ -159,7 +162,33 @@ void ResultatDialog::CmOk() {
     m_.visa(m);
     return;
   }
+  stangs_ = true;
   close();
+}
+
+bool ResultatDialog::fardigAttStanga() {
+  if (stangs_) return true;
+  gorlista();
+  if (!karna_.harInskrivet()) return stangs_ = true;
+  Meddelande fraga;
+  fraga.rubrik = "Varning!";
+  fraga.rader = {"De inskrivna resultaten sparas inte om du",
+                 "st\u00e4nger nu. Vill du st\u00e4nga \u00e4nd\u00e5?"};
+  fraga.knappar = {"&Nej", "&Ja"};
+  stangs_ = m_.visa(fraga) == 1;
+  return stangs_;
+}
+
+void ResultatDialog::reject() {
+  if (fardigAttStanga()) QDialog::reject();
+}
+
+void ResultatDialog::closeEvent(QCloseEvent *e) {
+  if (!fardigAttStanga()) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
 }
 
 } // namespace ui

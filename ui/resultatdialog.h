@@ -33,7 +33,13 @@ public slots:
   void hjalp();
   void CmOk();
 
+protected:
+  // Escape, "&Avbryt" and the close box ask before typed results are lost.
+  void reject() override;
+  void closeEvent(QCloseEvent *e) override;
+
 private:
+  bool fardigAttStanga();
   // Shows the typed shorthand of row k in full.
   void forfina(int k);
   // Every row in full: before paging and at "&Klar".
@@ -45,6 +51,7 @@ private:
   int forsta_ = 1;
   std::array<QLineEdit *, 10> bord_{}, vit_{}, svart_{}, resultat_{};
   QTimer *timer_;
+  bool stangs_ = false; // written, or the director agreed to lose what was typed
 };
 
 } // namespace ui

@@ -6,10 +6,13 @@
 #include "reports/layout.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/text.h"
 #include "ui/rapportmalare.h"
 #include "ui/text.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -131,7 +134,19 @@ void UtskrifterWin::CmFilePrint() {
   s_.skrivare = 1;
   if (reports::posterKvar(s_)) {
     printer_->setDocName("Utskrifter");
+    // Printing to a file: each page gets its own name, so that the second
+    // page does not overwrite the first.
+    const QString forslag = QString("%1_sida%2.pdf")
+                                .arg(QString::fromStdString(store::fromCp1252(
+                                    reports::sidnamn(r_.tnamn, r_.vilkpaint, r_.valdrond))))
+                                .arg(sida_);
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+      const QString forra = printer_->outputFileName();
+      printer_->setOutputFileName(forra.isEmpty() ? QDir::current().filePath(forslag)
+                                                  : QFileInfo(forra).dir().filePath(forslag));
+    }
     if (utskriftsdialog(*printer_, this)) {
+      ++sida_;
       QPainter p;
       if (p.begin(printer_.get())) {
         malaSida(p, utskriftsyta(*printer_), yta_, bild());

@@ -55,6 +55,7 @@ private:
   QScrollArea *rulla_ = nullptr;
   QWidget *yta_widget_ = nullptr;
   bool htmlSkriven_ = false;
+  int sida_ = 1; // the page the next "&Skriv ut" prints
 };
 
 } // namespace ui

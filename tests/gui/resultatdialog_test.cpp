@@ -46,6 +46,7 @@ void ResultatDialogTest::shorthandPagingAndCompletion() {
   QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
   d->show();
   d->lasbnamn(1);
+  QCOMPARE(d->windowTitle(), QString("Resultat rond 2"));
   QCOMPARE(ruta(d, "vit", 0)->text(), QString("1. Spelare 1 1450"));
   QCOMPARE(ruta(d, "bord", 9)->text(), QString("10"));
 
@@ -158,10 +159,26 @@ void ResultatDialogTest::cancelWritesNothing() {
   d->lasbnamn(1);
   for (int k = 0; k < 3; ++k)
     QTest::keyClicks(ruta(d, "resultat", k), "1");
+  // Typed results are not thrown away without asking: "Nej" keeps them.
+  m.svar = {0, 1};
   d->findChild<QPushButton *>("Button2")->click();
+  QCOMPARE(m.visade.size(), size_t(1));
+  QCOMPARE(m.visade[0].knappar, (QStringList{"&Nej", "&Ja"}));
+  QVERIFY(d && d->isVisible());
+  QTest::keyClick(d, Qt::Key_Escape);
+  QCOMPARE(m.visade.size(), size_t(2));
   QTRY_VERIFY(!d);
   QVERIFY(!QFile::exists("1.R") || QFile("1.R").size() == 0);
   QCOMPARE(slurp("STANGT"), QByteArray("0"));
+
+  // Nothing typed: closes without a question.
+  parning(3, false);
+  d = new ui::ResultatDialog(m, 1);
+  d->show();
+  d->lasbnamn(1);
+  d->findChild<QPushButton *>("Button2")->click();
+  QTRY_VERIFY(!d);
+  QCOMPARE(m.visade.size(), size_t(2));
 }
 
 QTEST_MAIN(ResultatDialogTest)

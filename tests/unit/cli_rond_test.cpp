@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sys/wait.h>
 
 namespace {
@@ -167,3 +168,53 @@ TEST_F(DraxcliRond, ValfrittScoresAndWithdrawnInStandings) {
 }
 
 } // namespace
+
+TEST_F(DraxcliRond, HelpListsEveryCommandAndErrorsAreOneLine) {
+  auto h = draxcli("--help");
+  EXPECT_EQ(h.status, 0);
+  for (const char *del : {"draxcli new ", "draxcli join ", "draxcli withdraw ", "draxcli fix ",
+                          "draxcli pair ", "--round R", "draxcli standings ", "draxcli takeback ",
+                          "draxcli report ", "--start-numbers", "draxcli list"})
+    EXPECT_NE(h.ut.find(del), std::string::npos) << del;
+  for (const char *fel : {"", "nosuch", "results", "pdf 1"}) {
+    auto k = draxcli(fel);
+    EXPECT_EQ(k.status, 2) << fel;
+    EXPECT_FALSE(k.fel.empty()) << fel;
+    EXPECT_EQ(k.fel.find('\n'), k.fel.size() - 1) << "one line: " << k.fel;
+  }
+}
+
+TEST_F(DraxcliRond, LateEntryChangesNoTieBreakAndGivesNoSecondBye) {
+  ASSERT_EQ(draxcli("new Cup --rounds 5 --system monrad", "A\nB\nC\nD\nE\n").status, 0);
+  for (int rond = 1; rond <= 2; ++rond) {
+    ASSERT_EQ(draxcli("pair 1").status, 0);
+    ASSERT_EQ(draxcli("results 1 1 0 -").status, 0);
+  }
+  const auto fore = draxcli("standings 1").ut;
+  // After the start the late entry takes the bye's place: "Frirond" (6) goes.
+  auto j = draxcli("join 1 X");
+  ASSERT_EQ(j.status, 0) << j.fel;
+  ASSERT_EQ(j.ut, "7\n");
+  auto efter = draxcli("standings 1").ut;
+  const auto x = efter.find("\t7\tX\t");
+  ASSERT_NE(x, std::string::npos) << efter;
+  efter.erase(efter.rfind('\n', x) + 1, efter.find('\n', x) - efter.rfind('\n', x));
+  EXPECT_EQ(efter, fore); // the earlier byes still count as byes
+
+  // Another late entry makes a new bye (9); with both newcomers out again,
+  // the bye must go to a player who has not had one.
+  ASSERT_EQ(draxcli("join 1 Y").status, 0);
+  ASSERT_EQ(draxcli("withdraw 1 7").status, 0);
+  ASSERT_EQ(draxcli("withdraw 1 8").status, 0);
+  std::set<int> haft;
+  for (const auto &p : store::readRecords<store::partistruct>("1.R"))
+    if (p.svart == 6) haft.insert(p.vit);
+  ASSERT_EQ(haft.size(), 2u);
+  const auto par = draxcli("pair 1");
+  ASSERT_EQ(par.status, 0) << par.fel;
+  const auto fri = par.ut.find("\tFrirond");
+  ASSERT_NE(fri, std::string::npos) << par.ut;
+  const auto rad = par.ut.substr(par.ut.rfind('\n', fri) + 1);
+  const int vit = std::atoi(rad.substr(rad.find('\t') + 1).c_str());
+  EXPECT_FALSE(haft.count(vit)) << par.ut;
+}
