@@ -109,6 +109,8 @@ void ResultatDialog::lasbnamn(int forsta) {
     svart_[k]->setText(qs(karna_.spelartext(b, 1)));
     resultat_[k]->setText(qs(karna_.resultattext(b)));
   }
+  // The bye's board is filled as soon as its page is on screen.
+  allaFardiga();
 }
 
 void ResultatDialog::forfina(int k) {
@@ -168,6 +170,7 @@ void ResultatDialog::CmOk() {
 
 bool ResultatDialog::fardigAttStanga() {
   if (stangs_) return true;
+  allaFardiga();
   gorlista();
   if (!karna_.harInskrivet()) return stangs_ = true;
   Meddelande fraga;

@@ -107,6 +107,7 @@ TEST_F(NyTurnering, FullChoiceWithThreeEarlierTournaments) {
 TEST_F(NyTurnering, RankingGroupsNeedRankingAndSwissThenMonradKeepsVariant) {
   NyTurneringVal v;
   v.vilken = 1; // "&Schweizer" clicked, then "&Monrad"
+  v.ronder = "5";
   v.rankinggrupper = true;
   auto u = app::korNyTurnering(v);
   EXPECT_TRUE(u.tillbehor);
