@@ -114,11 +114,14 @@ Utfall korrigera(const std::string &mapp, const Begaran &b) {
   auto finns = [&](int nr) {
     return std::any_of(spelare.begin(), spelare.end(), [&](const auto &s) { return s.nr == nr; });
   };
+  // Keeping the two players (in either colour) makes no new meeting.
+  const bool sammaPar = (*nv == *gv && *ns == *gs) || (*nv == *gs && *ns == *gv);
   bool mottes = false, upptagen = false;
   int upptagenNr = 0;
   for (const auto &p : partier) {
     if (ersatts(p)) continue; // the game being replaced is no meeting
-    if ((p.vit == *nv && p.svart == *ns) || (p.vit == *ns && p.svart == *nv)) mottes = true;
+    if (!sammaPar && ((p.vit == *nv && p.svart == *ns) || (p.vit == *ns && p.svart == *nv)))
+      mottes = true;
     if (p.rond == rond && !upptagen)
       for (int nr : {*nv, *ns})
         if (p.vit == nr || p.svart == nr) upptagen = true, upptagenNr = nr;

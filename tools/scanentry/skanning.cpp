@@ -110,32 +110,38 @@ bool lika(const std::string &a, std::size_t at, const char *ord) {
   return true;
 }
 
-// The position after a player's name and printed ranking, where the line
-// goes on; so neither is read as a number or a result.
-std::size_t efterNamn(const std::string &L, std::size_t fran, const store::spelarstructtva &sp) {
-  std::size_t at = fran;
-  std::size_t hit = sp.namn.empty() ? std::string::npos : L.find(sp.namn, fran);
-  if (hit != std::string::npos) {
-    at = hit + sp.namn.size();
-  } else {
-    // The name was misread: skip as many words as it has.
-    std::size_t ord = 0;
-    for (std::size_t i = 0; i < sp.namn.size(); ++i)
-      if (!blank(sp.namn[i]) && (i == 0 || blank(sp.namn[i - 1]))) ++ord;
-    for (std::size_t w = 0; w < ord && at < L.size(); ++w) {
-      while (at < L.size() && blank(L[at]))
-        ++at;
-      while (at < L.size() && !blank(L[at]))
-        ++at;
-    }
+// Recognition confuses 0 with o and O, 1 with l and I, and letter case.
+char likartad(char c) {
+  if (c == 'o' || c == 'O') return '0';
+  if (c == 'l' || c == 'I') return '1';
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  return c;
+}
+
+std::size_t hittaNamn(const std::string &L, const std::string &namn, std::size_t fran) {
+  if (namn.empty()) return std::string::npos;
+  for (std::size_t at = fran; at + namn.size() <= L.size(); ++at) {
+    std::size_t k = 0;
+    while (k < namn.size() && likartad(L[at + k]) == likartad(namn[k]))
+      ++k;
+    if (k == namn.size()) return at;
   }
+  return std::string::npos;
+}
+
+// The position after a player's name and printed ranking, where the line
+// goes on; so neither is read as a number or a result. A name that cannot
+// be found leaves `fran`.
+std::size_t efterNamn(const std::string &L, std::size_t fran, const store::spelarstructtva &sp) {
+  const std::size_t hit = hittaNamn(L, sp.namn, fran);
+  if (hit == std::string::npos) return fran;
+  std::size_t at = hit + sp.namn.size();
   if (sp.ranking > 0) {
     std::size_t r = at;
     while (r < L.size() && blank(L[r]))
       ++r;
     const std::string tal = std::to_string(sp.ranking);
-    if (L.compare(r, tal.size(), tal) == 0 &&
-        (r + tal.size() >= L.size() || !siffra(L[r + tal.size()])))
+    if (L.compare(r, tal.size(), tal) == 0 && (r + tal.size() >= L.size() || !siffra(L[r + tal.size()])))
       at = r + tal.size();
   }
   return at;
