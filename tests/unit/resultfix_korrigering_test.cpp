@@ -15,8 +15,8 @@ class ResultfixTest : public InTempDir {
 protected:
   void SetUp() override {
     InTempDir::SetUp();
-    store::rewriteRecords<store::turneringsstruct>(
-        "TURN", {{1, "Grupp 1", 3, 0}, {2, "Grupp 2", 3, 0}});
+    store::rewriteRecords<store::turneringsstruct>("TURN",
+                                                   {{1, "Grupp 1", 3, 0}, {2, "Grupp 2", 3, 0}});
     std::vector<store::spelarstructtva> sp;
     for (int k = 1; k <= 10; ++k)
       sp.push_back({k, "Elev " + std::to_string(k), "4a", 0, 0, 0});
@@ -101,7 +101,7 @@ TEST_F(ResultfixTest, NoGameFileYet) {
 }
 
 TEST(ResultfixWords, CodesAndCompletion) {
-  const std::pair<const char *, int> ord[] = {{"1-0", 1},     {"0-1", 2},     {"Remi", 3},
+  const std::pair<const char *, int> ord[] = {{"1-0", 1},        {"0-1", 2},      {"Remi", 3},
                                               {"uppskjutet", 4}, {"avbrutet", 5}, {"WO(1-0)", 7},
                                               {"wo(0-1)", 8}};
   for (auto [o, k] : ord)
@@ -109,8 +109,8 @@ TEST(ResultfixWords, CodesAndCompletion) {
   EXPECT_EQ(resultatkod("diskval."), std::nullopt);
 
   const std::pair<const char *, const char *> typ[] = {
-      {"1", "1-0"},         {"0x", "0-1"},      {"r", "Remi"},    {"Rem", "Remi"},
-      {"a", "avbrutet"},    {"U", "uppskjutet"}, {"W", "WO(1-0)"}, {"w", "wo(0-1)"}};
+      {"1", "1-0"},      {"0x", "0-1"},       {"r", "Remi"},    {"Rem", "Remi"},
+      {"a", "avbrutet"}, {"U", "uppskjutet"}, {"W", "WO(1-0)"}, {"w", "wo(0-1)"}};
   for (auto [in, ut] : typ)
     EXPECT_EQ(komplettering(in), ut) << in;
   EXPECT_EQ(komplettering("x"), std::nullopt);

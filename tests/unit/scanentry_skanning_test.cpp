@@ -29,7 +29,7 @@ TEST(ScanentryHeading, GroupAndRound) {
     int grupp, rond;
   } fall[] = {
       {"Kvadrion Grupp 28 draxning rond 3\r\n", 28, 3},
-      {"Kvadrion Grupp 2O draxning rond 1\r\n", 20, 1},     // the 0 read as a letter
+      {"Kvadrion Grupp 2O draxning rond 1\r\n", 20, 1},      // the 0 read as a letter
       {"Kvadrion Grupp 57 draxning rond 2   \t\r\n", 57, 2}, // trailing blanks
       {"Kvadrion Grupp 7 draxning rond 4\n", 7, 4},
       {"Kvadrion Grupp 112 draxning rond 12\r\n", 112, 12}, // whole numbers
@@ -53,10 +53,10 @@ TEST(ScanentryGameLine, ResultsAsWrittenOnTheSheet) {
     int resultat;
     bool kand;
   } fall[] = {
-      {"1-0", 1, true},          {"0-1", 2, true},          {"w.o 0-1", 8, true},
-      {"W.O 1-0", 7, true},      {"Remi", 3, true},         {cp("½-½"), 3, true},
-      {"0,5-0,5", 3, true},      {"Disk 0-0", 6, true},     {"1-o", 1, true}, // recognition's o
-      {"l-0", 1, true},          {"?%", 3, false},          {"", 3, false},
+      {"1-0", 1, true},     {"0-1", 2, true},      {"w.o 0-1", 8, true},
+      {"W.O 1-0", 7, true}, {"Remi", 3, true},     {cp("½-½"), 3, true},
+      {"0,5-0,5", 3, true}, {"Disk 0-0", 6, true}, {"1-o", 1, true}, // recognition's o
+      {"l-0", 1, true},     {"?%", 3, false},      {"", 3, false},
   };
   for (const auto &f : fall) {
     const std::string rad = "Bord 12   5   Anna Berg   -   17   Bo Ek   -   " + f.slut;
@@ -175,14 +175,15 @@ using ScanentrySave = InTempDir;
 
 TEST_F(ScanentrySave, RoundsInOrder) {
   grupp(3, 6);
-  const std::vector<std::string> rader = {"Bord 1  2  A  -  1  B  1-0", "Bord 2  4  C  -  3  D  0-1",
-                                          "Bord 3  6  E  -  5  F  ?"};
+  const std::vector<std::string> rader = {"Bord 1  2  A  -  1  B  1-0",
+                                          "Bord 2  4  C  -  3  D  0-1", "Bord 3  6  E  -  5  F  ?"};
   Plan p = planera(".", {1, 3}, rader);
   ASSERT_EQ(p.vagran, "");
   EXPECT_FALSE(p.skrivOver);
   ASSERT_EQ(p.olasta.size(), 1u);
-  EXPECT_EQ(p.olasta[0], cp("Resultatet på bord 3  6-5 gick inte att avläsa, det sattes till Remi. Du "
-                            "kan ändra det i DRAX om du vill. Rond: 1 Grupp: 3"));
+  EXPECT_EQ(p.olasta[0],
+            cp("Resultatet på bord 3  6-5 gick inte att avläsa, det sattes till Remi. Du "
+               "kan ändra det i DRAX om du vill. Rond: 1 Grupp: 3"));
   EXPECT_FALSE(exists("3.R")); // planning writes nothing
   EXPECT_EQ(utfor(".", {1, 3}, p), "");
   EXPECT_EQ(store::readRecords<partistruct>("3.R"),
@@ -219,9 +220,9 @@ TEST_F(ScanentrySave, RefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(planera(".", {2, 0}, {"Bord 1  1  A  -  2  B  1-0"}).vagran,
             cp("Grupp och rond gick inte att läsa ur rubriken. Inget sparades."));
 
-  Plan p = planera(".", {2, 7},
-                   {"Bord 1  1  A  -  9  B  1-0", "Bord 2  2  A  -  1  B  1-0",
-                    "Bord 2  3  A  -  4  B  1-0"});
+  Plan p = planera(
+      ".", {2, 7},
+      {"Bord 1  1  A  -  9  B  1-0", "Bord 2  2  A  -  1  B  1-0", "Bord 2  3  A  -  4  B  1-0"});
   EXPECT_EQ(p.vagran, cp("Dessa rader går inte att spara, inget sparades:\n"
                          "Bord 1  1  A  -  9  B  1-0   (startnummer 9 finns inte i gruppen)\n"
                          "Bord 2  2  A  -  1  B  1-0   (startnummer 1 spelar två gånger)\n"

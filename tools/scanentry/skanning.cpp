@@ -141,7 +141,8 @@ std::size_t efterNamn(const std::string &L, std::size_t fran, const store::spela
     while (r < L.size() && blank(L[r]))
       ++r;
     const std::string tal = std::to_string(sp.ranking);
-    if (L.compare(r, tal.size(), tal) == 0 && (r + tal.size() >= L.size() || !siffra(L[r + tal.size()])))
+    if (L.compare(r, tal.size(), tal) == 0 &&
+        (r + tal.size() >= L.size() || !siffra(L[r + tal.size()])))
       at = r + tal.size();
   }
   return at;
