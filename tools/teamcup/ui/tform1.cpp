@@ -153,8 +153,8 @@ void TForm1::Button1Click() {
     Label2->setText(u(store::mappUpptagenText));
     return;
   }
+  laddaTurneringar(); // clears the selection, which resets the status
   Label2->setText("Klart!!");
-  laddaTurneringar();
 }
 
 void TForm1::lista(bool klassordning) {
@@ -171,8 +171,8 @@ void TForm1::lista(bool klassordning) {
     Label2->setText(u(store::mappUpptagenText));
     return;
   }
+  laddaTurneringar(); // clears the selection, which resets the status
   Label2->setText("Klart!!");
-  laddaTurneringar();
 }
 
 void TForm1::Button3Click() { lista(false); }
