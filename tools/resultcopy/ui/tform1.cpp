@@ -55,6 +55,7 @@ TForm1::TForm1(ui::Meddelare &m, QWidget *parent) : QWidget(parent), m_(m) {
   g->addWidget(new QLabel("Arbetsbibliotek", this), 0, 1);
   g->addWidget(arbete_, 1, 1, 6, 1);
   g->addWidget(Label5, 7, 1);
+  g->setRowStretch(9, 1);
 
   connect(DriveComboBox1, &QComboBox::activated, this,
           [this](int i) { DriveComboBox1Change(DriveComboBox1->itemText(i)); });

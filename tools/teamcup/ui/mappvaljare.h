@@ -36,6 +36,12 @@ public:
   // Shows `mapp` and its subfolders, then tells vidByte.
   void valj(const QString &mapp) {
     mapp_ = QDir(mapp).absolutePath();
+    int enhet = -1, langst = -1; // the volume the folder lies on
+    for (int i = 0; i < enheter->count(); ++i) {
+      const QString rot = enheter->itemText(i);
+      if (mapp_.startsWith(rot) && rot.size() > langst) enhet = i, langst = int(rot.size());
+    }
+    if (enhet >= 0) enheter->setCurrentIndex(enhet);
     mappar->clear();
     QDir d(mapp_);
     if (!d.isRoot()) mappar->addItem("..");
