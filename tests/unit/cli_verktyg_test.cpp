@@ -2,6 +2,7 @@
 // exit status 2 (3 for a stored round) and write nothing.
 #include "clikorning.h"
 #include "store/files.h"
+#include "store/mapplas.h"
 #include "store/records.h"
 #include "tempdir.h"
 
@@ -96,4 +97,14 @@ TEST_F(CliVerktyg, TeamcupForms) {
   EXPECT_NE(slurp("draxutskrifter/Vår cup.htm").find("<strong>64</strong>"), std::string::npos);
   k = draxcli("teamcupbig startlist 1 --by class --board --name 'Vår cup'");
   EXPECT_EQ(k.ut, "./draxutskrifter/Vår cup_startlista_klass.htm\n");
+}
+
+TEST_F(CliVerktyg, FolderBusyWithAnotherWriter) {
+  store::rewriteRecords<partistruct>("1.R", {{2, 1, 1, 1, 1}});
+  const std::string fore = slurp("1.R");
+  store::Mapplas annan(".");
+  auto k = draxcli("resultfix 1 2 1 1 2 1-0");
+  EXPECT_EQ(k.status, 2);
+  EXPECT_EQ(k.fel, std::string("draxcli: ") + store::mappUpptagenText + "\n");
+  EXPECT_EQ(slurp("1.R"), fore);
 }

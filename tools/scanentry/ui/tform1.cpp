@@ -77,9 +77,8 @@ TForm1::TForm1(ui::Meddelare &m, QWidget *parent) : QWidget(parent), m_(m) {
 std::string TForm1::mapp() const { return QFileInfo(fil_).absolutePath().toStdString(); }
 
 void TForm1::Button1Click() {
-  in_ = {};
   const QString f = OpenDialog1();
-  if (f.isEmpty()) return;
+  if (f.isEmpty()) return; // cancelled: the loaded list stays
   las(f);
 }
 
