@@ -57,6 +57,14 @@ std::string vanster(const std::string &s, std::size_t bredd) {
   return s + std::string(bredd - start.size(), ' ');
 }
 
+// Text for a fixed-column line: a control character would end or shift it.
+std::string radtext(const std::string &cp1252) {
+  std::string s = store::fromCp1252(cp1252);
+  for (char &c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return s;
+}
+
 std::string tal(int x, std::size_t bredd) { return hoger(x ? std::to_string(x) : "", bredd); }
 
 // "pp.p" as the format writes points; whole numbers once a tenth no longer fits.
@@ -160,7 +168,7 @@ std::optional<Trf> trfFor(int turnnr) {
   for (const auto &s : riktiga) {
     TrfSpelare p;
     p.startnr = nummer[s.nr];
-    p.namn = store::fromCp1252(s.namn);
+    p.namn = radtext(s.namn);
     auto el = elo.find(s.nr);
     const int elotal = el != elo.end() && el->second.elo > 0 ? el->second.elo : s.elo;
     p.rating = elotal > 0 && elotal < 10000         ? elotal
@@ -205,7 +213,7 @@ std::optional<Trf> trfFor(int turnnr) {
   std::sort(t.spelare.begin(), t.spelare.end(),
             [](const auto &a, const auto &b) { return a.startnr < b.startnr; });
 
-  t.huvud["012"] = store::fromCp1252(turn->tnamn);
+  t.huvud["012"] = radtext(turn->tnamn);
   for (const char *k : {"022", "032", "042", "052", "102", "112", "122"})
     t.huvud[k] = "";
   t.huvud["062"] = std::to_string(t.spelare.size());

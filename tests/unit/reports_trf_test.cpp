@@ -99,6 +99,16 @@ TEST_F(Trf, EveryKindOfGameInItsColumns) {
   EXPECT_EQ(reports::lasTrf(kort), *t);
 }
 
+TEST_F(Trf, ControlCharactersCannotBreakALine) {
+  auto t = store::readRecords<spelarstructtva>("1.T");
+  t[2].namn = "Cil\r\nla";
+  store::rewriteRecords("1.T", t);
+  auto trf = reports::trfFor(1);
+  ASSERT_TRUE(trf);
+  EXPECT_EQ(trf->spelare[2].namn, "Cil  la");
+  EXPECT_EQ(reports::lasTrf(reports::trftext(*trf)), *trf);
+}
+
 TEST_F(Trf, FreeScoresAndUnknownTournamentsGiveNoReport) {
   EXPECT_FALSE(reports::trfFor(2));
   store::appendRecord(store::fil::POANGSYS, store::poangsystem{4, 1});
