@@ -336,7 +336,8 @@ void TillbehorTest::changeCommandsBesideTheChain() {
   klicka(p, "Button1");
   QTRY_VERIFY(!oppen("dialog18"));
   QCOMPARE(slurp("1.P"), rec<penningstruct>({{1, 1, 1234567}}));
-  QTest::qWait(50); // a posted 1002 would run now
+  QTRY_VERIFY(!w.findChild<ui::PenningDialog *>());
+  QCoreApplication::processEvents(); // a 1002 posted on closing would run here
   QCOMPARE(slurp("STANGT"), QByteArray("1"));
 
   // Ranking groups in change mode: invalid input keeps the earlier set-up.
@@ -353,7 +354,8 @@ void TillbehorTest::changeCommandsBesideTheChain() {
   QCOMPARE(m.visade.back().text(), QString("Uppgifterna om rankinggrupper\nvar ej korrekt "
                                            "inskrivna. Inga\nrankinggrupper kommer att skapas."));
   QCOMPARE(slurp("1.G"), rec<rankingstruct>({{0, 2, 3, 1, 50}}));
-  QTest::qWait(50);
+  QTRY_VERIFY(!w.findChild<ui::RankingGrupperDialog *>());
+  QCoreApplication::processEvents();
   QCOMPARE(slurp("STANGT"), QByteArray("1"));
 }
 
@@ -361,7 +363,8 @@ void TillbehorTest::ownCategoriesCancelAndRestart() {
   WorkFolder wf;
   appendRecord(fil::TURN, turneringsstruct{1, "Vår", 5, 0});
   rewriteRecords<spelarstructtva>("1.T", {{1, "A", "nej", 0, 0, 0}, {2, "B", "nej", 0, 0, 0}});
-  rewriteRecords<tillbehorstruct>(fil::TILLB, {{1, 0, 0, 0, 0}});
+  // A prize-money flag left over: only a chain may open the next set-up dialog.
+  rewriteRecords<tillbehorstruct>(fil::TILLB, {{1, 1, 0, 0, 0}});
   const QByteArray tidigare = rec<egenkategoriastruct>({{"Damer   ", 1, 0}});
   spit("1.K", tidigare);
   SkriptadMeddelare m;
@@ -395,6 +398,9 @@ void TillbehorTest::ownCategoriesCancelAndRestart() {
   QTRY_VERIFY(!oppen("dialog1029"));
   QCOMPARE(slurp("1.K"), tidigare);
   QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+  QTRY_VERIFY(!w.findChild<ui::EgenKategoriDialog *>());
+  QCoreApplication::processEvents();
+  QVERIFY(!oppen("dialog18"));
 
   // "&Börja om" asks first; "&Nej" keeps everything, "&Ja" erases.
   kommando(w, 2489);

@@ -30,9 +30,8 @@ Rapport grupper(int n, int G, int S, long pris = 0) {
 }
 
 int antal(const Bild &b, const std::string &prefix) {
-  return static_cast<int>(std::count_if(b.begin(), b.end(), [&](const Text &t) {
-    return t.text.rfind(prefix, 0) == 0;
-  }));
+  return static_cast<int>(std::count_if(
+      b.begin(), b.end(), [&](const Text &t) { return t.text.rfind(prefix, 0) == 0; }));
 }
 
 Sidlage sidlage(const Rapport &r, int poster, int skrivare) {
