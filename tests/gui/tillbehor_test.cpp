@@ -145,6 +145,7 @@ private slots:
   void setupChainThenEveryReport();
   void changeCommandsBesideTheChain();
   void ownCategoriesCancelAndRestart();
+  void cancelledSetUpDialogsMoveTheChainOn();
 };
 
 void TillbehorTest::setupChainThenEveryReport() {
@@ -416,6 +417,29 @@ void TillbehorTest::ownCategoriesCancelAndRestart() {
   QCOMPARE(barn<QListWidget>(k, "list104")->count(), 0);
   klicka(k, "Button2");
   QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+}
+
+void TillbehorTest::cancelledSetUpDialogsMoveTheChainOn() {
+  WorkFolder wf;
+  appendRecord(fil::TURN, turneringsstruct{1, "Vinter", 5, 1});
+  rewriteRecords<spelarstructtva>("1.T",
+                                  {{1, "A", "nej", 1500, 0, 0}, {2, "B", "nej", 1600, 0, 0}});
+  rewriteRecords<tillbehorstruct>(fil::TILLB, {{1, 1, 0, 0, 1}}); // prize money, Elo
+  writeFlag(fil::STANGT, "1");
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  writeFlag(fil::STANGT, "1"); // registration has just ended; the chain holds the lock
+  w.posta(1002);
+  QWidget *p = vanta("dialog18");
+  QVERIFY(p);
+  klicka(p, "Button2");
+  QWidget *e = vanta("dialog19");
+  QVERIFY(e);
+  QCOMPARE(slurp("STANGT"), QByteArray("1"));
+  klicka(e, "Button2");
+  QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+  QCOMPARE(slurp("TILLB"), rec<tillbehorstruct>({{1, 0, 0, 0, 0}}));
+  QVERIFY(!QFile::exists("1.P") && !QFile::exists("1.E"));
 }
 
 QTEST_MAIN(TillbehorTest)
