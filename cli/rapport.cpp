@@ -5,6 +5,7 @@
 #include "cli/rapportorder.h"
 
 #include "reports/html.h"
+#include "reports/publicering.h"
 
 #include <climits>
 #include <cstdio>
@@ -21,6 +22,7 @@ int rapport(const cli::Args &a) {
   reports::Forberedd f;
   if (int status = cli::forbered(b, f)) return status;
   std::printf("%s\n", reports::skrivuttillHTMLfil(f.rapport).c_str());
+  if (f.rapport.vilkpaint == 12) reports::skrivSlutbilagor(f.rapport);
   return 0;
 }
 
