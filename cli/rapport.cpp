@@ -16,7 +16,8 @@
 namespace {
 
 int rapport(const cli::Args &a) {
-  const char *anv = "report N participants|pairing|results ROUND|standings|final [--start-numbers]";
+  const char *anv = "report N participants|pairing|results ROUND|standings "
+                    "[--prizes|--elo]|final|groups|category TEXT [--start-numbers]";
   cli::Bestallning b = cli::tolka(a, false, anv);
   reports::Forberedd f;
   if (int status = cli::forbered(b, f)) return status;
@@ -41,7 +42,13 @@ int pdf(const cli::Args &a) {
   throw cli::Fel{"cannot run " + program, 1};
 }
 
-cli::Kommando k1{"report", "report N participants|pairing|results ROUND|standings|final", rapport};
-cli::Kommando k2{"pdf", "pdf N participants|pairing|results ROUND|standings|final FILE", pdf};
+cli::Kommando k1{"report",
+                 "report N participants|pairing|results ROUND|standings [--prizes|--elo]|final|"
+                 "groups|category TEXT",
+                 rapport};
+cli::Kommando k2{"pdf",
+                 "pdf N participants|pairing|results ROUND|standings [--prizes|--elo]|final|groups|"
+                 "category TEXT FILE",
+                 pdf};
 
 } // namespace

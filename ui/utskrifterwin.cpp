@@ -141,7 +141,8 @@ void UtskrifterWin::CmFilePrint() {
     }
     yta_widget_->update();
   }
-  if (!reports::posterKvar(s_)) close();
+  // The ranking-group window stays open until it is closed.
+  if (!reports::posterKvar(s_) && r_.vilkpaint != 6) close();
 }
 
 void UtskrifterWin::CmFilePageSetup() {
