@@ -108,7 +108,7 @@ Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera) {
       if (sammaFil(f, inPath))
         return {
             true,
-            "Textfilen " + verktyg::filnamnAv(inPath) +
+            "Textfilen " + store::toCp1252(verktyg::filnamnAv(inPath)) +
                 store::toCp1252(" skulle skrivas över av en Grupp, byt namn på den och gör om!"),
             0};
 

@@ -94,8 +94,8 @@ Resultat konvertera(const std::vector<std::string> &kallor, const Installning &i
     if (mal.empty()) mal = malfil(kalla);
     Kalla k = konverteraKalla(verktyg::lasFil(kalla), inst);
     if (!k.ok) {
-      fel.push_back(k.fel + " (" + verktyg::filnamnAv(kalla) + ", rad " + std::to_string(k.rad) +
-                    ")");
+      fel.push_back(k.fel + " (" + store::toCp1252(verktyg::filnamnAv(kalla)) + ", rad " +
+                    std::to_string(k.rad) + ")");
       continue;
     }
     bytes += k.bytes;
