@@ -96,7 +96,10 @@ void FilVal::valj(int rad) {
 }
 
 QStringList FilVal::valda() const {
-  QModelIndexList valda = selectionModel()->selectedRows();
+  // A list view selects column 0 only, so selectedRows() would see nothing.
+  QModelIndexList valda;
+  for (const QModelIndex &i : selectionModel()->selectedIndexes())
+    if (i.column() == 0) valda << i;
   std::sort(valda.begin(), valda.end(),
             [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
   QStringList ut;
