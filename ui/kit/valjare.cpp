@@ -48,6 +48,15 @@ MappVal::MappVal(QWidget *parent) : QTreeView(parent), modell_(new QFileSystemMo
   for (int c = 1; c < modell_->columnCount(); ++c)
     hideColumn(c);
   header()->hide();
+  // The model reads folders in the background: open the tree down to the
+  // current folder as its parents arrive.
+  connect(modell_, &QFileSystemModel::directoryLoaded, this, [this](const QString &lastMapp) {
+    if (folj_ && mapp_.startsWith(lastMapp)) visaMapp();
+  });
+  // It also sorts them late, which moves the rows again.
+  connect(modell_, &QFileSystemModel::layoutChanged, this, [this] {
+    if (folj_) scrollTo(modell_->index(mapp_), PositionAtCenter);
+  });
   connect(this, &QTreeView::clicked, this, [this](const QModelIndex &i) {
     mapp_ = modell_->filePath(i);
     emit mappBytt(mapp_);
@@ -56,13 +65,30 @@ MappVal::MappVal(QWidget *parent) : QTreeView(parent), modell_(new QFileSystemMo
 
 void MappVal::setRot(const QString &rot) { setRootIndex(modell_->index(rot)); }
 
-void MappVal::setMapp(const QString &mapp) {
-  mapp_ = QDir::cleanPath(QDir(mapp).absolutePath());
+void MappVal::visaMapp() {
   QModelIndex i = modell_->index(mapp_);
   setCurrentIndex(i);
   for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
     expand(p);
-  scrollTo(i);
+  // After the view has laid out the rows just read.
+  QMetaObject::invokeMethod(
+      this, [this] { scrollTo(modell_->index(mapp_), PositionAtCenter); }, Qt::QueuedConnection);
+}
+
+void MappVal::mousePressEvent(QMouseEvent *e) {
+  folj_ = false; // the user browses: stop bringing the folder back into view
+  QTreeView::mousePressEvent(e);
+}
+
+void MappVal::wheelEvent(QWheelEvent *e) {
+  folj_ = false;
+  QTreeView::wheelEvent(e);
+}
+
+void MappVal::setMapp(const QString &mapp) {
+  mapp_ = QDir::cleanPath(QDir(mapp).absolutePath());
+  folj_ = true;
+  visaMapp();
   emit mappBytt(mapp_);
 }
 

@@ -46,9 +46,16 @@ public:
 signals:
   void mappBytt(const QString &mapp);
 
+protected:
+  void mousePressEvent(QMouseEvent *e) override;
+  void wheelEvent(QWheelEvent *e) override;
+
 private:
+  void visaMapp();
+
   QFileSystemModel *modell_;
   QString mapp_;
+  bool folj_ = false; // keep the current folder in view while the tree is read
 };
 
 // The files of one folder that match a mask, sorted by name.

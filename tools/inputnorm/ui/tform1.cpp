@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
   tvaFalt_->setObjectName("CheckBox2");
   status_ = new QLabel("Status i processen");
   status_->setObjectName("Label2");
+  status_->setWordWrap(true);
 
   auto *listor = new QVBoxLayout;
   listor->addWidget(enhet_);
