@@ -48,7 +48,7 @@ private slots:
 
 void PlayerpruneTest::removeCorrectAndAdd() {
   WorkFolder wf;
-  spit("k.txt", "Zide Ek;4A\r\n\r\nBo Ek;4b\r\ncia Ek;4A\r\nAl Ek;4A\r\n");
+  spit("k.txt", "Zide Ek;4A\r\n\r\nBo Ek;4b\r\ncia Ek;4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n");
   ui::SkriptadFilFragare filer;
   ui::SkriptadMeddelare meddelare;
   playerprune::TForm1 w(filer, meddelare);
@@ -94,12 +94,16 @@ void PlayerpruneTest::removeCorrectAndAdd() {
   QVERIFY(uppdatera->isEnabled());
   rattat->clear();
   QTest::mouseClick(uppdatera, Qt::LeftButton);
-  QCOMPARE(slurp("k.txt"), QByteArray("Zide Ek;4A\r\n\r\nBo Ek;4b\r\ncia Ek;4A\r\nAl Ek;4A\r\n"));
+  QCOMPARE(
+      slurp("k.txt"),
+      QByteArray("Zide Ek;4A\r\n\r\nBo Ek;4b\r\ncia Ek;4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
 
   // A correction keeps the pupil's place in the class.
   QTest::keyClicks(rattat, "Cia Eklund");
   QTest::mouseClick(uppdatera, Qt::LeftButton);
-  QCOMPARE(slurp("k.txt"), QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\n"));
+  QCOMPARE(
+      slurp("k.txt"),
+      QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
   QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Zide Ek"}));
   QVERIFY(rattat->text().isEmpty());
   QVERIFY(!uppdatera->isEnabled());
@@ -110,22 +114,32 @@ void PlayerpruneTest::removeCorrectAndAdd() {
   QCOMPARE(meddelare.visade.size(), size_t(1));
   QCOMPARE(meddelare.visade[0].text(),
            QString("Namnet får inte innehålla semikolon, det skiljer namn och klass åt."));
-  QCOMPARE(slurp("k.txt"), QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\n"));
+  QCOMPARE(
+      slurp("k.txt"),
+      QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
 
   // A late entrant comes last in the class.
   nytt->clear();
   QTest::keyClicks(nytt, "Dan Ek");
   QTest::mouseClick(laggTill, Qt::LeftButton);
-  QCOMPARE(slurp("k.txt"),
-           QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nDan Ek;  4A\r\n"));
+  QCOMPARE(slurp("k.txt"), QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl "
+                                      "Ek;4A\r\nDan Ek;  4A\r\nEva\x81 \xC5s;4b\r\n"));
   QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Dan Ek", "Zide Ek"}));
 
   // A double-click removes the pupil.
   dubbelklicka(elever, "Zide Ek");
-  QCOMPARE(slurp("k.txt"),
-           QByteArray("Bo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nDan Ek;  4A\r\n"));
+  QCOMPARE(
+      slurp("k.txt"),
+      QByteArray("Bo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nDan Ek;  4A\r\nEva\x81 \xC5s;4b\r\n"));
   QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Dan Ek"}));
   QCOMPARE(slurp("templas"), slurp("k.txt"));
+
+  // A byte the screen cannot show still names its pupil in the file.
+  dubbelklicka(klasser, "4b");
+  QCOMPARE(poster(elever), (QStringList{"Bo Ek", QString("Eva") + QChar(0xFFFD) + " Ås"}));
+  dubbelklicka(elever, QString("Eva") + QChar(0xFFFD) + " Ås");
+  QCOMPARE(slurp("k.txt"),
+           QByteArray("Bo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nDan Ek;  4A\r\n"));
 }
 
 QTEST_MAIN(PlayerpruneTest)

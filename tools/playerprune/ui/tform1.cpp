@@ -18,17 +18,26 @@ namespace playerprune {
 
 namespace {
 
-// Alphabetical, ignoring case, as the lists show them.
+// Alphabetical, ignoring case, as the lists show them. Each entry keeps the
+// file's own bytes, so that no text is lost on the way through the screen.
 void fyll(QListWidget *lista, const std::vector<std::string> &poster) {
-  QStringList texter;
-  for (const std::string &p : poster)
-    texter << ui::qs(p);
+  std::vector<std::pair<QString, std::string>> p;
+  for (const std::string &s : poster)
+    p.emplace_back(ui::qs(s), s);
   QCollator ordning;
   ordning.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(texter.begin(), texter.end(),
-                   [&](const QString &a, const QString &b) { return ordning.compare(a, b) < 0; });
+  std::stable_sort(p.begin(), p.end(), [&](const auto &a, const auto &b) {
+    return ordning.compare(a.first, b.first) < 0;
+  });
   lista->clear();
-  lista->addItems(texter);
+  for (const auto &[text, bytes] : p) {
+    auto *post = new QListWidgetItem(text, lista);
+    post->setData(Qt::UserRole, QByteArray::fromStdString(bytes));
+  }
+}
+
+std::string bytes(const QListWidgetItem *post) {
+  return post->data(Qt::UserRole).toByteArray().toStdString();
 }
 
 } // namespace
@@ -102,7 +111,7 @@ void TForm1::Button1Click() {
 
 void TForm1::ListBox1DblClick(QListWidgetItem *klass) {
   if (!klass || klass->text().isEmpty()) return;
-  klass_ = ui::cp(klass->text());
+  klass_ = bytes(klass);
   uppdatera_->setEnabled(false);
   rattat_->clear();
   laggTill_->setEnabled(true);
@@ -117,7 +126,7 @@ void TForm1::lasElever() {
 
 void TForm1::ListBox2Click(QListWidgetItem *elev) {
   if (!elev) return;
-  elev_ = ui::cp(elev->text());
+  elev_ = bytes(elev);
   uppdatera_->setEnabled(true);
   rattat_->setText(elev->text());
 }
@@ -132,7 +141,7 @@ bool TForm1::vagrad(const Svar &s) {
 
 void TForm1::ListBox2DblClick(QListWidgetItem *elev) {
   if (!elev) return;
-  taBort(fil_, klass_, ui::cp(elev->text()));
+  taBort(fil_, klass_, bytes(elev));
   rattat_->clear();
   nytt_->clear();
   lasElever();
