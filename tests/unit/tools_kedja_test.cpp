@@ -33,8 +33,7 @@ std::vector<std::string> rader(const std::string &text) {
 class Kedja : public InTempDir {};
 
 TEST_F(Kedja, FromTheSchoolListToRoundOneOfThirtyTwoGroups) {
-  const char *classconv32 = std::getenv("CLASSCONV32");
-  ASSERT_TRUE(classconv32);
+  const std::string classconv32 = CLASSCONV32;
   // Sizes chosen so that every one of the 32 groups gets pupils: only a class
   // of 31 reaches the last group.
   const int storlek[12] = {31, 30, 10, 10, 8, 7, 6, 5, 5, 4, 2, 2};

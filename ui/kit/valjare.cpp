@@ -117,10 +117,6 @@ QString FilVal::namn(int rad) const {
   return modell_->fileName(modell_->index(rad, 0, rootIndex()));
 }
 
-void FilVal::valj(int rad) {
-  selectionModel()->select(modell_->index(rad, 0, rootIndex()), QItemSelectionModel::Select);
-}
-
 QStringList FilVal::valda() const {
   // A list view selects column 0 only, so selectedRows() would see nothing.
   QModelIndexList valda;

@@ -72,8 +72,6 @@ public:
   int antal() const;
   // The file name in row `rad`.
   QString namn(int rad) const;
-  // Selects the files of these rows (adding to the selection).
-  void valj(int rad);
   // Full paths of the selected files, in list order.
   QStringList valda() const;
 
