@@ -167,6 +167,11 @@ TEST_F(GroupsplitFiler, ManyBlocksHaveNoLimit) {
   EXPECT_EQ(slurp("ka.txt"), in);
 }
 
-TEST_F(GroupsplitFiler, MissingInputIsAFileError) {
+TEST_F(GroupsplitFiler, MissingInputIsAFileErrorAndAnOddCountIsRefused) {
   EXPECT_THROW(SplitIntoGroups("saknas.txt", 2, false), store::FileError);
+  spit("k.txt", "A;4A\r\n");
+  Utfall u = SplitIntoGroups("k.txt", 3, false);
+  EXPECT_TRUE(u.vagrad);
+  EXPECT_EQ(*u.text, "V\xE4lj antalet Grupper tack");
+  EXPECT_FALSE(exists("ka.txt"));
 }

@@ -36,11 +36,11 @@ std::string klartText(int N) { return store::toCp1252(klartUtf8(N)); }
 
 // The same file under two names?
 bool sammaFil(const std::string &a, const std::string &b) {
-  std::error_code fel;
+  std::error_code fel, felA, felB;
   if (std::filesystem::equivalent(a, b, fel)) return true;
-  auto ka = std::filesystem::weakly_canonical(a, fel);
-  auto kb = std::filesystem::weakly_canonical(b, fel);
-  return !fel && ka == kb;
+  auto ka = std::filesystem::weakly_canonical(a, felA);
+  auto kb = std::filesystem::weakly_canonical(b, felB);
+  return !felA && !felB && ka == kb;
 }
 
 } // namespace
@@ -69,6 +69,7 @@ int grupp(int N, int j, int p, int n) {
 }
 
 Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera) {
+  if (!giltigtAntal(N)) return {true, "V\xE4lj antalet Grupper tack", 0};
   const std::vector<std::string> rader = verktyg::lasRader(inPath).rader;
 
   // Class blocks: for each participant line its block, position and block size.
