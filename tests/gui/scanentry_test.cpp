@@ -29,18 +29,22 @@ void ScanentryTest::loadChangeAndSave() {
                     "Bord 2    4    Elev 4     -    3    Elev 3     -\r\n"
                     "Bord 3    5    Elev 5     -    Frirond\r\n");
 
+  ui::SkriptadFilFragare filer;
   ui::SkriptadMeddelare m;
-  scanentry::TForm1 f(m);
+  scanentry::TForm1 f(filer, m);
   f.show();
   QCOMPARE(
       f.windowTitle(),
       QString::fromUtf8(
           "Inmatning av kvadriongrupp via scanner - Grupp (ej vald ännu) Rond (ej vald ännu)"));
-  f.OpenDialog1 = [&] { return wf.path() + "/runda.txt"; };
+  filer.svar = {wf.path() + "/runda.txt", std::nullopt};
   f.findChild<QPushButton *>("Button1")->click();
   QCOMPARE(f.windowTitle(), QString("Inmatning av kvadriongrupp via scanner - Grupp 12 Rond 1 - "
                                     "    Kvadrion Grupp 12 draxning rond 1"));
+  QCOMPARE(filer.filter, QStringList{"Textfil (*.txt)"});
   auto *lista = f.findChild<QListWidget *>("ListBox1");
+  QCOMPARE(lista->count(), 3);
+  f.findChild<QPushButton *>("Button1")->click(); // cancelled: the list stays
   QCOMPARE(lista->count(), 3);
 
   // Board 2 has no result: typed "r" becomes the draw's text, "Ändra" writes it.

@@ -1,110 +1,75 @@
-// The result tools' command-line forms: refusals carry the window's text,
-// exit status 2 (3 for a stored round) and write nothing.
+// The list tools' draxcli forms: their output and exit statuses.
 #include "clikorning.h"
-#include "store/files.h"
-#include "store/mapplas.h"
-#include "store/records.h"
 #include "tempdir.h"
 
-#include <filesystem>
+class CliVerktyg : public InTempDir {};
 
-using store::partistruct;
-
-namespace {
-
-class CliVerktyg : public InTempDir {
-protected:
-  void SetUp() override {
-    InTempDir::SetUp();
-    store::rewriteRecords<store::turneringsstruct>("TURN", {{1, "Kvadrion Grupp 1", 3, 0}});
-    std::vector<store::spelarstructtva> sp;
-    for (int k = 1; k <= 4; ++k)
-      sp.push_back({k, "Elev " + std::to_string(k), "4a", 0, 0, 0});
-    store::rewriteRecords("1.T", sp);
-    spit("r1.txt", "Kvadrion Grupp 1 draxning rond 1\r\n"
-                   "Bord 1    2    Elev 2    -    1    Elev 1    -   1-0\r\n"
-                   "Bord 2    4    Elev 4    -    3    Elev 3    -   Remi\r\n");
-  }
-};
-
-} // namespace
-
-TEST_F(CliVerktyg, ScanentryChangesAndStoresOnce) {
-  auto k = draxcli("scanentry r1.txt --change 2 w");
+TEST_F(CliVerktyg, GroupsplitAndPregroupsplit) {
+  spit("k.txt", "A;4A\r\nB;4A\r\nC;4B\r\n");
+  Korning k = draxcli("groupsplit k.txt --groups 2");
   EXPECT_EQ(k.status, 0) << k.fel;
-  EXPECT_EQ(k.ut, "grupp 1\nrond 1\n1\t2\t1\t1-0\n2\t4\t3\tw.o(0-1)\n");
-  EXPECT_FALSE(exists("1.R"));
-  k = draxcli("scanentry r1.txt --save");
-  EXPECT_EQ(k.status, 0) << k.fel;
-  const std::string sparat = slurp("1.R");
-  EXPECT_EQ(store::readRecords<partistruct>("1.R"),
-            (std::vector<partistruct>{{2, 1, 1, 1, 1}, {4, 3, 2, 8, 1}}));
-  k = draxcli("scanentry r1.txt --change 1 0 --save");
-  EXPECT_EQ(k.status, 3);
-  EXPECT_EQ(k.fel, "Denna rond är redan inskriven, skriv över?\n");
-  EXPECT_EQ(slurp("1.R"), sparat);
-  k = draxcli("scanentry r1.txt --save --overwrite");
-  EXPECT_EQ(k.status, 0) << k.fel;
-  EXPECT_EQ(store::readRecords<partistruct>("1.R")[0].resultat, 2);
+  EXPECT_EQ(k.ut, "Klart! Se de två Grupperna i Utforskaren. Tips! Sortering \"Senast ändrad\"\n");
+  EXPECT_EQ(slurp("ka.txt"), "A;4A\r\nC;4B\r\n");
 
-  spit("r9.txt", "Kvadrion Grupp 9 draxning rond 1\r\nBord 1    2    A    -    1    B    1-0\r\n");
-  k = draxcli("scanentry r9.txt --save");
-  EXPECT_EQ(k.status, 2);
-  EXPECT_EQ(k.fel, "Gruppens spelarfil 9.T finns inte. Inget sparades.\n");
-  EXPECT_FALSE(exists("9.R"));
-}
+  k = draxcli("pregroupsplit k.txt --groups 4");
+  EXPECT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(k.ut, "");
+  EXPECT_EQ(slurp("kc.txt"), "B;4A\r\n");
 
-TEST_F(CliVerktyg, Refusals) {
-  store::rewriteRecords<partistruct>("1.R", {{2, 1, 1, 1, 1}, {4, 3, 2, 3, 1}});
-  const std::string fore = slurp("1.R");
   struct Fall {
-    std::string args;
+    const char *args;
     int status;
-    std::string fel;
-  } fall[] = {
-      {"resultfix 1 2 1 2 3 1-0", 2, "Spelare 3 har redan ett parti i rond 1\n"},
-      {"resultfix 1 2 1 2 1 x", 2, "Resultat ej korrekt angivet\n"},
-      {"teamcup standings --name X", 2, "Ingen turnering vald\n"},
-      {"teamcupbig startlist --by name", 2, "Ingen turnering vald\n"},
-      {"resultcopy --offset 4 .", 2, "Inget alternativ valt\n"},
-      {"resultcopy --offset 8 .", 2,
-       "Målmappen är arbetsbiblioteket självt. Välj en annan målenhet.\n"},
+    const char *fel;
   };
-  for (const auto &f : fall) {
-    auto k = draxcli(f.args);
+  spit("u.txt", "A;4A\r\nUtan klass\r\n");
+  const Fall fall[] = {
+      {"groupsplit k.txt", 2, "--groups must be 2, 4, 8, 16 or 32"},
+      {"groupsplit k.txt --groups 3", 2, "--groups must be 2, 4, 8, 16 or 32"},
+      {"pregroupsplit k.txt --groups 16", 2, "--groups must be 2, 4 or 8"},
+      {"pregroupsplit k.txt --groups 2 --generate", 2, "unexpected argument: --generate"},
+      {"groupsplit u.txt --groups 2", 2,
+       "draxcli: Du glömde nog semicolon för: Utan klass gör om!\n"},
+      {"groupsplit saknas.txt --groups 2", 1, "Cannot open output file.\n"},
+  };
+  for (const Fall &f : fall) {
+    k = draxcli(f.args);
     EXPECT_EQ(k.status, f.status) << f.args;
-    EXPECT_EQ(k.fel, f.fel) << f.args;
-    EXPECT_EQ(k.ut, "") << f.args;
+    EXPECT_NE(k.fel.find(f.fel), std::string::npos) << f.args << ": " << k.fel;
   }
-  EXPECT_EQ(slurp("1.R"), fore);
-  EXPECT_FALSE(exists("draxutskrifter"));
-
-  auto k = draxcli("resultfix 1 2 1 2 1 r"); // the word completed as in the window
-  EXPECT_EQ(k.status, 0);
-  EXPECT_EQ(k.ut, "Partifilen ändrad som du ville\n");
+  EXPECT_FALSE(exists("ua.txt"));
 }
 
-TEST_F(CliVerktyg, TeamcupForms) {
-  store::rewriteRecords<partistruct>("1.R", {{2, 1, 1, 1, 1}, {4, 3, 2, 3, 1}});
-  auto k = draxcli("teamcup classes 1");
-  EXPECT_EQ(k.ut, "4a\n");
-  k = draxcli("teamcup size 5 4A");
-  EXPECT_EQ(k.status, 0);
-  k = draxcli("teamcup standings 1 --ranking --name 'Vår cup'");
+TEST_F(CliVerktyg, Inputnorm) {
+  spit("a.txt", "Ek\tZide\t\t4A\r\n");
+  Korning k = draxcli("inputnorm --sep tab --two-fields --swap a.txt");
   EXPECT_EQ(k.status, 0) << k.fel;
-  EXPECT_EQ(k.ut, "./draxutskrifter/Vår cup.htm\n./draxutskrifter/ranking_4a.txt\n");
-  // 4a: 3 + 1 + 2 + 2 = 8 points over a class of 5.
-  EXPECT_NE(slurp("draxutskrifter/Vår cup.htm").find("<strong>64</strong>"), std::string::npos);
-  k = draxcli("teamcupbig startlist 1 --by class --board --name 'Vår cup'");
-  EXPECT_EQ(k.ut, "./draxutskrifter/Vår cup_startlista_klass.htm\n");
+  EXPECT_EQ(k.ut, "1 fil korrekt konverterad\n");
+  EXPECT_EQ(slurp("a_ny.txt"), "Zide Ek;\t4A\r\n\r\n");
+
+  k = draxcli("inputnorm --sep comma a.txt");
+  EXPECT_EQ(k.status, 2);
+  EXPECT_EQ(k.fel, "draxcli: För få separatortecken på samma rad (a.txt, rad 1)\n");
+  EXPECT_EQ(draxcli("inputnorm").fel, "draxcli: Ingen fil vald\n");
+  EXPECT_EQ(draxcli("inputnorm --sep pipe a.txt").status, 2);
 }
 
-TEST_F(CliVerktyg, FolderBusyWithAnotherWriter) {
-  store::rewriteRecords<partistruct>("1.R", {{2, 1, 1, 1, 1}});
-  const std::string fore = slurp("1.R");
-  store::Mapplas annan(".");
-  auto k = draxcli("resultfix 1 2 1 1 2 1-0");
+TEST_F(CliVerktyg, Playerprune) {
+  spit("k.txt", "Zide Ek;4A\r\nBo Ek;4B\r\nCia Ek;4A\r\n");
+  EXPECT_EQ(draxcli("playerprune k.txt classes").ut, "4A\n4B\n");
+  EXPECT_EQ(draxcli("playerprune k.txt add 4A 'Åsa Ek'").status, 0);
+  EXPECT_EQ(draxcli("playerprune k.txt rename 4A 'Zide Ek' 'Zide Eklund'").status, 0);
+  EXPECT_EQ(draxcli("playerprune k.txt remove 4B 'Bo Ek'").status, 0);
+  EXPECT_EQ(draxcli("playerprune k.txt pupils 4A").ut, "Zide Eklund\nCia Ek\nÅsa Ek\n");
+  EXPECT_EQ(slurp("k.txt"), "Zide Eklund;  4A\r\nCia Ek;4A\r\n\xC5sa Ek;  4A\r\n");
+
+  const std::string fore = slurp("k.txt");
+  Korning k = draxcli("playerprune k.txt add 4A 'Dan;4B'");
   EXPECT_EQ(k.status, 2);
-  EXPECT_EQ(k.fel, std::string("draxcli: ") + store::mappUpptagenText + "\n");
-  EXPECT_EQ(slurp("1.R"), fore);
+  EXPECT_EQ(k.fel,
+            "draxcli: Namnet får inte innehålla semikolon, det skiljer namn och klass åt.\n");
+  EXPECT_EQ(draxcli("playerprune k.txt remove 4A Ingen").status, 2);
+  EXPECT_EQ(draxcli("playerprune k.txt rename 4A 'Cia Ek' ''").status, 2);
+  EXPECT_EQ(draxcli("playerprune k.txt drop 4A").status, 2);
+  EXPECT_EQ(slurp("k.txt"), fore);
+  EXPECT_EQ(draxcli("playerprune saknas.txt classes").status, 1);
 }

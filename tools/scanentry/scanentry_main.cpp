@@ -1,30 +1,13 @@
 // scanentry: stores the results of a scanned round list in drax's files.
 #include "store/files.h"
 #include "tools/scanentry/ui/tform1.h"
-
-#include <QApplication>
-#include <cstdlib>
-
-namespace {
-
-class App : public QApplication {
-public:
-  using QApplication::QApplication;
-  bool notify(QObject *o, QEvent *e) override {
-    try {
-      return QApplication::notify(o, e);
-    } catch (const store::FileError &) {
-      std::exit(store::reportFileError());
-    }
-  }
-};
-
-} // namespace
+#include "ui/kit/valjare.h"
 
 int main(int argc, char **argv) {
-  App app(argc, argv);
+  ui::VerktygApp app(argc, argv);
+  ui::QtFilFragare filer;
   ui::QtMeddelare m;
-  scanentry::TForm1 f(m);
+  scanentry::TForm1 f(filer, m);
   f.showMaximized();
   return app.exec();
 }

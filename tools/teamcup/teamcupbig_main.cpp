@@ -1,28 +1,10 @@
 // teamcupbig: team standings and start lists of the group tournaments.
 #include "store/files.h"
 #include "tools/teamcup/ui/tform1.h"
-
-#include <QApplication>
-#include <cstdlib>
-
-namespace {
-
-class App : public QApplication {
-public:
-  using QApplication::QApplication;
-  bool notify(QObject *o, QEvent *e) override {
-    try {
-      return QApplication::notify(o, e);
-    } catch (const store::FileError &) {
-      std::exit(store::reportFileError());
-    }
-  }
-};
-
-} // namespace
+#include "ui/kit/valjare.h"
 
 int main(int argc, char **argv) {
-  App app(argc, argv);
+  ui::VerktygApp app(argc, argv);
   try {
     teamcup::TForm1 f(teamcup::Variant::teamcupbig);
     f.show();

@@ -2,14 +2,13 @@
 
 #include "store/mapplas.h"
 #include "tools/resultcopy/overforing.h"
-#include "tools/teamcup/ui/mappvaljare.h"
+#include "ui/kit/valjare.h"
 
-#include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStorageInfo>
 
 namespace resultcopy {
 
@@ -22,14 +21,16 @@ TForm1::TForm1(ui::Meddelare &m, QWidget *parent) : QWidget(parent), m_(m) {
   setWindowTitle(QString::fromUtf8("Kopiering av resultat ifrån DRAX till värddator med DRAX"));
   resize(607, 375);
 
-  DriveComboBox1 = new QComboBox(this);
+  DriveComboBox1 = new ui::EnhetVal(this);
   DriveComboBox1->setObjectName("DriveComboBox1");
-  DriveComboBox1->addItem(QString()); // no target until one is chosen
-  for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
-    if (v.isValid() && v.isReady()) DriveComboBox1->addItem(v.rootPath());
+  DriveComboBox1->insertItem(0, QString()); // no target until one is chosen
+  DriveComboBox1->setCurrentIndex(0);
   Label6 = new QLabel(QString::fromUtf8("(ingen målenhet vald)"), this);
   Label6->setObjectName("Label6");
-  arbete_ = new verktyg::Mappvaljare(this, "DriveComboBox2", "DirectoryListBox1");
+  DriveComboBox2 = new ui::EnhetVal(this);
+  DriveComboBox2->setObjectName("DriveComboBox2");
+  arbete_ = new ui::MappVal(this);
+  arbete_->setObjectName("DirectoryListBox1");
   Label5 = new QLabel(this);
   Label5->setObjectName("Label5");
   RadioButton1 = new QRadioButton(QString::fromUtf8("Jämna grupper blir Grupp 9-16 i "), this);
@@ -53,15 +54,19 @@ TForm1::TForm1(ui::Meddelare &m, QWidget *parent) : QWidget(parent), m_(m) {
   g->addWidget(Button1, 7, 0);
   g->addWidget(Label7, 8, 0, 1, 2);
   g->addWidget(new QLabel("Arbetsbibliotek", this), 0, 1);
-  g->addWidget(arbete_, 1, 1, 6, 1);
+  g->addWidget(DriveComboBox2, 1, 1);
+  g->addWidget(arbete_, 2, 1, 5, 1);
   g->addWidget(Label5, 7, 1);
   g->setRowStretch(9, 1);
 
-  connect(DriveComboBox1, &QComboBox::activated, this,
-          [this](int i) { DriveComboBox1Change(DriveComboBox1->itemText(i)); });
+  connect(DriveComboBox1, &ui::EnhetVal::enhetBytt, this, &TForm1::DriveComboBox1Change);
+  connect(DriveComboBox2, &ui::EnhetVal::enhetBytt, this, [this](const QString &rot) {
+    arbete_->setRot(rot);
+    arbete_->setMapp(rot);
+  });
+  connect(arbete_, &ui::MappVal::mappBytt, Label5, &QLabel::setText);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  arbete_->vidByte = [this](const QString &mapp) { Label5->setText(mapp); };
-  arbete_->valj(QDir::currentPath());
+  DirectoryListBox1Change(QDir::currentPath());
 }
 
 void TForm1::DriveComboBox1Change(const QString &mal) {
@@ -69,7 +74,11 @@ void TForm1::DriveComboBox1Change(const QString &mal) {
   Label6->setText(mal.isEmpty() ? QString::fromUtf8("(ingen målenhet vald)") : mal);
 }
 
-void TForm1::DirectoryListBox1Change(const QString &mapp) { arbete_->valj(mapp); }
+void TForm1::DirectoryListBox1Change(const QString &mapp) {
+  DriveComboBox2->visaEnhetFor(mapp);
+  arbete_->setRot(DriveComboBox2->rot());
+  arbete_->setMapp(mapp);
+}
 
 void TForm1::Button1Click() {
   const int offset = RadioButton1->isChecked() ? 8 : RadioButton2->isChecked() ? 16 : 0;

@@ -6,14 +6,14 @@
 
 #include <QWidget>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace verktyg {
-class Mappvaljare;
-}
+namespace ui {
+class EnhetVal;
+class MappVal;
+} // namespace ui
 
 namespace resultcopy {
 
@@ -31,8 +31,8 @@ public:
 private:
   ui::Meddelare &m_;
   QString mal_;
-  verktyg::Mappvaljare *arbete_;
-  QComboBox *DriveComboBox1;
+  ui::EnhetVal *DriveComboBox1, *DriveComboBox2;
+  ui::MappVal *arbete_;
   QLabel *Label5, *Label6, *Label7;
   QRadioButton *RadioButton1, *RadioButton2;
   QPushButton *Button1;

@@ -4,7 +4,6 @@
 #include "store/text.h"
 #include "ui/kit/text.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -16,12 +15,10 @@
 
 namespace scanentry {
 
-TForm1::TForm1(ui::Meddelare &m, QWidget *parent) : QWidget(parent), m_(m) {
+TForm1::TForm1(ui::FilFragare &filer, ui::Meddelare &m, QWidget *parent)
+    : QWidget(parent), OpenDialog1(filer), m_(m) {
   setObjectName("TForm1");
   setWindowTitle(ui::qs(rubriktext({})));
-  OpenDialog1 = [this] {
-    return QFileDialog::getOpenFileName(this, QString(), QString(), "Textfil (*.txt)");
-  };
 
   Button1 = new QPushButton(QString::fromUtf8("Välj inscannad fil i txtformat"), this);
   Button1->setObjectName("Button1");
@@ -77,9 +74,9 @@ TForm1::TForm1(ui::Meddelare &m, QWidget *parent) : QWidget(parent), m_(m) {
 std::string TForm1::mapp() const { return QFileInfo(fil_).absolutePath().toStdString(); }
 
 void TForm1::Button1Click() {
-  const QString f = OpenDialog1();
-  if (f.isEmpty()) return; // cancelled: the loaded list stays
-  las(f);
+  const auto f = OpenDialog1.oppna(this, "Textfil (*.txt)");
+  if (!f) return; // cancelled: the loaded list stays
+  las(*f);
 }
 
 void TForm1::las(const QString &sokvag) {

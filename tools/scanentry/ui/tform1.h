@@ -5,9 +5,9 @@
 
 #include "tools/scanentry/skanning.h"
 #include "ui/kit/meddelare.h"
+#include "ui/kit/valjare.h"
 
 #include <QWidget>
-#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -18,10 +18,8 @@ namespace scanentry {
 class TForm1 : public QWidget {
   Q_OBJECT
 public:
-  explicit TForm1(ui::Meddelare &m, QWidget *parent = nullptr);
-
-  // Asks for the scanned file; "" when cancelled. Tests replace it.
-  std::function<QString()> OpenDialog1;
+  // `OpenDialog1` asks for the scanned file.
+  TForm1(ui::FilFragare &OpenDialog1, ui::Meddelare &m, QWidget *parent = nullptr);
 
   void Button1Click();
   void Edit1Change();
@@ -35,6 +33,7 @@ private:
   void fyll();
   std::string mapp() const;
 
+  ui::FilFragare &OpenDialog1;
   ui::Meddelare &m_;
   QString fil_;
   Inlast in_;

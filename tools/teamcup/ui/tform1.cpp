@@ -1,8 +1,8 @@
 #include "tools/teamcup/ui/tform1.h"
 
 #include "store/mapplas.h"
-#include "tools/teamcup/ui/mappvaljare.h"
 #include "ui/kit/text.h"
+#include "ui/kit/valjare.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -23,7 +23,10 @@ TForm1::TForm1(Variant v, QWidget *parent) : QWidget(parent), v_(v) {
   setObjectName("TForm1");
   setWindowTitle(v == Variant::teamcup ? "Kvadrion teamcup (upp till Riksfinal)"
                                        : "Kvadrion teamcup stor");
-  mappar_ = new verktyg::Mappvaljare(this, "DriveComboBox1", "DirectoryListBox1");
+  enhet_ = new ui::EnhetVal(this);
+  enhet_->setObjectName("DriveComboBox1");
+  mappar_ = new ui::MappVal(this);
+  mappar_->setObjectName("DirectoryListBox1");
   auto lista = [this](const char *namn) {
     auto *l = new QListWidget(this);
     l->setObjectName(namn);
@@ -56,7 +59,8 @@ TForm1::TForm1(Variant v, QWidget *parent) : QWidget(parent), v_(v) {
   Label2->setObjectName("Label2");
 
   auto *g = new QGridLayout(this);
-  g->addWidget(mappar_, 0, 0, 6, 1);
+  g->addWidget(enhet_, 0, 0);
+  g->addWidget(mappar_, 1, 0, 5, 1);
   g->addWidget(new QLabel(u("Välj Turneringar (Ctrl för flera)"), this), 0, 1);
   g->addWidget(ListBox1, 1, 1, 5, 1);
   g->addWidget(new QLabel(u("Namn på teamcup"), this), 0, 2);
@@ -86,14 +90,22 @@ TForm1::TForm1(Variant v, QWidget *parent) : QWidget(parent), v_(v) {
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
   connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-  mappar_->vidByte = [this](const QString &m) {
+  connect(enhet_, &ui::EnhetVal::enhetBytt, this, [this](const QString &rot) {
+    mappar_->setRot(rot);
+    mappar_->setMapp(rot);
+  });
+  connect(mappar_, &ui::MappVal::mappBytt, this, [this](const QString &m) {
     mapp_ = m.toStdString();
     laddaTurneringar();
-  };
-  mappar_->valj(QDir::currentPath());
+  });
+  DirectoryListBox1Change(QDir::currentPath());
 }
 
-void TForm1::DirectoryListBox1Change(const QString &mapp) { mappar_->valj(mapp); }
+void TForm1::DirectoryListBox1Change(const QString &mapp) {
+  enhet_->visaEnhetFor(mapp);
+  mappar_->setRot(enhet_->rot());
+  mappar_->setMapp(mapp);
+}
 
 void TForm1::laddaTurneringar() {
   ListBox1->clear(); // a folder without "TURN" has no tournaments

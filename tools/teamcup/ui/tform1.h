@@ -12,9 +12,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace verktyg {
-class Mappvaljare;
-}
+namespace ui {
+class EnhetVal;
+class MappVal;
+} // namespace ui
 
 namespace teamcup {
 
@@ -39,7 +40,8 @@ private:
 
   Variant v_;
   std::string mapp_ = ".";
-  verktyg::Mappvaljare *mappar_;
+  ui::EnhetVal *enhet_;
+  ui::MappVal *mappar_;
   QListWidget *ListBox1, *ListBox2;
   QLineEdit *Edit1, *Edit2;
   QPushButton *Button1, *Button2, *Button3, *Button4;
