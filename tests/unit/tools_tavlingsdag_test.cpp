@@ -1,9 +1,12 @@
 // A competition day end to end, through the programs' command-line forms:
-// 32 groups, two rounds paired by drax, results read from drax's own printed
-// round lists turned into text, one game corrected, groups 9-16 brought over
-// from a second computer, and the team standings checked against drax's
-// standings of every group.
+// a pupil list divided into 32 groups by the list tools, two rounds paired by drax, results read
+// from drax's own printed round lists turned into text, one game corrected, groups 9-16 brought
+// over from a second computer, and the team standings checked against drax's standings of every
+// group.
 #include "clikorning.h"
+#include "store/files.h"
+#include "store/records.h"
+#include "store/text.h"
 #include "tempdir.h"
 
 #include <cmath>
@@ -42,34 +45,47 @@ protected:
   std::map<std::string, std::string> klassAv; // pupil -> class
   std::map<int, std::vector<Elev>> grupper;   // group number -> pupils in file order
 
-  std::vector<Elev> grupp(int n) {
+  // The day's pupil list: a standard input file of ten classes of 30
+  // pupils, each class a block of lines in ranking order.
+  std::string elevlista() {
     static const char *fornamn[] = {"Anna",  "Bo",    "Cecilia", "Dan",   "Erik", "Fia",  "Göran",
                                     "Hanna", "Ida",   "Jonas",   "Karin", "Lars", "Maja", "Nils",
                                     "Olof",  "Petra", "Rut",     "Sven",  "Åsa",  "Örjan"};
     static const char *efternamn[] = {"Berg",  "Ek",    "Lind", "Holm", "Strand", "Dahl",
                                       "Sjö",   "Ström", "Nord", "Wik",  "Falk",   "Lund",
                                       "Björk", "Hed",   "Mark", "Ås"};
-    static const char *klasser[] = {"4a", "4A", "4b", "5a", "5b", "6a", "6b", "6c"};
-    std::vector<Elev> g;
-    const int antal = 8 + n % 3;
-    for (int k = 0; k < antal; ++k) {
-      const int i = (n - 1) * 10 + k;
-      Elev e{std::string(fornamn[i % 20]) + " " + efternamn[(i / 20) % 16], klasser[slump() % 8]};
-      klassAv[e.namn] = e.klass;
-      g.push_back(e);
+    static const char *klasser[] = {"4a", "4A", "4b", "5a", "5b", "6a", "6b", "6c", "7a", "7b"};
+    std::string fil;
+    for (int i = 0; i < 300; ++i) {
+      const std::string namn = std::string(fornamn[i % 20]) + " " + efternamn[(i / 20) % 16];
+      klassAv[namn] = klasser[i / 30];
+      fil += store::toCp1252(namn + ";" + klassAv[namn]) + "\r\n";
     }
-    grupper[n] = g;
-    return g;
+    return fil;
   }
 
+  // Tournaments 1..antal set up in drax, their players then written by the
+  // list tools' converter from 1.txt ... in the current folder.
   void skapa(int antal, int forsta) {
+    std::string platshallare; // a field large enough for the rounds planned
+    for (int k = 1; k <= 10; ++k)
+      platshallare += "Platshållare " + std::to_string(k) + ";x\n";
     for (int n = 1; n <= antal; ++n) {
-      std::string in;
-      for (const Elev &e : grupp(forsta + n - 1))
-        in += e.namn + ";" + e.klass + "\n";
-      auto k = draxcli(
-          "new 'Kvadrion Grupp " + std::to_string(n) + "' --rounds 3 --system monrad --club", in);
+      auto k = draxcli("new 'Kvadrion Grupp " + std::to_string(n) +
+                           "' --rounds 3 --system monrad --club",
+                       platshallare);
       ASSERT_EQ(k.status, 0) << k.fel;
+    }
+    const fs::path classconv32 =
+        fs::path(std::getenv("DRAXCLI")).parent_path() / "tools" / "classconv32";
+    ASSERT_EQ(std::system((classconv32.string() + " 2> /dev/null").c_str()), 0);
+    for (int n = 1; n <= antal; ++n) {
+      std::vector<Elev> &g = grupper[forsta + n - 1];
+      g.clear();
+      for (const auto &sp : store::readRecords<store::spelarstructtva>(store::filnamn(n, 'T')))
+        if (sp.namn != store::frirond)
+          g.push_back({store::fromCp1252(sp.namn), store::fromCp1252(sp.klubb)});
+      ASSERT_GE(g.size(), 5u); // the 32-group spread gives 5, 10 or 20 here
     }
   }
 
@@ -122,8 +138,12 @@ TEST_F(Tavlingsdag, ThirtyTwoGroupsIntoTeamStandings) {
   for (const auto &p : {vard, andra, stick})
     fs::create_directory(p);
 
-  // The host: all 32 groups set up, 1-8 and 17-32 played here.
+  // The host: the pupil list divided into 32 groups, all set up, 1-8 and
+  // 17-32 played here.
   fs::current_path(vard);
+  spit("elever.txt", elevlista());
+  auto k = draxcli("groupsplit elever.txt --groups 32 --generate");
+  ASSERT_EQ(k.status, 0) << k.fel;
   skapa(32, 1);
   for (int rond = 1; rond <= 2; ++rond)
     for (int n = 1; n <= 32; ++n)
@@ -131,7 +151,7 @@ TEST_F(Tavlingsdag, ThirtyTwoGroupsIntoTeamStandings) {
   ASSERT_FALSE(HasFatalFailure());
 
   // The same game of group 1 stored again with another result, same colours.
-  auto k = draxcli("scanentry g1r2.txt");
+  k = draxcli("scanentry g1r2.txt");
   const auto bord1 = falt(rader(k.ut).at(2), '\t');
   const std::string nytt = bord1[3] == "1-0" ? "0-1" : "1-0";
   k = draxcli("resultfix 1 " + bord1[1] + " " + bord1[2] + " " + bord1[1] + " " + bord1[2] + " " +
@@ -141,6 +161,8 @@ TEST_F(Tavlingsdag, ThirtyTwoGroupsIntoTeamStandings) {
 
   // The second computer plays groups 9-16 as its groups 1-8.
   fs::current_path(andra);
+  for (int n = 1; n <= 8; ++n)
+    fs::copy_file(vard / (std::to_string(n + 8) + ".txt"), std::to_string(n) + ".txt");
   skapa(8, 9);
   for (int rond = 1; rond <= 2; ++rond)
     for (int n = 1; n <= 8; ++n)
@@ -189,8 +211,8 @@ TEST_F(Tavlingsdag, ThirtyTwoGroupsIntoTeamStandings) {
       ++at->antal, at->poang += poang, ++elever;
     }
   }
-  EXPECT_GE(elever, 32 * 8);
-  EXPECT_EQ(lag.size(), 7u); // 4a and 4A are one team
+  EXPECT_EQ(elever, 300);
+  EXPECT_EQ(lag.size(), 9u); // 4a and 4A are one team
 
   std::string vantat;
   std::vector<bool> tagen(lag.size());
