@@ -1,13 +1,14 @@
 # make run   installs what is missing, builds and starts drax in ./tournaments
 #            (or in DIR=...)
 # make test  installs what is missing, builds with sanitizers and runs every test
+# make package  builds the Debian package of every program (build/release/*.deb)
 
 DIR ?= tournaments
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 CHECK := build/check
 
-.PHONY: run test deps build build-check bench format clean
+.PHONY: run test deps build build-check bench format clean package
 
 deps:
 	./scripts/install-deps.sh
@@ -29,6 +30,9 @@ test: build-check
 	cd $(CHECK) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
+
+package: build
+	cd $(RELEASE) && cpack -G DEB
 
 bench: build
 	for b in $(RELEASE)/bench/*_bench; do $$b; done

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "store/files.h"
+#include "store/mapplas.h"
 #include "store/text.h"
 
 #include <charconv>
@@ -27,6 +28,9 @@ int kor(const std::function<int()> &kommando) {
     return f.status;
   } catch (const store::FileError &) {
     return store::reportFileError();
+  } catch (const store::MappUpptagen &) {
+    std::fprintf(stderr, "draxcli: %s\n", store::mappUpptagenText);
+    return 2;
   }
 }
 

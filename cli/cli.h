@@ -38,7 +38,8 @@ std::string tillFil(const std::string &utf8);
 std::string tillTerminal(const std::string &cp1252);
 
 // Runs a command: bad input prints "draxcli: <text>" and gives its status, a
-// data file that cannot be opened gives the fatal file message and 1.
+// data file that cannot be opened gives the fatal file message and 1, a
+// folder another program is changing gives its message and 2.
 int kor(const std::function<int()> &kommando);
 
 // tillFil for a name or club: when a letter had to become the nearest one
