@@ -114,6 +114,8 @@ int ny(const cli::Args &a) {
     if (rad.empty()) continue;
     ++nr;
     std::string var = "line " + std::to_string(nr) + ": ";
+    for (unsigned char c : rad)
+      if (c < 0x20 || c == 0x7F) throw cli::Fel{var + "a control character (TAB, NUL ...) in it"};
     if (nr > players::hogstaRutnummer)
       throw cli::Fel{"more than " + std::to_string(players::hogstaRutnummer) + " players"};
     auto delar = dela(cli::tillFil(rad));
@@ -129,6 +131,7 @@ int ny(const cli::Args &a) {
         kat == 3 ? prov.gorlistad(delar[0], nummer, klubbtext, rankingtext)
                  : prov.gorlistab(delar[0], nummer, kat == 1 ? klubbtext : rankingtext));
   }
+  if (prov.slista.empty()) throw cli::Fel{"no players on standard input"};
   if (val.systemc == 1 && prov.utanrank() > 3) throw cli::Fel{players::fyllRanking};
 
   app::korNyTurnering(val);

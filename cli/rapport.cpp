@@ -40,6 +40,8 @@ int pdf(const cli::Args &a) {
 }
 
 cli::Kommando k1{"report", "report N participants|pairing|results ROUND|standings|final", rapport};
-cli::Kommando k2{"pdf", "pdf N participants|pairing|results ROUND|standings|final FILE", pdf};
+// draxcli-pdf takes the folder itself: a lock held here would end at exec.
+cli::Kommando k2{"pdf", "pdf N participants|pairing|results ROUND|standings|final FILE", pdf,
+                 false};
 
 } // namespace

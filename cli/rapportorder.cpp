@@ -5,6 +5,7 @@
 #include "pairing/draxning.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/kontroll.h"
 
 #include <cstdio>
 
@@ -54,6 +55,7 @@ Bestallning tolka(Args a, bool pdf, const char *anvandning) {
 int forbered(const Bestallning &b, reports::Forberedd &ut) {
   auto t = store::turnering(b.turnnr);
   if (!t) throw Fel{"no tournament " + std::to_string(b.turnnr)};
+  store::kontrolleraTurnering(b.turnnr);
   auto spelare = store::readRecords<store::spelarstructtva>(store::filnamn(b.turnnr, 'T'));
   if (b.slag == "participants") {
     ut = reports::deltagarlista(b.turnnr, t->tnamn, std::move(spelare));
