@@ -86,6 +86,10 @@ int resultat(const cli::Args &a) {
     for (int b = 1; b <= r.antalbord(); ++b) {
       std::string text = cli::tillFil(a[static_cast<std::size_t>(b)]);
       if (text == "-") text.clear();
+      // Free scores fill no bye board by themselves; "-" gives the bye the
+      // loss it gets in every other point system.
+      if (r.valfritt() && b == r.frirondbord && text.empty())
+        text = r.frirondfarg == 1 ? "0-1" : "1-0";
       if (r.valfritt() && !text.empty() && !results::arPoangpar(text))
         return meddela(results::ofullstandigtMeddelande, 2);
       r.spara(b, r.normalisera(b, text));
