@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds and starts drax in ./tournaments
 #            (or in DIR=...)
 # make test  installs what is missing, builds with sanitizers and runs every test
+# make package  builds the Debian package of every program (build/release/*.deb)
 
 DIR ?= tournaments
 JOBS ?= $(shell nproc)
@@ -10,7 +11,7 @@ CHECK := build/check
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build build-check bench fuzz format clean
+.PHONY: run test deps build build-check bench fuzz format clean package
 
 deps:
 	./scripts/install-deps.sh
@@ -32,6 +33,9 @@ test: build-check
 	cd $(CHECK) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
+
+package: build
+	cd $(RELEASE) && cpack -G DEB
 
 bench: build
 	for b in $(RELEASE)/bench/*_bench; do $$b; done

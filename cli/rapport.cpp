@@ -5,6 +5,7 @@
 #include "cli/rapportorder.h"
 
 #include "reports/html.h"
+#include "reports/publicering.h"
 
 #include <climits>
 #include <cstdio>
@@ -15,11 +16,13 @@
 namespace {
 
 int rapport(const cli::Args &a) {
-  const char *anv = "report N participants|pairing|results ROUND|standings|final [--start-numbers]";
+  const char *anv = "report N participants|pairing|results ROUND|standings "
+                    "[--prizes|--elo]|final|groups|category TEXT [--start-numbers]";
   cli::Bestallning b = cli::tolka(a, false, anv);
   reports::Forberedd f;
   if (int status = cli::forbered(b, f)) return status;
   std::printf("%s\n", reports::skrivuttillHTMLfil(f.rapport).c_str());
+  if (f.rapport.vilkpaint == 12) reports::skrivSlutbilagor(f.rapport);
   return 0;
 }
 
@@ -39,9 +42,14 @@ int pdf(const cli::Args &a) {
   throw cli::Fel{"cannot run " + program, 1};
 }
 
-cli::Kommando k1{"report", "report N participants|pairing|results ROUND|standings|final", rapport};
+cli::Kommando k1{"report",
+                 "report N participants|pairing|results ROUND|standings [--prizes|--elo]|final|"
+                 "groups|category TEXT",
+                 rapport};
 // draxcli-pdf takes the folder itself: a lock held here would end at exec.
-cli::Kommando k2{"pdf", "pdf N participants|pairing|results ROUND|standings|final FILE", pdf,
-                 false};
+cli::Kommando k2{"pdf",
+                 "pdf N participants|pairing|results ROUND|standings [--prizes|--elo]|final|groups|"
+                 "category TEXT FILE",
+                 pdf, false};
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "cli/rapportorder.h"
 
 #include "pairing/draxning.h"
+#include "reports/tillbehor.h"
+#include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/kontroll.h"
@@ -24,6 +26,10 @@ Bestallning tolka(Args a, bool pdf, const char *anvandning) {
     if (*it == "--start-numbers") {
       b.medstartnummer = true;
       it = a.erase(it);
+    } else if (*it == "--prizes" || *it == "--elo") {
+      if (b.variant != 0) throw Fel{"--prizes and --elo exclude each other"};
+      b.variant = *it == "--prizes" ? 1 : 2;
+      it = a.erase(it);
     } else {
       ++it;
     }
@@ -38,17 +44,37 @@ Bestallning tolka(Args a, bool pdf, const char *anvandning) {
   b.slag = a[1];
   const bool medRond = b.slag == "results";
   if (b.slag != "participants" && b.slag != "pairing" && b.slag != "results" &&
-      b.slag != "standings" && b.slag != "final")
+      b.slag != "standings" && b.slag != "final" && b.slag != "groups" && b.slag != "category")
     throw Fel{"unknown report: " + b.slag +
-              " (participants, pairing, results, standings or final)"};
+              " (participants, pairing, results, standings, final, groups or category)"};
+  if (b.slag == "category") {
+    if (a.size() != 3u) throw Fel{"category needs the category"};
+    b.kategori = tillFil(a[2]);
+    a.pop_back();
+  }
   if (a.size() != (medRond ? 3u : 2u))
     throw Fel{medRond ? "results needs a round" : b.slag + " takes no round"};
+  if (b.variant != 0 && b.slag != "standings")
+    throw Fel{"--prizes and --elo are for the standings only"};
   if (medRond) {
     b.rond = heltal(a[2], "round");
     if (b.rond < 1) throw Fel{"round must be 1 or more: " + a[2]};
   }
   if (b.medstartnummer && b.slag != "pairing") throw Fel{"--start-numbers is for the pairing only"};
   return b;
+}
+
+std::string kategoritext(int turnnr, const std::string &text) {
+  const auto texter = standings::kategoritexter(standings::laskategorier(turnnr));
+  for (const auto &k : texter)
+    if (k == text) return k;
+  std::vector<std::string> namn;
+  for (const auto &k : texter)
+    if (standings::kategorinamn(k) == text) namn.push_back(k);
+  if (namn.size() == 1) return namn.front();
+  if (namn.empty())
+    throw Fel{"no category " + tillTerminal(text) + " in tournament " + std::to_string(turnnr)};
+  throw Fel{"more than one category is named " + tillTerminal(text) + "; give the whole text"};
 }
 
 // Prepares the report as the dispatcher does; a status when there is none.
@@ -76,7 +102,14 @@ int forbered(const Bestallning &b, reports::Forberedd &ut) {
     if (!f) return meddela({"Denna rond har aldrig spelats", "i denna turnering."}, ejSpeladStatus);
     ut = std::move(*f);
   } else if (b.slag == "standings") {
-    ut = reports::stallningslista(b.turnnr, t->tnamn, spelare);
+    ut = b.variant == 0 ? reports::stallningslista(b.turnnr, t->tnamn, spelare)
+                        : reports::prisstallning(b.turnnr, t->tnamn, spelare, b.variant);
+  } else if (b.slag == "groups") {
+    auto f = reports::rankinggrupplista(b.turnnr, t->tnamn, spelare);
+    if (!f) return meddela({"Den h\xE4r turneringen inneh\xE5ller", "inga rankinggrupper."}, 2);
+    ut = std::move(*f);
+  } else if (b.slag == "category") {
+    ut = reports::kategorilista(b.turnnr, t->tnamn, spelare, kategoritext(b.turnnr, b.kategori));
   } else {
     ut = reports::slutrapport(b.turnnr, t->tnamn, spelare);
   }

@@ -1,4 +1,5 @@
 // A report asked for on the command line: "N KIND [ROUND] [--start-numbers]"
+// ("standings [--prizes|--elo]", "groups", "category TEXT" for the extras)
 // (and FILE last for pdf), prepared as the dispatcher of drax prepares it.
 #pragma once
 
@@ -18,8 +19,14 @@ struct Bestallning {
   std::string slag; // participants, pairing, results, standings or final
   int rond = 0;
   bool medstartnummer = false;
-  std::string fil; // pdf only
+  int variant = 0;      // standings: 1 with prizes (--prizes), 2 with Elo and title (--elo)
+  std::string kategori; // category: the category text or name as given
+  std::string fil;      // pdf only
 };
+
+// The category text of tournament `turnnr` that `text` names: a stored
+// category text, or a category name that only one of them has. Throws Fel.
+std::string kategoritext(int turnnr, const std::string &text);
 
 // Throws Fel on bad input.
 Bestallning tolka(Args a, bool pdf, const char *anvandning);

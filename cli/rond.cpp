@@ -1,6 +1,7 @@
 // draxcli pair, results, standings, takeback: one round at a time over the
 // same driver, result core and standings as the windows.
 #include "cli/cli.h"
+#include "cli/tillbehor.h"
 
 #include "pairing/draxning.h"
 #include "pairing/tatillbaka.h"
@@ -99,8 +100,9 @@ int resultat(const cli::Args &a) {
   return meddela(results::ofullstandigtMeddelande, 2);
 }
 
-// Points and quality as the reports show them: at most two decimals.
-std::string tal(double x) {
+} // namespace
+
+std::string cli::tal(double x) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.2f", x);
   std::string s = buf;
@@ -111,7 +113,12 @@ std::string tal(double x) {
   return s;
 }
 
+namespace {
+
+using cli::tal;
+
 int stallning(const cli::Args &a) {
+  if (a.size() > 1) return cli::tillbehorsstallning(a);
   Vald v = valj(a, 1, "standings N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli standings N"};
   auto st = standings::stallningfunk(v.turnnr, v.spelare);
@@ -138,7 +145,8 @@ int tillbaka(const cli::Args &a) {
 
 cli::Kommando k1{"pair", "pair N", para};
 cli::Kommando k2{"results", "results N R1 R2 ...", resultat};
-cli::Kommando k3{"standings", "standings N", stallning, false};
+cli::Kommando k3{"standings", "standings N [--prizes | --elo | --groups | --category TEXT]",
+                 stallning, false};
 cli::Kommando k4{"takeback", "takeback N", tillbaka};
 
 } // namespace

@@ -424,6 +424,7 @@ Bild rita(const Rapport &r, const Yta &y, const Sidlage &s, const std::string &d
   case 4:
   case 9: stallning(b, r, y, s); break;
   case 12: slutrapport(b, r, y, s); break;
+  case 6: ritaRankinggrupper(b.bild, r, y, s); break;
   default: break;
   }
   return std::move(b.bild);

@@ -20,6 +20,9 @@ Fontklass fontklass(const Yta &y);
 // `datumtid` is the stamp drawn at the top right.
 Bild rita(const Rapport &r, const Yta &y, const Sidlage &s, const std::string &datumtid);
 
+// The ranking-group report (code 6), drawn into `bild`.
+void ritaRankinggrupper(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s);
+
 // After a printed page: the first record and the board numbers of the next.
 void nastaSida(const Rapport &r, Sidlage &s);
 

@@ -36,6 +36,9 @@ struct Rapport {
   int klubbfinns = 0;
   int rankingfinns = 0;
   std::string kategoritext; // code 9: the category's prize text, "" for none
+  // Code 6: the ranking-group set-up; the entries of `stallning` carry their
+  // group in rankinggrupp.
+  store::rankingstruct rankinggrupp;
 
   // Code 1: the players in list order. Code 2: the pairing, two per board,
   // White first. Code 5: the tournament's players, to look up names.
@@ -65,7 +68,10 @@ struct Yta {
 // The window's geometry for a screen: x = w/20, y = h/20, width 19x, height 17y.
 Yta ytaForSkarm(int skarmbredd, int skarmhojd, bool standardfont);
 
-// Paging state of one report window.
+// Paging state of one report window. The ranking-group report (code 6)
+// pages by groups: `sidposter` is the groups a page holds (rgruppmax),
+// `maxposter` the number of groups and `poster` + 1 the first group of the
+// page (rgrupp).
 struct Sidlage {
   int sidposter = 0;   // records per printed page
   int maxposter = 0;   // records of the report

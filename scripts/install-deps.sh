@@ -9,6 +9,7 @@ packages=(
   liblemon-dev
   fonts-liberation2 poppler-utils
   xvfb xauth
+  dpkg-dev desktop-file-utils tidy
 )
 
 missing=()

@@ -2,10 +2,12 @@
 
 #include "app/commands.h"
 #include "app/lock.h"
+#include "app/tillbehor.h"
 #include "pairing/draxning.h"
 #include "pairing/tatillbaka.h"
 #include "players/slumpaklass.h"
 #include "reports/forbered.h"
+#include "reports/tillbehor.h"
 #include "store/andring.h"
 #include "store/catalogue.h"
 #include "store/files.h"
@@ -17,8 +19,11 @@
 #include "ui/modifieraturneringdialog.h"
 #include "ui/nyturneringdialog.h"
 #include "ui/resultatdialog.h"
+#include "ui/spelardialoger.h"
 #include "ui/spelareindialog.h"
 #include "ui/spelareutdialog.h"
+#include "ui/text.h"
+#include "ui/tillbehordialoger.h"
 #include "ui/utskrifterwin.h"
 #include "ui/valjturneringdialog.h"
 
@@ -100,6 +105,15 @@ bool FDemoWin::byggd(int id) {
   case 797:  // &Tidigare Resultat
   case 898:  // &Slutrapport
   case 796:  // &Ställning
+  case 894:  // Med &Priser
+  case 899:  // Med &ELO och titel
+  case 798:  // &Rankinggrupper
+  case 895:  // &Egen kategori
+  case 1972: // Ändra i &startlista
+  case 1973: // Ändra spelaruppgifter
+  case 2489: // Lägg till egna kategorier
+  case 1984: // Ändra rankinggrupper
+  case 1985: // Ändra penningpriser
   case 101:  // &Avsluta
   case 1673: // &Fontstorlek
   case 992:  // &Hjälp
@@ -123,7 +137,63 @@ void FDemoWin::kommando(int id) {
   case 1673: Cmfont(); break;
   case 992: CmHjalp(); break;
   case 991: CmAbout(); break;
+  case 1984: andrarank(); break;
+  case 1985: andrapris(); break;
   default: break;
+  }
+}
+
+bool FDemoWin::tillbFinns() {
+  if (app::tillbTurnering()) return true;
+  Meddelande m;
+  m.rader = {qs(app::ingenTurneringText)};
+  m_.visa(m);
+  return false;
+}
+
+void FDemoWin::andrarank() {
+  if (!tillbFinns()) return;
+  auto *d = new RankingGrupperDialog(
+      m_, [this](int m) { posta(m); }, this);
+  d->show();
+  d->lasrankinggrupper(0);
+}
+
+void FDemoWin::andrapris() {
+  if (!tillbFinns()) return;
+  auto *d = new PenningDialog(
+      m_, [this](int m) { posta(m); }, 0, this);
+  d->show();
+  d->laspenning();
+}
+
+void FDemoWin::oppnaTillbehor(int extra) {
+  const auto posta = [this](int m) { this->posta(m); };
+  switch (static_cast<app::Extra>(extra)) {
+  case app::Extra::penningpriser: {
+    auto *d = new PenningDialog(m_, posta, 1, this);
+    d->show();
+    d->laspenning();
+    break;
+  }
+  case app::Extra::rankinggrupper: {
+    auto *d = new RankingGrupperDialog(m_, posta, this);
+    d->show();
+    d->lasrankinggrupper(1);
+    break;
+  }
+  case app::Extra::elotitel: {
+    auto *d = new EloTitelDialog(m_, posta, this);
+    d->show();
+    d->laselotitel();
+    break;
+  }
+  case app::Extra::egenkategori: {
+    auto *d = new EgenKategoriDialog(m_, posta, 1, this);
+    d->show();
+    d->lasegenkategori();
+    break;
+  }
   }
 }
 
@@ -216,9 +286,12 @@ void FDemoWin::EvDialogClosed() {
 
 void FDemoWin::EvDialogClosedb() {
   if (players::slumpaErbjuds() && m_.visa(meddelande(34)) == 0) players::SlumpaKlass::slumpa();
-  // The set-up dialogs for the extras are not in this build and the
-  // new-tournament dialog cannot ask for them, so the chain ends here.
-  store::ensure(store::fil::TILLB);
+  // Each set-up dialog clears its flag and posts 1002 again, so the chain
+  // walks through the extras chosen; with none left the tournament is ready.
+  if (auto extra = app::nastaTillbehor(app::senasteTillb())) {
+    oppnaTillbehor(static_cast<int>(*extra));
+    return;
+  }
   app::fonsteroppna();
 }
 
@@ -256,13 +329,49 @@ void FDemoWin::EvDialogClosedc() {
     visaRapport(reports::rondlista(s_.turnnr, s_.tnamn, d->valdrond, d->lista, medstartnummer));
     break;
   }
-  case 4: // standings; the variants with prizes and Elo are not in this build
+  case 4: // standings, plain or with prizes (1) or Elo and title (2)
     if (s_.pstallningval != 0) {
-      app::fonsteroppna();
+      visaRapport(reports::prisstallning(s_.turnnr, s_.tnamn, s_.slistab, s_.pstallningval));
       break;
     }
     visaRapport(reports::stallningslista(s_.turnnr, s_.tnamn, s_.slistab));
     break;
+  case 6: { // ranking groups
+    auto f = reports::rankinggrupplista(s_.turnnr, s_.tnamn, s_.slistab);
+    if (!f) {
+      m_.visa(meddelande(23));
+      app::fonsteroppna();
+      break;
+    }
+    visaRapport(std::move(*f));
+    break;
+  }
+  case 9: { // own category: the choice holds the lock until it closes
+    auto *d = new ValjEkatDialog(s_.turnnr, s_.tnamn, s_.slistab, this);
+    d->show();
+    d->laslistbox();
+    break;
+  }
+  case 13: {
+    auto *d = new AndraStartDialog(m_, s_.turnnr, s_.systemc, s_.valdrond, s_.fnamnglob, s_.slistab,
+                                   this);
+    d->show();
+    d->laslistbox();
+    break;
+  }
+  case 14: {
+    auto *d = new AndraSpelarUppgifterDialog(m_, s_.turnnr, s_.fnamnglob, s_.slistab, this);
+    d->show();
+    d->laslistbox();
+    break;
+  }
+  case 15: {
+    auto *d = new EgenKategoriDialog(
+        m_, [this](int m) { posta(m); }, 0, this);
+    d->show();
+    d->lasegenkategori();
+    break;
+  }
   case 5: { // results of the chosen round
     auto f = reports::resultatlista(s_.turnnr, s_.tnamn, s_.valdrond, s_.slistab);
     if (!f) {

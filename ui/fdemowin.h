@@ -56,6 +56,13 @@ public slots:
 
 private:
   void kommando(int id);
+  // "Ändra rankinggrupper", "Ändra penningpriser": beside any chain, for the
+  // tournament of "TILLB"; refused when it names none.
+  void andrarank();
+  void andrapris();
+  bool tillbFinns();
+  // Opens the set-up dialog of an extra (app::Extra) in chain mode.
+  void oppnaTillbehor(int extra);
   // Shows the lock message and returns true when a chain already runs.
   bool last();
   // Takes the window lock; tells the user and returns false when another

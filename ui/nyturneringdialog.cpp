@@ -97,10 +97,6 @@ NyTurneringDialog::NyTurneringDialog(app::Session &session, Meddelare &meddelare
   elo_ = check(607, "&ELO, titel");
   egen_ = check(1607, "Egen kategorisering");
   il->addWidget(new QLabel("(juniorer, oldboys etc)", installningar));
-  // The set-up dialogs for these extras are not in this build; a flag the
-  // chain cannot serve must not be set.
-  for (QCheckBox *c : {penning_, rankinggrupper_, elo_, egen_})
-    c->setEnabled(false);
 
   auto *kor = new QPushButton("&Kör", this);
   kor->setObjectName("Button1");

@@ -4,6 +4,7 @@
 #include "reports/format.h"
 #include "reports/html.h"
 #include "reports/layout.h"
+#include "reports/publicering.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "ui/rapportmalare.h"
@@ -140,7 +141,8 @@ void UtskrifterWin::CmFilePrint() {
     }
     yta_widget_->update();
   }
-  if (!reports::posterKvar(s_)) close();
+  // The ranking-group window stays open until it is closed.
+  if (!reports::posterKvar(s_) && r_.vilkpaint != 6) close();
 }
 
 void UtskrifterWin::CmFilePageSetup() {
@@ -159,6 +161,7 @@ void UtskrifterWin::skrivHtml() {
   if (htmlSkriven_) return;
   htmlSkriven_ = true;
   reports::skrivuttillHTMLfil(r_);
+  if (r_.vilkpaint == 12) reports::skrivSlutbilagor(r_);
 }
 
 } // namespace ui

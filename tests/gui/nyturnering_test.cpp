@@ -257,7 +257,7 @@ void NyTurneringTest::swissWithoutRankingIsRefused() {
   w.action(615)->trigger();
   QPointer<NyTurneringDialog> ny = w.findChild<NyTurneringDialog *>();
   for (const char *extra : {"check608", "check697", "check607", "check1607"})
-    QVERIFY(!barn<QCheckBox>(ny, extra)->isEnabled());
+    QVERIFY(barn<QCheckBox>(ny, extra)->isEnabled());
   skriv(ny, "edit605", "Snabb");
   klicka(ny, "radio613");
   klicka(ny, "Button1");

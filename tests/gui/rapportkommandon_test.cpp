@@ -163,6 +163,9 @@ void RapportkommandonTest::standingsAndFinalReport() {
   QCOMPARE(u->rapport().partier.size(), 2u);
   delete u;
   QCOMPARE(slurp("draxutskrifter/Cup.txt").left(3), QByteArray("1\r\n"));
+  // Beside them: the page for publishing and the tournament report file.
+  QVERIFY(slurp("draxutskrifter/Cup_slutstallning.htm").contains("<td>Bok</td>"));
+  QVERIFY(slurp("draxutskrifter/Cup.trf").startsWith("012 Cup\r\n"));
 }
 
 void RapportkommandonTest::sortingByRankingPrintsReversed() {

@@ -12,29 +12,31 @@ using namespace std::chrono_literals;
 class Mapplas : public InTempDir {};
 
 TEST_F(Mapplas, SecondProcessIsRefusedWhileTheFirstHoldsIt) {
-  int ror[2];
-  ASSERT_EQ(pipe(ror), 0);
+  // One pipe each way, so neither side can read back its own byte.
+  int haller[2], slapp[2];
+  ASSERT_EQ(pipe(haller), 0);
+  ASSERT_EQ(pipe(slapp), 0);
   pid_t barn = fork();
   ASSERT_GE(barn, 0);
   if (barn == 0) {
-    // The child takes the lock, says so, and keeps it until the pipe closes.
+    // The child takes the lock, says so, and keeps it until told to go.
     store::Mapplas las(".");
     char c = 'x';
-    (void)!write(ror[1], &c, 1);
+    (void)!write(haller[1], &c, 1);
     char d;
-    (void)!read(ror[0], &d, 1);
+    (void)!read(slapp[0], &d, 1);
     _exit(0);
   }
   char c;
-  ASSERT_EQ(read(ror[0], &c, 1), 1);
+  ASSERT_EQ(read(haller[0], &c, 1), 1);
   auto fore = std::chrono::steady_clock::now();
   EXPECT_THROW(store::Mapplas(".", 200ms), store::MappUpptagen);
   EXPECT_GE(std::chrono::steady_clock::now() - fore, 200ms);
-  (void)!write(ror[1], &c, 1); // let the child go
+  (void)!write(slapp[1], &c, 1);
   int status = 0;
   waitpid(barn, &status, 0);
-  close(ror[0]);
-  close(ror[1]);
+  for (int fd : {haller[0], haller[1], slapp[0], slapp[1]})
+    close(fd);
   // Released when the holder ended: taken at once now.
   EXPECT_NO_THROW(store::Mapplas(".", 0ms));
 }

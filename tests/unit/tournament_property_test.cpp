@@ -5,6 +5,7 @@
 #include "pairing/tatillbaka.h"
 #include "results/resultat.h"
 
+#include "unit/slutbilagor.h"
 #include "unit/tempdir.h"
 #include "unit/turneringsfixtur.h"
 
@@ -304,6 +305,7 @@ TEST_F(Turneringar, RandomWholeTournamentsPairEveryRoundSoundly) {
                  << s.system << "/" << s.vilken << ", points " << s.poang << ")");
     s.spela();
     ronder += s.rondertestade;
+    if (!HasFailure()) slutbilagor::kontrollera(s.nr, s.poang);
     if (HasFailure()) break;
   }
   EXPECT_GT(ronder, 0);

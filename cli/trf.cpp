@@ -1,0 +1,40 @@
+// draxcli trf: the tournament as a FIDE tournament report file.
+#include "cli/cli.h"
+
+#include "reports/html.h"
+#include "reports/trf.h"
+#include "store/catalogue.h"
+#include "store/text.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+int trf(const cli::Args &a) {
+  const char *anv = "usage: draxcli trf N [FILE]";
+  if (a.empty() || a.size() > 2) throw cli::Fel{anv};
+  const int turnnr = cli::heltal(a[0], "tournament number");
+  auto t = store::turnering(turnnr);
+  if (!t) throw cli::Fel{"no tournament " + std::to_string(turnnr)};
+  if (store::poangvalfunk(turnnr) == 4)
+    throw cli::Fel{"tournament " + std::to_string(turnnr) +
+                   " keeps free scores (Valfritt), which a TRF file cannot hold"};
+  std::string fil;
+  if (a.size() == 2) {
+    fil = a[1];
+  } else {
+    std::error_code ignoreras;
+    std::filesystem::create_directory(reports::utskriftsmapp, ignoreras);
+    fil = std::string(reports::utskriftsmapp) + "/" +
+          store::fromCp1252(reports::sidnamn(t->tnamn, 12)) + ".trf";
+  }
+  if (!reports::skrivTrf(turnnr, fil)) throw cli::Fel{"no report for tournament " + a[0]};
+  std::printf("%s\n", fil.c_str());
+  return 0;
+}
+
+cli::Kommando k{"trf", "trf N [FILE]", trf};
+
+} // namespace

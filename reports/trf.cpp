@@ -1,0 +1,312 @@
+#include "reports/trf.h"
+
+#include "standings/stallning.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+#include "store/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace reports {
+
+namespace {
+
+constexpr const char *NL = "\r\n";
+
+// The format counts columns in characters, so a name with å or ö must not
+// shift the columns after it: positions are code points, not bytes.
+std::vector<std::size_t> teckenstart(const std::string &s) {
+  std::vector<std::size_t> v;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) v.push_back(i);
+  return v;
+}
+
+std::size_t tecken(const std::string &s) { return teckenstart(s).size(); }
+
+// Characters `fran`..`till` (1-based, inclusive) of a line; missing ones are "".
+std::string kolumner(const std::string &rad, const std::vector<std::size_t> &start,
+                     std::size_t fran, std::size_t till) {
+  if (fran > start.size()) return "";
+  const std::size_t a = start[fran - 1];
+  const std::size_t b = till < start.size() ? start[till] : rad.size();
+  return rad.substr(a, b - a);
+}
+
+std::string trimma(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+    s.pop_back();
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+    ++i;
+  return s.substr(i);
+}
+
+std::string hoger(const std::string &s, std::size_t bredd) {
+  const std::size_t n = tecken(s);
+  return n >= bredd ? s : std::string(bredd - n, ' ') + s;
+}
+
+std::string vanster(const std::string &s, std::size_t bredd) {
+  const auto start = teckenstart(s);
+  if (start.size() > bredd) return s.substr(0, start[bredd]);
+  return s + std::string(bredd - start.size(), ' ');
+}
+
+// Text for a fixed-column line: a control character would end or shift it.
+std::string radtext(const std::string &cp1252) {
+  std::string s = store::fromCp1252(cp1252);
+  for (char &c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return s;
+}
+
+std::string tal(int x, std::size_t bredd) { return hoger(x ? std::to_string(x) : "", bredd); }
+
+// "pp.p" as the format writes points; whole numbers once a tenth no longer fits.
+std::string poangtext(double p) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%4.1f", p);
+  if (std::string(buf).size() > 4) std::snprintf(buf, sizeof buf, "%4.0f", p);
+  return buf;
+}
+
+const std::set<std::string> titlar = {"GM", "IM", "WGM", "FM", "WIM", "CM", "WFM", "WCM"};
+
+std::string fidetitel(std::string t) {
+  t = trimma(t);
+  for (char &c : t)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return titlar.count(t) ? t : "";
+}
+
+const char *typtext(int system, int vilken, int poangval) {
+  static const char *texter[3][3] = {
+      {"Monrad System", "Monrad System (3-1-0)", "Monrad System (3-2-1)"},
+      {"Nordic Swiss System", "Nordic Swiss System (3-1-0)", "Nordic Swiss System (3-2-1)"},
+      {"Swiss System", "Swiss System (3-1-0)", "Swiss System (3-2-1)"}};
+  const int rad = system != 1 ? 0 : vilken == 1 ? 2 : 1;
+  return texter[rad][std::clamp(poangval, 1, 3) - 1];
+}
+
+// A round of the player with start number `nr` in game `p`, whose opponent
+// has report number `mot` (0: the bye pseudo-player or nobody known).
+TrfRond rond(const store::partistruct &p, int nr, int mot) {
+  const bool vit = p.vit == nr;
+  const int r = p.resultat;
+  const bool vann = (vit && (r == 1 || r == 7)) || (!vit && (r == 2 || r == 8));
+  if (mot == 0) {
+    // The bye: scored as the game against "Frirond" was entered.
+    return {0, '-', vann ? 'U' : r == 3 ? 'H' : 'Z'};
+  }
+  TrfRond t{mot, vit ? 'w' : 'b', ' '};
+  switch (r) {
+  case 1:
+  case 2: t.resultat = vann ? '1' : '0'; break;
+  case 3: t.resultat = '='; break;
+  case 7:
+  case 8: t.resultat = vann ? '+' : '-'; break;
+  case 6: t.resultat = '-'; break; // both lost without a game that counts
+  default: break;                  // postponed, aborted, none: no result yet
+  }
+  return t;
+}
+
+int heltalKolumn(const std::string &text, int radnr, const char *falt) {
+  const std::string t = trimma(text);
+  if (t.empty()) return 0;
+  if (!std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) || t.size() > 9)
+    throw TrfFel("line " + std::to_string(radnr) + ": bad " + falt + " \"" + t + "\"");
+  return std::atoi(t.c_str());
+}
+
+} // namespace
+
+std::optional<Trf> trfFor(int turnnr) {
+  const auto turn = store::turnering(turnnr);
+  if (!turn) return std::nullopt;
+  const int poangval = store::poangvalfunk(turnnr);
+  if (poangval < 1 || poangval > 3) return std::nullopt;
+
+  const auto slistab = store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'T'));
+  const auto st = standings::stallningfunk(turnnr, slistab);
+
+  // Report numbers: the real players in start order, 1, 2, 3 ... (the bye
+  // pseudo-player holds a start number but is no player of the report).
+  std::vector<store::spelarstructtva> riktiga;
+  for (const auto &s : slistab)
+    if (s.namn != store::frirond) riktiga.push_back(s);
+  std::stable_sort(riktiga.begin(), riktiga.end(),
+                   [](const auto &a, const auto &b) { return a.nr < b.nr; });
+  std::map<int, int> nummer;
+  for (std::size_t i = 0; i < riktiga.size(); ++i)
+    nummer.emplace(riktiga[i].nr, static_cast<int>(i) + 1);
+
+  // Elo and title from n.E when set; read without creating the file.
+  std::map<int, store::elostructab> elo;
+  const std::string e = store::readAll(store::filnamn(turnnr, 'E'));
+  for (std::size_t at = 0; at + store::elostructab::bytes <= e.size();
+       at += store::elostructab::bytes) {
+    auto r = store::decode<store::elostructab>(e.data() + at);
+    elo[r.nr] = r;
+  }
+
+  std::set<int> utgangna;
+  for (const auto &u : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U')))
+    utgangna.insert(u.nr);
+
+  const int ronder = st.valdrond;
+  const bool nastaRond = ronder < turn->antalronder;
+
+  Trf t;
+  t.antalronder = turn->antalronder;
+  std::map<int, TrfSpelare> lista;
+  for (const auto &s : riktiga) {
+    TrfSpelare p;
+    p.startnr = nummer[s.nr];
+    p.namn = radtext(s.namn);
+    auto el = elo.find(s.nr);
+    const int elotal = el != elo.end() && el->second.elo > 0 ? el->second.elo : s.elo;
+    p.rating = elotal > 0 && elotal < 10000         ? elotal
+               : s.ranking > 0 && s.ranking < 10000 ? s.ranking
+                                                    : 0;
+    if (el != elo.end()) p.titel = fidetitel(store::fromCp1252(el->second.titel));
+    p.ronder.assign(static_cast<std::size_t>(ronder), TrfRond{0, '-', 'Z'});
+    lista.emplace(s.nr, std::move(p));
+  }
+  // Later records of a round win, as everywhere in the store.
+  for (const auto &g : st.partier) {
+    if (g.rond < 1 || g.rond > ronder) continue;
+    const std::size_t i = static_cast<std::size_t>(g.rond - 1);
+    for (int sida = 0; sida < 2; ++sida) {
+      const int nr = sida == 0 ? g.vit : g.svart;
+      const int mot = sida == 0 ? g.svart : g.vit;
+      auto it = lista.find(nr);
+      if (it == lista.end()) continue;
+      auto m = nummer.find(mot);
+      it->second.ronder[i] = rond(g, nr, m == nummer.end() ? 0 : m->second);
+    }
+  }
+  // Withdrawn players sit out the next round; the format says so with a
+  // zero-point bye in that round, which other pairing programs honour.
+  if (nastaRond)
+    for (auto &[nr, p] : lista)
+      if (utgangna.count(nr)) p.ronder.push_back({0, '-', 'Z'});
+
+  int plats = 0;
+  for (const auto &s : st.parslistac) {
+    auto it = lista.find(s.nr);
+    if (it == lista.end() || s.namn == store::frirond) continue;
+    it->second.poang = s.poang;
+    it->second.plats = ++plats;
+  }
+
+  int ratade = 0;
+  for (auto &[nr, p] : lista) {
+    if (p.rating > 0) ++ratade;
+    t.spelare.push_back(std::move(p));
+  }
+  std::sort(t.spelare.begin(), t.spelare.end(),
+            [](const auto &a, const auto &b) { return a.startnr < b.startnr; });
+
+  t.huvud["012"] = radtext(turn->tnamn);
+  for (const char *k : {"022", "032", "042", "052", "102", "112", "122"})
+    t.huvud[k] = "";
+  t.huvud["062"] = std::to_string(t.spelare.size());
+  t.huvud["072"] = std::to_string(ratade);
+  t.huvud["092"] = typtext(turn->system, store::schweizervariant(turnnr), poangval);
+  return t;
+}
+
+std::string trftext(const Trf &t) {
+  std::string s;
+  for (const auto &[kod, varde] : t.huvud)
+    s += kod + " " + varde + NL;
+  if (t.antalronder > 0) s += "XXR " + std::to_string(t.antalronder) + NL;
+  for (const auto &p : t.spelare) {
+    // Start number, sex, title, name, rating, federation, FIDE number, birth
+    // date, points, rank; then ten characters per round.
+    std::string r = "001 " + hoger(std::to_string(p.startnr), 4) + " " + " " + hoger(p.titel, 3) +
+                    " " + vanster(p.namn, 33) + " " + tal(p.rating, 4) + " " + std::string(3, ' ') +
+                    " " + std::string(11, ' ') + " " + std::string(10, ' ') + " " +
+                    poangtext(p.poang) + " " + tal(p.plats, 4);
+    for (const auto &d : p.ronder) {
+      r += "  ";
+      r += d.motstandare ? hoger(std::to_string(d.motstandare), 4) : "0000";
+      r += " ";
+      r += d.farg;
+      r += " ";
+      r += d.resultat;
+    }
+    s += r + NL;
+  }
+  return s;
+}
+
+Trf lasTrf(const std::string &text) {
+  Trf t;
+  std::size_t at = 0;
+  int radnr = 0;
+  while (at < text.size()) {
+    std::size_t slut = text.find('\n', at);
+    if (slut == std::string::npos) slut = text.size();
+    std::string rad = text.substr(at, slut - at);
+    at = slut + 1;
+    ++radnr;
+    if (!rad.empty() && rad.back() == '\r') rad.pop_back();
+    if (rad.size() < 3) continue;
+    const std::string kod = rad.substr(0, 3);
+    const auto start = teckenstart(rad);
+    if (kod == "XXR") {
+      t.antalronder = heltalKolumn(kolumner(rad, start, 5, start.size()), radnr, "round count");
+      continue;
+    }
+    if (kod != "001") {
+      if (std::all_of(kod.begin(), kod.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        t.huvud[kod] = trimma(kolumner(rad, start, 5, start.size()));
+      continue;
+    }
+    TrfSpelare p;
+    p.startnr = heltalKolumn(kolumner(rad, start, 5, 8), radnr, "start number");
+    if (p.startnr <= 0) throw TrfFel("line " + std::to_string(radnr) + ": no start number");
+    p.titel = trimma(kolumner(rad, start, 11, 13));
+    p.namn = trimma(kolumner(rad, start, 15, 47));
+    p.rating = heltalKolumn(kolumner(rad, start, 49, 52), radnr, "rating");
+    const std::string poang = trimma(kolumner(rad, start, 81, 84));
+    if (!poang.empty()) {
+      char *e = nullptr;
+      p.poang = std::strtod(poang.c_str(), &e);
+      if (*e != '\0') throw TrfFel("line " + std::to_string(radnr) + ": bad points");
+    }
+    p.plats = heltalKolumn(kolumner(rad, start, 86, 89), radnr, "rank");
+    for (std::size_t k = 92; k <= start.size(); k += 10) {
+      TrfRond d;
+      const std::string mot = trimma(kolumner(rad, start, k, k + 3));
+      d.motstandare = heltalKolumn(mot, radnr, "opponent");
+      const std::string f = kolumner(rad, start, k + 5, k + 5);
+      d.farg = f.empty() || f == " " ? '-' : f[0];
+      if (d.farg != 'w' && d.farg != 'b' && d.farg != '-')
+        throw TrfFel("line " + std::to_string(radnr) + ": bad colour \"" + f + "\"");
+      const std::string res = kolumner(rad, start, k + 7, k + 7);
+      d.resultat = res.empty() ? ' ' : res[0];
+      if (std::string("10=+-WDLHFUZ ").find(d.resultat) == std::string::npos || res.size() > 1)
+        throw TrfFel("line " + std::to_string(radnr) + ": bad result \"" + res + "\"");
+      p.ronder.push_back(d);
+    }
+    t.spelare.push_back(std::move(p));
+  }
+  return t;
+}
+
+bool skrivTrf(int turnnr, const std::string &path) {
+  auto t = trfFor(turnnr);
+  if (!t) return false;
+  store::rewriteBytes(path, trftext(*t));
+  return true;
+}
+
+} // namespace reports

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Every menu entry passes desktop-file-validate without a word, names a
+# program and has Swedish texts.
+set -u
+[ $# -gt 0 ] || { echo "no menu entries"; exit 1; }
+fel=0
+for f in "$@"; do
+  ut=$(desktop-file-validate "$f" 2>&1) || { echo "$f: $ut"; fel=1; continue; }
+  [ -z "$ut" ] || { echo "$f: $ut"; fel=1; }
+  grep -q '^Exec=drax-start [a-z0-9-]*$' "$f" || { echo "$f: Exec is not drax-start PROGRAM"; fel=1; }
+  grep -q '^Icon=drax$' "$f" || { echo "$f: no drax icon"; fel=1; }
+done
+grep -q '^Comment=Lottning, resultat och ställning för schackturneringar$' \
+  "$(dirname "$1")/drax.desktop" || { echo "drax.desktop: not the Swedish comment"; fel=1; }
+exit $fel

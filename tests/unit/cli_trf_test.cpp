@@ -1,0 +1,62 @@
+// draxcli trf, and the files draxcli report ... final writes beside its page.
+#include "unit/clikorning.h"
+#include "unit/tempdir.h"
+
+namespace {
+
+class DraxcliTrf : public InTempDir {
+protected:
+  void SetUp() override {
+    InTempDir::SetUp();
+    spit("spelare.txt", "\xC3\x85sa;SK A;1650\nBo;;1720\nCilla;SK B;1500\n");
+    ASSERT_EQ(draxcli("new U-16/A --rounds 3 --system swiss --club --ranking < spelare.txt").status,
+              0);
+    ASSERT_EQ(draxcli("pair 1").status, 0);
+    ASSERT_EQ(draxcli("results 1 1-0 -").status, 0);
+  }
+};
+
+} // namespace
+
+TEST_F(DraxcliTrf, WritesTheReportFileIntoTheReportFolderOrWhereAsked) {
+  auto k = draxcli("trf 1");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(k.ut, "draxutskrifter/U_16_A.trf\n");
+  const std::string text = slurp("draxutskrifter/U_16_A.trf");
+  EXPECT_EQ(text.substr(0, 14), "012 U-16/A\r\n02");
+  EXPECT_NE(text.find("\xC3\x85sa"), std::string::npos);
+
+  k = draxcli("trf 1 ut.trf");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(k.ut, "ut.trf\n");
+  EXPECT_EQ(slurp("ut.trf"), text);
+}
+
+TEST_F(DraxcliTrf, FinalReportAlsoWritesThePublishedPageAndTheReportFile) {
+  auto k = draxcli("report 1 final");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(k.ut, "draxutskrifter/U_16_A.htm\n");
+  ASSERT_EQ(draxcli("trf 1 ut.trf").status, 0);
+  EXPECT_EQ(slurp("draxutskrifter/U_16_A.trf"), slurp("ut.trf"));
+  EXPECT_NE(slurp("draxutskrifter/U_16_A_slutstallning.htm").find("<td>\xC3\x85sa</td>"),
+            std::string::npos);
+}
+
+TEST_F(DraxcliTrf, BadInputAndFreeScoresAreRefused) {
+  spit("lag.txt", "A\nB\n");
+  ASSERT_EQ(draxcli("new Lag --rounds 2 --system monrad --points 4 < lag.txt").status, 0);
+  struct Fall {
+    const char *args;
+    const char *fel;
+  } fall[] = {
+      {"trf", "usage"},       {"trf x", "tournament number"}, {"trf 7", "no tournament 7"},
+      {"trf 1 a b", "usage"}, {"trf 2", "free scores"},
+  };
+  for (const Fall &f : fall) {
+    auto k = draxcli(f.args);
+    EXPECT_EQ(k.status, 2) << f.args;
+    EXPECT_NE(k.fel.find(f.fel), std::string::npos) << f.args << ": " << k.fel;
+  }
+  EXPECT_FALSE(exists("draxutskrifter/Lag.trf"));
+  EXPECT_FALSE(exists("a"));
+}

@@ -1,0 +1,220 @@
+// The tournament report file and the final-standings page on one small
+// tournament that holds every kind of game: columns, codes, the reader, and
+// a page that a validator accepts.
+#include "reports/forbered.h"
+#include "reports/publicering.h"
+#include "reports/trf.h"
+#include "store/catalogue.h"
+#include "store/files.h"
+
+#include "unit/tempdir.h"
+#include "unit/turneringsfixtur.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+using store::partistruct;
+using store::spelarstructtva;
+
+namespace {
+
+// Five players and the bye, four rounds planned, three played:
+//   R1  1-2 1-0    3-4 draw      5-bye 1-0
+//   R2  2-3 W.O    4-5 diskval.  1-bye draw
+//   R3  5-1 postponed  3-2 w.o   4-bye 0-1
+// Dan (4) withdraws after round 3; Åsa (1) has Elo 2105 and the title "fm".
+class Trf : public InTempDir {
+protected:
+  void SetUp() override {
+    InTempDir::SetUp();
+    fixtur::Turnering t{.nr = 1,
+                        .spelare = {{1, "\xC5sa Ek", "SK A", 1650, 0, 0},
+                                    {2, "Bo <Ek> & Co", "SK B", 1720, 0, 0},
+                                    {3, "Cilla", "nej", 1500, 0, 0},
+                                    {4, "Dan", "SK B", 0, 0, 0},
+                                    {5, "Eva", "SK A", 1900, 0, 0},
+                                    store::frirondpost(6)},
+                        .antalronder = 4,
+                        .system = 1,
+                        .poang = 1,
+                        .vilken = 1};
+    t.skriv();
+    store::rewriteRecords(store::fil::TURN,
+                          std::vector<store::turneringsstruct>{{1, "V\xE5r-cup", 4, 1}});
+    fixtur::partier(1, {{1, 2, 1, 1, 1},
+                        {3, 4, 2, 3, 1},
+                        {5, 6, 3, 1, 1},
+                        {2, 3, 1, 7, 2},
+                        {4, 5, 2, 6, 2},
+                        {1, 6, 3, 3, 2},
+                        {5, 1, 1, 4, 3},
+                        {3, 2, 2, 8, 3},
+                        {4, 6, 3, 2, 3}});
+    fixtur::utgangna(1, {4});
+    store::appendRecord("1.E", store::elostructab{1, 2105, "fm"});
+  }
+};
+
+const char *forvantad = "012 V\xC3\xA5r-cup\r\n"
+                        "022 \r\n032 \r\n042 \r\n052 \r\n"
+                        "062 5\r\n"
+                        "072 4\r\n"
+                        "092 Swiss System\r\n"
+                        "102 \r\n112 \r\n122 \r\n"
+                        "XXR 4\r\n"
+                        // clang-format off
+    "001    1   FM \xC3\x85sa Ek                            2105                             1.5    2     2 w 1  0000 - H     5 b  \r\n"
+    "001    2      Bo <Ek> & Co                      1720                             2.0    1     1 b 0     3 w +     3 b +\r\n"
+    "001    3      Cilla                             1500                             0.5    4     4 w =     2 b -     2 w -\r\n"
+    "001    4      Dan                                                                0.5    5     3 b =     5 w -  0000 - Z  0000 - Z\r\n"
+    "001    5      Eva                               1900                             1.0    3  0000 - U     4 b -     1 w  \r\n";
+// clang-format on
+
+} // namespace
+
+TEST_F(Trf, EveryKindOfGameInItsColumns) {
+  auto t = reports::trfFor(1);
+  ASSERT_TRUE(t);
+  const std::string text = reports::trftext(*t);
+  EXPECT_EQ(text, forvantad);
+  // Å takes two bytes but one column: the rating stays in columns 49-52.
+  const std::string rad = text.substr(text.find("001    1"), 60);
+  EXPECT_EQ(rad.substr(49, 4), "2105");
+
+  // The reader gives back what was written, also from LF-only lines whose
+  // trailing blanks an editor removed.
+  EXPECT_EQ(reports::lasTrf(text), *t);
+  std::string lf;
+  for (char c : text)
+    if (c != '\r') lf += c;
+  std::string kort;
+  for (std::size_t at = 0; at < lf.size();) {
+    std::size_t slut = lf.find('\n', at);
+    std::string r = lf.substr(at, slut - at);
+    while (!r.empty() && r.back() == ' ')
+      r.pop_back();
+    kort += r + "\n";
+    at = slut + 1;
+  }
+  EXPECT_EQ(reports::lasTrf(kort), *t);
+}
+
+TEST_F(Trf, ControlCharactersCannotBreakALine) {
+  auto t = store::readRecords<spelarstructtva>("1.T");
+  t[2].namn = "Cil\r\nla";
+  store::rewriteRecords("1.T", t);
+  auto trf = reports::trfFor(1);
+  ASSERT_TRUE(trf);
+  EXPECT_EQ(trf->spelare[2].namn, "Cil  la");
+  EXPECT_EQ(reports::lasTrf(reports::trftext(*trf)), *trf);
+}
+
+TEST_F(Trf, FreeScoresAndUnknownTournamentsGiveNoReport) {
+  EXPECT_FALSE(reports::trfFor(2));
+  store::appendRecord(store::fil::POANGSYS, store::poangsystem{4, 1});
+  EXPECT_FALSE(reports::trfFor(1));
+  EXPECT_FALSE(reports::skrivTrf(1, "x.trf"));
+  EXPECT_FALSE(exists("x.trf"));
+}
+
+TEST_F(Trf, EndOfTournamentNeedsNoNextRoundAndPointsOverflowTheColumnGracefully) {
+  store::rewriteRecords(store::fil::TURN,
+                        std::vector<store::turneringsstruct>{{1, "V\xE5r-cup", 3, 1}});
+  auto t = reports::trfFor(1);
+  ASSERT_TRUE(t);
+  for (const auto &s : t->spelare)
+    EXPECT_EQ(s.ronder.size(), 3u) << s.namn;
+
+  reports::Trf stor;
+  stor.spelare.push_back({1, "", "A", 0, 112, 1, {}});
+  const std::string rad = reports::trftext(stor);
+  EXPECT_EQ(rad.substr(80, 4), " 112");
+  EXPECT_EQ(reports::lasTrf(rad).spelare.at(0).poang, 112);
+}
+
+TEST(TrfLasare, RejectsMalformedPlayerLines) {
+  reports::Trf t;
+  t.spelare.push_back({1, "", "A", 1700, 1, 1, {{2, 'w', '1'}}});
+  const std::string bra = reports::trftext(t);
+  ASSERT_NO_THROW(reports::lasTrf(bra));
+  struct Fall {
+    std::size_t at;
+    const char *ny;
+  } fall[] = {
+      {4, "  x1"},  // start number
+      {4, "    "},  // no start number
+      {48, "17a0"}, // rating
+      {80, " 1,0"}, // points
+      {91, "  2x"}, // opponent
+      {96, "r"},    // colour
+      {98, "Q"},    // result
+  };
+  for (const auto &f : fall) {
+    std::string rad = bra;
+    rad.replace(f.at, std::string(f.ny).size(), f.ny);
+    EXPECT_THROW(reports::lasTrf("012 X\n" + rad), reports::TrfFel) << rad;
+  }
+}
+
+TEST_F(Trf, RoundCellsOfThePage) {
+  auto f = reports::slutrapport(1, "V\xE5r-cup",
+                                store::readRecords<spelarstructtva>(store::filnamn(1, 'T')));
+  const auto &r = f.rapport;
+  struct Fall {
+    int nr, rond;
+    const char *cell;
+  } fall[] = {
+      {1, 1, "2v1"},         {2, 1, "1s0"}, {3, 1, "4v\xC2\xBD"}, {5, 1, "fri1"},
+      {2, 2, "3v+"},         {3, 2, "2s-"}, {4, 2, "5v0"},        {5, 2, "4s0"},
+      {1, 2, "fri\xC2\xBD"}, {1, 3, "5s?"}, {2, 3, "3s+"},        {3, 3, "2v-"},
+      {4, 3, "fri0"},        {4, 4, ""},
+  };
+  for (const auto &c : fall)
+    EXPECT_EQ(reports::rondcell(r, c.nr, c.rond), c.cell) << c.nr << " round " << c.rond;
+}
+
+TEST_F(Trf, FinalReportWritesAValidPageBesideTheReportFile) {
+  auto f = reports::slutrapport(1, "V\xE5r-cup",
+                                store::readRecords<spelarstructtva>(store::filnamn(1, 'T')));
+  auto skrivna = reports::skrivSlutbilagor(f.rapport);
+  EXPECT_EQ(skrivna, (std::vector<std::string>{"draxutskrifter/V\xC3\xA5r_cup_slutstallning.htm",
+                                               "draxutskrifter/V\xC3\xA5r_cup.trf"}));
+  EXPECT_EQ(slurp("draxutskrifter/V\xC3\xA5r_cup.trf"), forvantad);
+  const std::string sida = slurp(skrivna[0]);
+  EXPECT_NE(sida.find("<meta charset=\"utf-8\">"), std::string::npos);
+  // Bo leads; Dan is marked as withdrawn; names are escaped and in UTF-8.
+  EXPECT_NE(sida.find("<tr><td class=\"tal\">1</td><td class=\"tal\">2</td>"
+                      "<td>Bo &lt;Ek&gt; &amp; Co</td><td>SK B</td><td class=\"tal\">2</td>"),
+            std::string::npos);
+  EXPECT_NE(sida.find("<td>\xC3\x85sa Ek</td>"), std::string::npos);
+  EXPECT_NE(sida.find("<td>fri0</td><td>Utg\xC3\xA5tt</td></tr>"), std::string::npos);
+
+  // A validator accepts it without a warning. tidy comes with the build
+  // dependencies (scripts/install-deps.sh).
+  const std::string kommando = "tidy -errors -quiet '" + skrivna[0] + "' > tidy.txt 2>&1";
+  const int st = std::system(kommando.c_str());
+  ASSERT_TRUE(WIFEXITED(st));
+  ASSERT_NE(WEXITSTATUS(st), 127) << "tidy is not installed";
+  EXPECT_EQ(WEXITSTATUS(st), 0) << slurp("tidy.txt");
+  EXPECT_EQ(slurp("tidy.txt"), "");
+}
+
+TEST_F(Trf, FreeScorePageShowsScoresAndNoReportFile) {
+  store::appendRecord(store::fil::POANGSYS, store::poangsystem{4, 1});
+  store::appendRecords(store::fil::VALFRI,
+                       std::vector<store::valfristruct>{{1, 1, 2, 1, 1, 2.5, 1.5},
+                                                        {1, 3, 4, 2, 1, 2, 2},
+                                                        {1, 5, 6, 3, 1, 2, 0}});
+  auto f = reports::slutrapport(1, "V\xE5r-cup",
+                                store::readRecords<spelarstructtva>(store::filnamn(1, 'T')));
+  EXPECT_EQ(reports::rondcell(f.rapport, 1, 1), "2v2.5");
+  EXPECT_EQ(reports::rondcell(f.rapport, 2, 1), "1s1.5");
+  EXPECT_EQ(reports::rondcell(f.rapport, 5, 1), "fri2");
+  auto skrivna = reports::skrivSlutbilagor(f.rapport);
+  ASSERT_EQ(skrivna.size(), 1u);
+  const std::string sida = slurp(skrivna[0]);
+  EXPECT_NE(sida.find("Matchpo\xC3\xA4ng"), std::string::npos);
+  EXPECT_FALSE(exists("draxutskrifter/V\xC3\xA5r_cup.trf"));
+  const int st = std::system(("tidy -errors -quiet '" + skrivna[0] + "' > /dev/null 2>&1").c_str());
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+}
