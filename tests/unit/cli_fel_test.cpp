@@ -42,6 +42,12 @@ void aterstallTill(const Mapp &m) {
 // The command run by the draxcli that dies before write step `steg`.
 Korning dodVid(const std::string &args, const std::optional<std::string> &in,
                std::optional<int> steg) {
+  static const bool satt = [] {
+    if (const char *cli = std::getenv("DRAXCLI"))
+      setenv("DRAXCLI_DOD", (std::filesystem::path(cli).parent_path() / "draxcli_dod").c_str(), 0);
+    return true;
+  }();
+  (void)satt;
   std::string miljo = steg ? "DRAX_DOD_VID_STEG=" + std::to_string(*steg) : "";
   return draxcli(args, in, miljo, "DRAXCLI_DOD");
 }
