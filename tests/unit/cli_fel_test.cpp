@@ -120,6 +120,9 @@ TEST_F(DraxcliFel, AKillAtAnyWriteStepLeavesTheOldOrTheNewTournament) {
        },
        "fix 1 1 2 r"},
       {"report with a pairing", spelad, "report 1 pairing"},
+      {"prizes", monrad, "prizes 1 1=500 2=300"},
+      {"elo", monrad, "elo 1 1=2100/FM 2=1900"},
+      {"edit a player", spelad, "edit 1 2 --name Bosse --club IK"},
   };
   for (const auto &k : kommandon) {
     SCOPED_TRACE(k.namn);
