@@ -40,7 +40,8 @@ package: build
 bench: build
 	for b in $(RELEASE)/bench/*_bench; do $$b; done
 
-# libFuzzer needs clang. Each target runs FUZZ_SECONDS on a copy of its saved
+# libFuzzer needs clang. The targets work in a folder of their own, so every
+# path handed to them is absolute. Each target runs FUZZ_SECONDS on a copy of its saved
 # corpus; inputs that find something new stay in build/fuzz/corpus-<target>
 # (copy the useful ones to tests/fuzz/corpus/<target> so make test replays them).
 fuzz:
@@ -51,7 +52,7 @@ fuzz:
 	for t in poster turnering; do \
 	  mkdir -p $(FUZZ)/corpus-$$t && cp -n tests/fuzz/corpus/$$t/* $(FUZZ)/corpus-$$t/; \
 	  $(FUZZ)/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
-	    $(FUZZ)/corpus-$$t || exit 1; \
+	    -artifact_prefix=$(CURDIR)/$(FUZZ)/ $(CURDIR)/$(FUZZ)/corpus-$$t || exit 1; \
 	done
 
 format:
