@@ -119,6 +119,7 @@ class DodFonsterTest : public QObject {
   Q_OBJECT
 private slots:
   void everyWriteStepOfEveryWritingChain();
+  void aFolderAnotherProgramChangesIsRefused();
 };
 
 void DodFonsterTest::everyWriteStepOfEveryWritingChain() {
@@ -187,6 +188,30 @@ void DodFonsterTest::everyWriteStepOfEveryWritingChain() {
     // Early kills keep the old tournament, kills after the journal the new one.
     QVERIFY2(sagsGammal > 0 && sagsNy > 0, h.namn);
   }
+}
+
+void DodFonsterTest::aFolderAnotherProgramChangesIsRefused() {
+  WorkFolder wf;
+  spelad();
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  const Mapp fore = mappen();
+  // Another program holds the folder lock for a few seconds.
+  QProcess annan;
+  annan.start("flock", {".draxlas", "sleep", "4"});
+  QVERIFY(annan.waitForStarted());
+  QTest::qWait(300);
+  w.action(893)->trigger();
+  QCOMPARE(m.visade.size(), size_t(1));
+  QCOMPARE(m.visade[0].text(), QString::fromUtf8(store::mappUpptagenText));
+  QVERIFY(!oppen("dialog3"));
+  QVERIFY(!app::kedjaPagar());
+  QCOMPARE(mappen(), fore);
+  annan.waitForFinished();
+  // Free again: the command runs.
+  kommando(w, 893);
+  QTRY_VERIFY(!app::kedjaPagar());
+  QCOMPARE(store::readRecords<store::partistruct>("1.R").size(), size_t(0));
 }
 
 QTEST_MAIN(DodFonsterTest)
