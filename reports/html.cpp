@@ -138,7 +138,9 @@ void resultat(std::string &h, const Rapport &r) {
   }
 }
 
-std::string ramBorjan(const std::string &namn) {
+} // namespace
+
+std::string sidhuvud(const std::string &namn) {
   const std::string n = htmlskydd(namn);
   std::string h = "<html><head><title>" + n + "</title>";
   h += std::string("<meta name='GENERATOR' content='Microsoft FrontPage' 3.0>") + NL;
@@ -153,7 +155,7 @@ std::string ramBorjan(const std::string &namn) {
   return h;
 }
 
-constexpr const char *ramSlut = "</font></table></body></html>";
+namespace {
 
 // The result of a game for the player, as the text summary writes it.
 const char *utfall(const Parti &p, int nr) {
@@ -167,16 +169,20 @@ const char *utfall(const Parti &p, int nr) {
 
 } // namespace
 
-std::string sidnamn(const std::string &tnamn, int vilkpaint, int valdrond) {
-  std::string n = tnamn;
+std::string rentnamn(const std::string &namn) {
+  std::string n = namn;
   for (char &c : n)
     if (c == '/' || c == '\\' || c == '.' || c == '-' || c == '*' || c == '>' || c == '<') c = '_';
-  return n + suffix(vilkpaint, valdrond);
+  return n;
+}
+
+std::string sidnamn(const std::string &tnamn, int vilkpaint, int valdrond) {
+  return rentnamn(tnamn) + suffix(vilkpaint, valdrond);
 }
 
 std::string htmlsida(const Rapport &r) {
   const std::string namn = sidnamn(r.tnamn, r.vilkpaint, r.valdrond);
-  std::string h = ramBorjan(namn);
+  std::string h = sidhuvud(namn);
   switch (r.vilkpaint) {
   case 1: deltagare(h, r); break;
   case 4:
@@ -185,7 +191,7 @@ std::string htmlsida(const Rapport &r) {
   case 5: resultat(h, r); break;
   default: break;
   }
-  return h + ramSlut;
+  return h + sidslut;
 }
 
 std::string slutrapporttext(const Rapport &r) {

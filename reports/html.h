@@ -12,6 +12,15 @@ namespace reports {
 
 inline constexpr const char *utskriftsmapp = "draxutskrifter";
 
+// A name made fit for a file name: every "/", "\", ".", "-", "*", ">" and "<"
+// becomes "_".
+std::string rentnamn(const std::string &namn);
+
+// The head every page starts with, `namn` (escaped) as title and heading,
+// and the text every page ends with.
+std::string sidhuvud(const std::string &namn);
+inline constexpr const char *sidslut = "</font></table></body></html>";
+
 // Page name without folder and extension: the tournament name with every
 // "/", "\", ".", "-", "*", ">" and "<" made "_", and the suffix of the kind
 // (the results list's suffix holds its round).

@@ -1,0 +1,51 @@
+// draxcli playerprune: the pruning window's lists and changes.
+#include "cli/cli.h"
+
+#include "tools/playerprune/rensa.h"
+
+#include <cstdio>
+
+namespace {
+
+int rensa(const cli::Args &a) {
+  auto behov = [&](std::size_t n) {
+    if (a.size() != n) throw cli::Fel{"wrong number of arguments for playerprune " + a[1]};
+  };
+  if (a.size() < 2) throw cli::Fel{"playerprune needs a FILE and an operation"};
+  const std::string &fil = a[0], &op = a[1];
+  auto t = [&](std::size_t i) { return cli::tillFil(a[i]); };
+  playerprune::Svar s;
+  if (op == "classes") {
+    behov(2);
+    for (const std::string &k : playerprune::klasser(fil))
+      std::printf("%s\n", cli::tillTerminal(k).c_str());
+    return 0;
+  } else if (op == "pupils") {
+    behov(3);
+    for (const std::string &n : playerprune::elever(fil, t(2)))
+      std::printf("%s\n", cli::tillTerminal(n).c_str());
+    return 0;
+  } else if (op == "remove") {
+    behov(4);
+    s = playerprune::taBort(fil, t(2), t(3));
+  } else if (op == "rename") {
+    behov(5);
+    if (t(4).find_first_not_of(" \t") == std::string::npos) throw cli::Fel{"NEW is empty"};
+    s = playerprune::ersatt(fil, t(2), t(3), t(4));
+  } else if (op == "add") {
+    behov(4);
+    if (t(3).find_first_not_of(" \t") == std::string::npos) throw cli::Fel{"NAME is empty"};
+    s = playerprune::laggTill(fil, t(2), t(3));
+  } else {
+    throw cli::Fel{"unknown playerprune operation: " + op};
+  }
+  if (s.vagrad) throw cli::Fel{cli::tillTerminal(s.text)};
+  return 0;
+}
+
+cli::Kommando k{"playerprune",
+                "playerprune FILE classes | pupils CLASS | remove CLASS NAME | rename CLASS OLD "
+                "NEW | add CLASS NAME",
+                rensa};
+
+} // namespace

@@ -1,0 +1,32 @@
+// draxcli resultfix: replaces one stored game as "Bekräfta" of resultfix does.
+#include "cli/cli.h"
+
+#include "tools/resultfix/korrigering.h"
+
+#include <cstdio>
+
+namespace {
+
+int kommandot(const cli::Args &a) {
+  if (a.size() != 6)
+    throw cli::Fel{"usage: resultfix N OLDWHITE OLDBLACK NEWWHITE NEWBLACK RESULT"};
+  const int n = cli::heltal(a[0], "the tournament number");
+  const auto lista = resultfix::turneringslista(".");
+  resultfix::Begaran b;
+  if (n >= 1 && n <= int(lista.size()))
+    b.pos = n - 1, b.namn = lista[n - 1];
+  else
+    throw cli::Fel{"no tournament " + a[0]};
+  b.gammalVit = a[1], b.gammalSvart = a[2], b.nyVit = a[3], b.nySvart = a[4];
+  // The window completes a typed first character within a second.
+  b.resultat = cli::tillFil(a[5]);
+  b.resultat = resultfix::komplettering(b.resultat).value_or(b.resultat);
+  const resultfix::Utfall u = resultfix::korrigera(".", b);
+  std::fprintf(u.andrad ? stdout : stderr, "%s\n", cli::tillTerminal(u.status).c_str());
+  return u.andrad ? 0 : 2;
+}
+
+cli::Kommando kommando{"resultfix", "resultfix N OLDWHITE OLDBLACK NEWWHITE NEWBLACK RESULT",
+                       kommandot};
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "tools/playerprune/ui/tform1.h"
+#include "ui/kit/meddelare.h"
+#include "ui/kit/valjare.h"
+
+#include "guitest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QStringList poster(QListWidget *l) {
+  QStringList ut;
+  for (int i = 0; i < l->count(); ++i)
+    ut << l->item(i)->text();
+  return ut;
+}
+
+QListWidgetItem *post(QListWidget *l, const QString &text) {
+  auto hitta = l->findItems(text, Qt::MatchExactly);
+  return hitta.isEmpty() ? nullptr : hitta.first();
+}
+
+void dubbelklicka(QListWidget *l, const QString &text) {
+  QListWidgetItem *p = post(l, text);
+  QVERIFY2(p, qPrintable(text));
+  // A real double-click: the first click, then the second press as a double.
+  const QPoint mitt = l->visualItemRect(p).center();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, mitt);
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, mitt);
+}
+
+void klicka(QListWidget *l, const QString &text) {
+  QListWidgetItem *p = post(l, text);
+  QVERIFY2(p, qPrintable(text));
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(p).center());
+}
+
+} // namespace
+
+class PlayerpruneTest : public QObject {
+  Q_OBJECT
+private slots:
+  void removeCorrectAndAdd();
+};
+
+void PlayerpruneTest::removeCorrectAndAdd() {
+  WorkFolder wf;
+  spit("k.txt", "Zide Ek;4A\r\n\r\nBo Ek;4b\r\ncia Ek;4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n");
+  ui::SkriptadFilFragare filer;
+  ui::SkriptadMeddelare meddelare;
+  playerprune::TForm1 w(filer, meddelare);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QCOMPARE(w.windowTitle(),
+           QString("Plocka bort/Uppdatera/Lägg till spelare ur inläsningsfil till Kvadrion"));
+  auto *oppna = w.findChild<QPushButton *>("Button1");
+  auto *uppdatera = w.findChild<QPushButton *>("Button2");
+  auto *laggTill = w.findChild<QPushButton *>("Button3");
+  auto *klasser = w.findChild<QListWidget *>("ListBox1");
+  auto *elever = w.findChild<QListWidget *>("ListBox2");
+  auto *rattat = w.findChild<QLineEdit *>("Edit1");
+  auto *nytt = w.findChild<QLineEdit *>("Edit2");
+  QCOMPARE(oppna->text(), QString("Öppna"));
+  QCOMPARE(uppdatera->text(), QString("Uppdatera spelare"));
+  QCOMPARE(laggTill->text(), QString("Lägg till spelare"));
+  QVERIFY(!uppdatera->isEnabled());
+  QVERIFY(!laggTill->isEnabled());
+  QStringList etiketter;
+  for (QLabel *l : w.findChildren<QLabel *>())
+    etiketter << l->text();
+  for (const char *t :
+       {"Dubbelklicka fram spelarna i klassen", "Dubbelklicka de som inte ska vara med i",
+        "tävlingen (inläsningen)", "Öppna txt-fil med", "kvadrion-", "deltagarna."})
+    QVERIFY2(etiketter.contains(t), t);
+
+  QTest::mouseClick(oppna, Qt::LeftButton); // cancelled: nothing happens
+  QCOMPARE(filer.filter, QStringList{"txt-filer (*.txt)"});
+  QCOMPARE(klasser->count(), 0);
+
+  filer.svar.push_back(wf.path() + "/k.txt");
+  QTest::mouseClick(oppna, Qt::LeftButton);
+  QCOMPARE(poster(klasser), (QStringList{"4A", "4b"}));
+  dubbelklicka(klasser, "4A");
+  QCOMPARE(poster(elever), (QStringList{"Al Ek", "cia Ek", "Zide Ek"})); // case ignored
+  QVERIFY(laggTill->isEnabled());
+  QVERIFY(!uppdatera->isEnabled());
+
+  // "Uppdatera spelare" with an empty box changes nothing.
+  klicka(elever, "cia Ek");
+  QCOMPARE(rattat->text(), QString("cia Ek"));
+  QVERIFY(uppdatera->isEnabled());
+  rattat->clear();
+  QTest::mouseClick(uppdatera, Qt::LeftButton);
+  QCOMPARE(
+      slurp("k.txt"),
+      QByteArray("Zide Ek;4A\r\n\r\nBo Ek;4b\r\ncia Ek;4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
+
+  // A correction keeps the pupil's place in the class.
+  QTest::keyClicks(rattat, "Cia Eklund");
+  QTest::mouseClick(uppdatera, Qt::LeftButton);
+  QCOMPARE(
+      slurp("k.txt"),
+      QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
+  QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Zide Ek"}));
+  QVERIFY(rattat->text().isEmpty());
+  QVERIFY(!uppdatera->isEnabled());
+
+  // A semicolon in a typed name is refused with a message.
+  QTest::keyClicks(nytt, "Dan;4b");
+  QTest::mouseClick(laggTill, Qt::LeftButton);
+  QCOMPARE(meddelare.visade.size(), size_t(1));
+  QCOMPARE(meddelare.visade[0].text(),
+           QString("Namnet får inte innehålla semikolon, det skiljer namn och klass åt."));
+  QCOMPARE(
+      slurp("k.txt"),
+      QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
+
+  // A late entrant comes last in the class.
+  nytt->clear();
+  QTest::keyClicks(nytt, "Dan Ek");
+  QTest::mouseClick(laggTill, Qt::LeftButton);
+  QCOMPARE(slurp("k.txt"), QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl "
+                                      "Ek;4A\r\nDan Ek;  4A\r\nEva\x81 \xC5s;4b\r\n"));
+  QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Dan Ek", "Zide Ek"}));
+
+  // A double-click removes the pupil.
+  dubbelklicka(elever, "Zide Ek");
+  QCOMPARE(
+      slurp("k.txt"),
+      QByteArray("Bo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nDan Ek;  4A\r\nEva\x81 \xC5s;4b\r\n"));
+  QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Dan Ek"}));
+  QCOMPARE(slurp("templas"), slurp("k.txt"));
+
+  // A byte the screen cannot show still names its pupil in the file.
+  dubbelklicka(klasser, "4b");
+  QCOMPARE(poster(elever), (QStringList{"Bo Ek", QString("Eva") + QChar(0xFFFD) + " Ås"}));
+  dubbelklicka(elever, QString("Eva") + QChar(0xFFFD) + " Ås");
+  QCOMPARE(slurp("k.txt"),
+           QByteArray("Bo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nDan Ek;  4A\r\n"));
+}
+
+QTEST_MAIN(PlayerpruneTest)
+#include "playerprune_test.moc"

@@ -1,0 +1,135 @@
+#include "store/files.h"
+#include "tools/classconv/konvertera.h"
+
+#include "tempdir.h"
+
+#include <sstream>
+
+using namespace classconv;
+using store::spelarstructtva;
+
+namespace {
+spelarstructtva sp(int nr, std::string namn, std::string klass) {
+  return {nr, std::move(namn), std::move(klass), 0, 0, 0};
+}
+std::vector<spelarstructtva> poster(const std::string &bytes, bool trettiotva = true) {
+  return konvertera(bytes, trettiotva, "x.txt").poster;
+}
+} // namespace
+
+TEST(ClassconvLines, NamesAndClassesOfEachLine) {
+  struct Fall {
+    const char *namn;
+    std::string bytes;
+    std::vector<spelarstructtva> ut;
+  };
+  const std::string lang(35, 'x');
+  const Fall fall[] = {
+      {"blanks after the semicolon skipped", "Eva Ek;   4B\r\n", {sp(1, "Eva Ek", "4B")}},
+      {"trailing blanks and tabs trimmed on every line",
+       "Eva Ek ;4B \t\r\nBo;4B\r\n",
+       {sp(1, "Eva Ek", "4B"), sp(2, "Bo", "4B")}},
+      {"a second semicolon is left out of the class", "Eva;4;B\r\n", {sp(1, "Eva", "4B")}},
+      {"35 characters stored as 29", lang + ";4B\n", {sp(1, std::string(29, 'x'), "4B")}},
+      {"line without semicolon and blank lines skipped",
+       "Utan klass\r\n\r\n  \r\nBo;4B\r\n",
+       {sp(1, "Bo", "4B")}},
+      {"empty class skipped", "Bo;  \r\n", {}},
+      {"0xFF is a letter", "Bj\xF6rn \xFF;4\xC5\r\n", {sp(1, "Bj\xF6rn \xFF", "4\xC5")}},
+      {"one unterminated line is kept", "Bo;4B", {sp(1, "Bo", "4B")}},
+      {"an unterminated repeat of the last pupil is a pupil",
+       "Bo;4B\r\nBo;4B",
+       {sp(1, "Bo", "4B"), sp(2, "Bo", "4B")}},
+      {"a file ending with a line end gives no extra record",
+       "Bo;4B\r\nAl;4B\r\n",
+       {sp(1, "Bo", "4B"), sp(2, "Al", "4B")}},
+  };
+  for (const Fall &f : fall)
+    EXPECT_EQ(poster(f.bytes, false), f.ut) << f.namn;
+}
+
+TEST(ClassconvLines, TabsAndTheBye) {
+  // classconv32 drops tabs inside the texts, classconv keeps them.
+  EXPECT_EQ(poster("E\tva;\t4\tB\r\nBo;4B\r\n"),
+            (std::vector{sp(1, "Eva", "4B"), sp(2, "Bo", "4B")}));
+  EXPECT_EQ(poster("E\tva;\t4\tB\r\n", false), (std::vector{sp(1, "E\tva", "4\tB")}));
+
+  std::string sju;
+  for (int i = 1; i <= 7; ++i)
+    sju += "P" + std::to_string(i) + ";4A\r\n";
+  auto p = poster(sju);
+  ASSERT_EQ(p.size(), 8u);
+  EXPECT_EQ(p[6], sp(7, "P7", "4A"));
+  EXPECT_EQ(p[7], sp(8, "Frirond", "Frirond"));
+  EXPECT_EQ(poster(sju + "P8;4A").size(), 8u);
+  EXPECT_EQ(poster(sju, false).size(), 7u); // classconv adds no bye
+  EXPECT_TRUE(poster("\r\n  \r\n").empty());
+}
+
+TEST(ClassconvLines, APupilNamedFrirondIsSkippedWithAMessage) {
+  Konvertering k = konvertera("Frirond;4A\r\nBo;4A\r\n", true, "3.txt");
+  EXPECT_EQ(k.poster, (std::vector{sp(1, "Bo", "4A"), sp(2, "Frirond", "Frirond")}));
+  ASSERT_EQ(k.meddelanden.size(), 1u);
+  EXPECT_EQ(k.meddelanden[0],
+            "3.txt: raden \"Frirond;4A\" hoppas över, Frirond är frironden och ingen elev.");
+}
+
+class ClassconvMapp : public InTempDir {};
+
+TEST_F(ClassconvMapp, Classconv32WritesThePresentNumbersAndReportsTheMissing) {
+  for (int n = 1; n <= 16; ++n)
+    spit(std::to_string(n) + ".txt", "A;4A\r\nB;4B\r\nC;4C\r\n");
+  spit("5.T", std::string(76 * 3, 'x'));
+  std::ostringstream fel;
+  EXPECT_EQ(classconv32(false, fel), 0);
+  std::string medd = fel.str();
+  int antal = 0;
+  for (auto at = medd.find("Cannot open output file.\n"); at != std::string::npos;
+       at = medd.find("Cannot open output file.\n", at + 1))
+    ++antal;
+  EXPECT_EQ(antal, 16);
+  for (int n = 1; n <= 16; ++n) {
+    auto t = store::readRecords<spelarstructtva>(std::to_string(n) + ".T");
+    EXPECT_EQ(t, (std::vector{sp(1, "A", "4A"), sp(2, "B", "4B"), sp(3, "C", "4C"),
+                              sp(4, "Frirond", "Frirond")}));
+    EXPECT_EQ(slurp(std::to_string(n) + ".R"), "");
+    EXPECT_EQ(slurp(std::to_string(n) + ".U"), "");
+  }
+  EXPECT_FALSE(exists("17.T"));
+}
+
+TEST_F(ClassconvMapp, Classconv32NeverEmptiesATournamentInProgressUnlessForced) {
+  spit("1.txt", "A;4A\r\nB;4B\r\n");
+  spit("2.txt", "C;4A\r\nD;4B\r\n");
+  const std::string parti(20, '\1');
+  spit("2.R", parti);
+  spit("2.T", "gammal");
+  std::ostringstream fel;
+  EXPECT_EQ(classconv32(false, fel), 1);
+  EXPECT_NE(fel.str().find("Turnering 2 har redan partier"), std::string::npos);
+  EXPECT_EQ(slurp("2.R"), parti);
+  EXPECT_EQ(slurp("2.T"), "gammal");
+  EXPECT_EQ(store::readRecords<spelarstructtva>("1.T").size(), 2u);
+
+  spit("3.txt", "E;4A\r\n");
+  spit("3.U", std::string(76, '\0'));
+  std::ostringstream fel2;
+  EXPECT_EQ(classconv32(true, fel2), 0);
+  EXPECT_EQ(slurp("2.R"), "");
+  EXPECT_EQ(slurp("3.U"), "");
+  EXPECT_EQ(store::readRecords<spelarstructtva>("2.T")[0], sp(1, "C", "4A"));
+}
+
+TEST_F(ClassconvMapp, ClassconvNamesTheOutputAfterTheFileUsed) {
+  std::ostringstream fel;
+  EXPECT_EQ(classconv::classconv({}, fel), 0); // no argument: nothing to do
+  const std::string lang = "en_mycket_lang_gruppfil_for_klass_fyra_a";
+  spit(lang + ".txt", "Bo;4A\r\nAl;4A\r\nCi;4A");
+  EXPECT_EQ(classconv::classconv({lang}, fel), 0); // falls back to the name with ".txt"
+  EXPECT_EQ(store::readRecords<spelarstructtva>(lang + ".T"),
+            (std::vector{sp(1, "Bo", "4A"), sp(2, "Al", "4A"), sp(3, "Ci", "4A")}));
+  EXPECT_FALSE(exists(lang + ".R"));
+  EXPECT_THROW(classconv::classconv({"saknas"}, fel), store::FileError);
+  EXPECT_FALSE(exists("sak.T"));
+  EXPECT_FALSE(exists("saknas.T"));
+}

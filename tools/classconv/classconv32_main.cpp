@@ -1,0 +1,28 @@
+// classconv32: 1.txt ... 32.txt of the working folder into drax tournaments
+// 1 ... 32. "--force" also empties tournaments that already hold games.
+#include "store/files.h"
+#include "store/mapplas.h"
+#include "tools/classconv/konvertera.h"
+
+#include <cstring>
+#include <iostream>
+
+int main(int argc, char **argv) {
+  bool tvinga = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--force") == 0) {
+      tvinga = true;
+    } else {
+      std::cerr << "usage: classconv32 [--force]\n";
+      return 2;
+    }
+  }
+  try {
+    return classconv::classconv32(tvinga, std::cerr);
+  } catch (const store::FileError &) {
+    return store::reportFileError();
+  } catch (const store::MappUpptagen &) {
+    std::cerr << store::mappUpptagenText << '\n';
+    return 1;
+  }
+}

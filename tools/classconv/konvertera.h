@@ -1,0 +1,36 @@
+// Group files (standard input files) into drax player files. classconv32
+// turns 1.txt ... 32.txt of the working folder into the player, game and
+// withdrawal files of tournaments 1 ... 32; classconv turns one named file
+// into one player file.
+#pragma once
+
+#include "store/records.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace classconv {
+
+struct Konvertering {
+  std::vector<store::spelarstructtva> poster;
+  std::vector<std::string> meddelanden; // UTF-8, for the error stream
+};
+
+// The player records of one file's bytes, numbered from 1. `trettiotva` is
+// classconv32's reading: tabs inside the texts are dropped, and an odd field
+// gets the bye record last. `kalla` names the file in messages.
+Konvertering konvertera(const std::string &bytes, bool trettiotva, const std::string &kalla);
+
+// classconv32 in the working folder. A tournament whose n.R or n.U already
+// holds data is skipped with a message unless `tvinga`. Returns the exit
+// status: 0, or 1 when a tournament was skipped. Throws store::FileError on a
+// fatal file error and store::MappUpptagen when another program writes the
+// folder.
+int classconv32(bool tvinga, std::ostream &fel);
+
+// classconv FILE: converts FILE (or FILE.txt) into the player file named
+// after it. Returns the exit status; throws as classconv32 does.
+int classconv(const std::vector<std::string> &args, std::ostream &fel);
+
+} // namespace classconv

@@ -1,0 +1,141 @@
+#include "tools/groupsplit/grupper.h"
+
+#include "store/files.h"
+#include "store/text.h"
+#include "tools/common/inputfil.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace groupsplit {
+
+bool giltigtAntal(int N) { return N == 2 || N == 4 || N == 8 || N == 16 || N == 32; }
+
+std::string suffix(int N, int g) {
+  if (N == 32) return "_" + std::to_string(g + 1);
+  return std::string(1, static_cast<char>('a' + g));
+}
+
+namespace {
+
+// Groups of a 16-group division: position p (0..31) goes to group pos16[p].
+constexpr int pos16[32] = {0,  1,  2,  3,  4,  5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                           14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4,  3,  2,  1,  0,  15};
+
+const char *klartUtf8(int N) {
+  switch (N) {
+  case 2: return "Klart! Se de två Grupperna i Utforskaren. Tips! Sortering \"Senast ändrad\"";
+  case 4: return "Klart! Se de fyra Grupperna i Utforskaren. Tips! Sortering \"Senast ändrad\"";
+  case 8: return "Klart! Se de åtta Grupperna i Utforskaren. Tips! Sortering \"Senast ändrad\"";
+  case 16: return "Klart! Se de sexton Grupperna i Utforskaren. Tips! Sortering \"Senast ändrad\"";
+  default: return "Klart! Se de 32 Grupperna i Utforskaren. Tips! Sortering \"Senast ändrad\"";
+  }
+}
+
+std::string klartText(int N) { return store::toCp1252(klartUtf8(N)); }
+
+// The same file under two names?
+bool sammaFil(const std::string &a, const std::string &b) {
+  std::error_code fel, felA, felB;
+  if (std::filesystem::equivalent(a, b, fel)) return true;
+  auto ka = std::filesystem::weakly_canonical(a, felA);
+  auto kb = std::filesystem::weakly_canonical(b, felB);
+  return !felA && !felB && ka == kb;
+}
+
+} // namespace
+
+int grupp(int N, int j, int p, int n) {
+  const double P = p, n_ = n;
+  switch (N) {
+  case 2: return 2 * p < n ? 0 : 1;
+  case 4: return 4 * p < n ? 0 : 2 * p < n ? 1 : 4 * p < 3 * n ? 2 : 3;
+  case 8:
+    if (P + 0.3 < n_ / 2) {
+      if (P + 0.35 < n_ / 4) return P + 0.4 < n_ / 8 ? 0 : 1;
+      return P + 0.4 < 3 * n_ / 8 ? 2 : 3;
+    }
+    if (P + 0.35 < 3 * n_ / 4) return P + 0.4 < 5 * n_ / 8 ? 4 : 5;
+    return P + 0.45 < 7 * n_ / 8 ? 6 : 7;
+  case 16: return p < 32 ? pos16[p] : -1;
+  case 32:
+    if (p <= 6) return 2 * p + (j + p) % 2;
+    if (p <= 24) return p + 7;
+    if (p <= 29) return 55 - p;
+    if (p == 30) return 31;
+    return -1;
+  default: return -1;
+  }
+}
+
+Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera) {
+  if (!giltigtAntal(N)) return {true, "V\xE4lj antalet Grupper tack", 0};
+  const std::vector<std::string> rader = verktyg::lasRader(inPath).rader;
+
+  // Class blocks: for each participant line its block, position and block size.
+  struct Plats {
+    std::size_t rad;
+    int block, p;
+  };
+  std::vector<Plats> platser;
+  std::vector<int> storlek;
+  std::optional<std::string> forraKlass, utanSemikolon;
+  for (std::size_t i = 0; i < rader.size(); ++i) {
+    const std::string &r = rader[i];
+    if (!verktyg::arDeltagarrad(r)) continue;
+    auto nyckel = verktyg::klassnyckel(r);
+    if (!nyckel) utanSemikolon = r;
+    std::string k = nyckel.value_or("");
+    if (!forraKlass || k != *forraKlass) storlek.push_back(0);
+    forraKlass = k;
+    platser.push_back({i, static_cast<int>(storlek.size()) - 1, storlek.back()++});
+  }
+  if (utanSemikolon)
+    return {true,
+            store::toCp1252("Du glömde nog semicolon för: ") + *utanSemikolon +
+                store::toCp1252(" gör om!"),
+            0};
+
+  const std::string bas = verktyg::utanTxt(inPath);
+  const std::string mapp = verktyg::mappAv(inPath);
+  std::vector<std::string> gruppfiler, kopior;
+  for (int g = 0; g < N; ++g) {
+    gruppfiler.push_back(bas + suffix(N, g) + ".txt");
+    if (N == 32 && generera) kopior.push_back(mapp + "/" + std::to_string(g + 1) + ".txt");
+  }
+  // Writing a file that is also the input would feed later groups a group.
+  for (const auto *lista : {&gruppfiler, &kopior})
+    for (const std::string &f : *lista)
+      if (sammaFil(f, inPath))
+        return {
+            true,
+            "Textfilen " + store::toCp1252(verktyg::filnamnAv(inPath)) +
+                store::toCp1252(" skulle skrivas över av en Grupp, byt namn på den och gör om!"),
+            0};
+
+  std::vector<std::vector<std::string>> grupper(N);
+  int utanGrupp = 0;
+  for (const Plats &pl : platser) {
+    int g = grupp(N, pl.block, pl.p, storlek[pl.block]);
+    if (g < 0)
+      ++utanGrupp;
+    else
+      grupper[g].push_back(rader[pl.rad]);
+  }
+  for (int g = 0; g < N; ++g) {
+    verktyg::skrivRader(gruppfiler[g], grupper[g]);
+    if (!kopior.empty()) verktyg::skrivRader(kopior[g], grupper[g]);
+  }
+
+  Utfall u;
+  u.utanGrupp = utanGrupp;
+  if (platser.empty()) return u;
+  u.text = klartText(N);
+  if (utanGrupp > 0)
+    *u.text += store::toCp1252(" OBS! " + std::to_string(utanGrupp) +
+                               " deltagare fick ingen Grupp (högst " +
+                               std::to_string(N == 16 ? 32 : 31) + " per klass).");
+  return u;
+}
+
+} // namespace groupsplit

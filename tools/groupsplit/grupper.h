@@ -1,0 +1,33 @@
+// Spreading the pupils of every class over 2, 4, 8, 16 or 32 group files.
+// The input is read and checked once; then every group file (and, for 32
+// groups with "Generera", the numbered copies 1.txt ... 32.txt beside the
+// input) is written whole.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace groupsplit {
+
+// Is N one of 2, 4, 8, 16, 32?
+bool giltigtAntal(int N);
+
+// The suffix of group g (0-based) among N: "a".."p", or "_1".."_32".
+std::string suffix(int N, int g);
+
+// The group (0-based) of the line at position p (0-based) of a class block of
+// n lines, the j-th block of the file (0-based); -1 for no group.
+int grupp(int N, int j, int p, int n);
+
+struct Utfall {
+  bool vagrad = false;             // the input was refused; nothing written
+  std::optional<std::string> text; // the caption; nothing when it stays as it was
+  int utanGrupp = 0;               // participant lines that went to no group
+};
+
+// Divides the file at `inPath` into N groups; with `generera` and N = 32 the
+// numbered copies go into the input's folder. Throws store::FileError when a
+// file cannot be read or written.
+Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera);
+
+} // namespace groupsplit

@@ -1,0 +1,11 @@
+// pregroupsplit: the group division window.
+#include "tools/groupsplit/ui/tform1.h"
+#include "ui/kit/valjare.h"
+
+int main(int argc, char **argv) {
+  ui::VerktygApp app(argc, argv);
+  ui::QtFilFragare filer;
+  groupsplit::TForm1 w(filer, true);
+  w.show();
+  return app.exec();
+}

@@ -1,0 +1,41 @@
+// resultcopy's window: the working folder, the target drive, the offset
+// and "Kopiera!!".
+#pragma once
+
+#include "ui/kit/meddelare.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class EnhetVal;
+class MappVal;
+} // namespace ui
+
+namespace resultcopy {
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+public:
+  explicit TForm1(ui::Meddelare &m, QWidget *parent = nullptr);
+
+  // The target folder, as choosing a drive in DriveComboBox1 does.
+  void DriveComboBox1Change(const QString &mal);
+  // The working folder, as choosing it in the folder list does.
+  void DirectoryListBox1Change(const QString &mapp);
+  void Button1Click();
+
+private:
+  ui::Meddelare &m_;
+  QString mal_;
+  ui::EnhetVal *DriveComboBox1, *DriveComboBox2;
+  ui::MappVal *arbete_;
+  QLabel *Label5, *Label6, *Label7;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QPushButton *Button1;
+};
+
+} // namespace resultcopy

@@ -1,0 +1,134 @@
+#include "tools/scanentry/ui/tform1.h"
+
+#include "store/mapplas.h"
+#include "store/text.h"
+#include "ui/kit/text.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace scanentry {
+
+TForm1::TForm1(ui::FilFragare &filer, ui::Meddelare &m, QWidget *parent)
+    : QWidget(parent), OpenDialog1(filer), m_(m) {
+  setObjectName("TForm1");
+  setWindowTitle(ui::qs(rubriktext({})));
+
+  Button1 = new QPushButton(QString::fromUtf8("Välj inscannad fil i txtformat"), this);
+  Button1->setObjectName("Button1");
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName("ListBox1");
+  ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName("Edit1");
+  Button2 = new QPushButton(QString::fromUtf8("Ändra"), this);
+  Button2->setObjectName("Button2");
+  Button3 = new QPushButton("Spara resultat in i DRAX", this);
+  Button3->setObjectName("Button3");
+
+  auto etiketter = [this](const char *const *rader, int n) {
+    QStringList l;
+    for (int k = 0; k < n; ++k)
+      l << QString::fromUtf8(rader[k]);
+    return new QLabel(l.join('\n'), this);
+  };
+  static const char *const andra[] = {"Vill du ändra/lägga till ett", "resultat, klicka i listan",
+                                      "och skriv in det nya i rutan.",
+                                      "Precis som i DRAX finns:", "1, 0, R (r), w, W och d."};
+  static const char *const input[] = {"Input är ifyllda rondlistor ifrån DRAX",
+                                      "där startnummer är förvalda.",
+                                      "Tävlingen måste heta något",
+                                      "som slutar med mellanslag och sedan",
+                                      "numret på gruppen, samt att inga",
+                                      "andra siffror får förekomma i tävlings-",
+                                      "namnet. Numret ska vara samma som",
+                                      "filnamnet i  DRAX.",
+                                      "T.ex \"Kvadrion Grupp 28\"."};
+
+  auto *hoger = new QVBoxLayout;
+  hoger->addWidget(Button1);
+  hoger->addWidget(etiketter(input, 9));
+  hoger->addSpacing(20);
+  hoger->addWidget(etiketter(andra, 5));
+  hoger->addWidget(Edit1);
+  hoger->addWidget(Button2);
+  hoger->addStretch();
+  hoger->addWidget(Button3);
+  auto *g = new QGridLayout(this);
+  g->addWidget(ListBox1, 0, 0);
+  g->addLayout(hoger, 0, 1);
+  g->setColumnStretch(0, 1);
+
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+}
+
+std::string TForm1::mapp() const { return QFileInfo(fil_).absolutePath().toStdString(); }
+
+void TForm1::Button1Click() {
+  const auto f = OpenDialog1.oppna(this, "Textfil (*.txt)");
+  if (!f) return; // cancelled: the loaded list stays
+  las(*f);
+}
+
+void TForm1::las(const QString &sokvag) {
+  fil_ = sokvag;
+  in_ = lasFil(sokvag.toStdString());
+  setWindowTitle(ui::qs(rubriktext(in_)));
+  fyll();
+}
+
+void TForm1::fyll() {
+  const int vald = ListBox1->currentRow();
+  ListBox1->clear();
+  for (const std::string &r : in_.rader)
+    ListBox1->addItem(ui::qs(r));
+  if (vald >= 0 && vald < ListBox1->count()) ListBox1->setCurrentRow(vald);
+}
+
+void TForm1::Edit1Change() {
+  const auto text = visningstext(ui::cp(Edit1->text()));
+  if (text && ui::qs(*text) != Edit1->text()) Edit1->setText(ui::qs(*text));
+}
+
+void TForm1::Button2Click() {
+  const int rad = ListBox1->currentRow();
+  if (rad < 0 || Edit1->text().isEmpty() || fil_.isEmpty()) return;
+  const auto grupp = lasGrupp(mapp(), in_.r.grupp);
+  in_ = andra(fil_.toStdString(), in_, static_cast<std::size_t>(rad), ui::cp(Edit1->text()),
+              grupp ? &*grupp : nullptr);
+  fyll();
+}
+
+void TForm1::Button3Click() {
+  auto visa = [this](const std::string &text, QStringList knappar = {"&OK"}) {
+    ui::Meddelande md;
+    md.rader = ui::qs(text).split('\n');
+    md.knappar = knappar;
+    return m_.visa(md);
+  };
+  try {
+    const Plan p = planera(mapp(), in_.r, in_.rader);
+    if (!p.vagran.empty()) {
+      visa(p.vagran);
+      return;
+    }
+    if (p.skrivOver && visa(p.fraga, {"OK", "Cancel"}) != 0) return;
+    for (const std::string &o : p.olasta)
+      visa(o);
+    const std::string fel = utfor(mapp(), in_.r, p);
+    if (!fel.empty()) visa(fel);
+  } catch (const store::MappUpptagen &) {
+    visa(store::toCp1252(store::mappUpptagenText));
+  }
+}
+
+} // namespace scanentry
