@@ -34,7 +34,8 @@ int andra(const std::function<int()> &kommando) {
               upptagenStatus};
   store::Andring andring;
   int status = kommando();
-  if (status == 0) andring.genomfor();
+  // Refused input writes nothing; a question (3 and up) keeps what was done.
+  if (status != 2) andring.genomfor();
   return status;
 }
 

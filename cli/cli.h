@@ -10,7 +10,7 @@
 //
 // A command that changes the folder (the default) holds the folder lock for
 // its whole run and writes inside one store::Andring: everything it wrote
-// counts when it returns 0, nothing when it returns anything else or throws.
+// counts when it returns, nothing when it refuses its input (2) or throws.
 #pragma once
 
 #include <functional>

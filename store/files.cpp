@@ -189,6 +189,11 @@ void ensure(const std::string &path) {
   if (fd >= 0) ::close(fd);
 }
 
+bool finns(const std::string &path) {
+  if (detail::staged(path)) return true;
+  return detail::lasFil(path).has_value();
+}
+
 std::string readAll(const std::string &path) {
   if (auto s = detail::staged(path)) return *s;
   return detail::lasFil(path).value_or(std::string());

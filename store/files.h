@@ -68,6 +68,10 @@ std::string filnamn(int n, char ext);
 // Opens `path` for append and closes it: an absent file becomes empty.
 void ensure(const std::string &path);
 
+// Whether the file exists, as this program sees it (a change being made
+// counts). Anything but a regular file throws SkadadFil.
+bool finns(const std::string &path);
+
 // The whole file, or "" when absent (without creating it).
 std::string readAll(const std::string &path);
 
