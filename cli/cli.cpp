@@ -1,6 +1,8 @@
 // The draxcli command registry and the helpers every command shares.
 #include "cli/cli.h"
 
+#include "store/andring.h"
+#include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/text.h"
@@ -16,26 +18,70 @@ std::map<std::string, Post> &register_() {
   return r;
 }
 
-Kommando::Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor) {
-  register_()[std::move(namn)] = {std::move(anvandning), std::move(kor)};
+Kommando::Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor,
+                   bool andrar) {
+  register_()[std::move(namn)] = {std::move(anvandning), std::move(kor), andrar};
 }
 
-int kor(const std::function<int()> &kommando) {
+namespace {
+
+int andra(const std::function<int()> &kommando) {
+  store::Skrivlas las;
+  // drax keeps "STANGT" at "1" while one of its command chains runs here.
+  if (store::readAll(store::fil::STANGT).substr(0, 1) == "1")
+    throw Fel{tillTerminal("drax k\xF6r just nu ett kommando i den h\xE4r mappen. "
+                           "F\xF6rs\xF6k igen n\xE4r det \xE4r avslutat."),
+              upptagenStatus};
+  store::Andring andring;
+  int status = kommando();
+  // Refused input writes nothing; a question (3 and up) keeps what was done.
+  if (status != 2) andring.genomfor();
+  return status;
+}
+
+} // namespace
+
+int kor(const std::function<int()> &kommando, bool andrar) {
   try {
+    if (andrar) return andra(kommando);
+    store::oppnaForLasning();
     return kommando();
   } catch (const Fel &f) {
     std::fprintf(stderr, "draxcli: %s\n", f.text.c_str());
     return f.status;
-  } catch (const store::FileError &) {
-    return store::reportFileError();
   } catch (const store::MappUpptagen &) {
     std::fprintf(stderr, "draxcli: %s\n", store::mappUpptagenText);
-    return 2;
+    return upptagenStatus;
+  } catch (const store::SkadadFil &e) {
+    std::fprintf(stderr, "draxcli: %s\n", e.meddelande().c_str());
+    return skadadStatus;
+  } catch (const store::FileError &) {
+    return store::reportFileError();
   }
 }
 
 std::string tillFil(const std::string &utf8) { return store::toCp1252(utf8); }
 std::string tillTerminal(const std::string &cp1252) { return store::fromCp1252(cp1252); }
+
+int huvud(int argc, char **argv) {
+  auto &reg = register_();
+  auto usage = [&] {
+    std::fputs("usage: draxcli COMMAND ...\ncommands:\n", stderr);
+    for (const auto &[namn, post] : reg)
+      std::fprintf(stderr, "  draxcli %s\n", post.anvandning.c_str());
+  };
+  if (argc < 2) {
+    usage();
+    return 2;
+  }
+  auto it = reg.find(argv[1]);
+  if (it == reg.end()) {
+    std::fprintf(stderr, "draxcli: unknown command: %s\n", argv[1]);
+    usage();
+    return 2;
+  }
+  return kor([&] { return it->second.kor(Args(argv + 2, argv + argc)); }, it->second.andrar);
+}
 
 int heltal(const std::string &s, const std::string &vad) {
   int v = 0;

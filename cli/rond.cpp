@@ -9,6 +9,7 @@
 #include "standings/stallning.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/kontroll.h"
 #include "store/text.h"
 
 #include <cmath>
@@ -48,6 +49,7 @@ Vald valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
   v.turnnr = cli::heltal(a[0], "tournament number");
   auto t = store::turnering(v.turnnr);
   if (!t) throw cli::Fel{"no tournament " + a[0]};
+  store::kontrolleraTurnering(v.turnnr);
   v.t = *t;
   v.spelare = store::readRecords<store::spelarstructtva>(store::filnamn(v.turnnr, 'T'));
   return v;
@@ -85,6 +87,12 @@ int resultat(const cli::Args &a) {
     for (int b = 1; b <= r.antalbord(); ++b) {
       std::string text = cli::tillFil(a[static_cast<std::size_t>(b)]);
       if (text == "-") text.clear();
+      // Free scores fill no bye board by themselves; "-" gives the bye the
+      // loss it gets in every other point system.
+      if (r.valfritt() && b == r.frirondbord && text.empty())
+        text = r.frirondfarg == 1 ? "0-1" : "1-0";
+      if (r.valfritt() && !text.empty() && !results::arPoangpar(text))
+        return meddela(results::ofullstandigtMeddelande, 2);
       r.spara(b, r.normalisera(b, text));
     }
     if (r.klar() == results::Klarutfall::skrivet) return 0;
@@ -138,7 +146,7 @@ int tillbaka(const cli::Args &a) {
 cli::Kommando k1{"pair", "pair N", para};
 cli::Kommando k2{"results", "results N R1 R2 ...", resultat};
 cli::Kommando k3{"standings", "standings N [--prizes | --elo | --groups | --category TEXT]",
-                 stallning};
+                 stallning, false};
 cli::Kommando k4{"takeback", "takeback N", tillbaka};
 
 } // namespace
