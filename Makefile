@@ -8,7 +8,10 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 CHECK := build/check
 
-.PHONY: run test deps build build-check bench format clean package
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test deps build build-check bench fuzz format clean package
 
 deps:
 	./scripts/install-deps.sh
@@ -36,6 +39,21 @@ package: build
 
 bench: build
 	for b in $(RELEASE)/bench/*_bench; do $$b; done
+
+# libFuzzer needs clang. The targets work in a folder of their own, so every
+# path handed to them is absolute. Each target runs FUZZ_SECONDS on a copy of its saved
+# corpus; inputs that find something new stay in build/fuzz/corpus-<target>
+# (copy the useful ones to tests/fuzz/corpus/<target> so make test replays them).
+fuzz:
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ (apt-get install clang)"; exit 1; }
+	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DDRAX_FUZZ=ON
+	cmake --build $(FUZZ) -j $(JOBS) --target poster_fuzz turnering_fuzz
+	for t in poster turnering; do \
+	  mkdir -p $(FUZZ)/corpus-$$t && cp -n tests/fuzz/corpus/$$t/* $(FUZZ)/corpus-$$t/; \
+	  $(FUZZ)/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+	    -artifact_prefix=$(CURDIR)/$(FUZZ)/ $(CURDIR)/$(FUZZ)/corpus-$$t || exit 1; \
+	done
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

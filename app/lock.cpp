@@ -1,13 +1,58 @@
 #include "app/lock.h"
 
+#include "store/andring.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
 namespace app {
 
+namespace {
+
+struct Kedja {
+  std::unique_ptr<store::Skrivlas> las;
+  std::unique_ptr<store::Andring> andring;
+};
+
+std::unique_ptr<Kedja> &kedja() {
+  static std::unique_ptr<Kedja> k;
+  return k;
+}
+
+} // namespace
+
 int fonsterhant() { return store::readFlag(store::fil::STANGT, 1) == "1" ? 1 : 0; }
-void fonsterstang() { store::writeFlag(store::fil::STANGT, "1"); }
-void fonsteroppna() { store::writeFlag(store::fil::STANGT, "0"); }
+
+void fonsterstang() {
+  if (!kedja()) {
+    auto las = std::make_unique<store::Skrivlas>();
+    // On disk at once, so that draxcli sees the chain.
+    store::writeFlag(store::fil::STANGT, "1");
+    kedja().reset(new Kedja{std::move(las), std::make_unique<store::Andring>()});
+  }
+  store::writeFlag(store::fil::STANGT, "1");
+}
+
+void fonsteroppna() {
+  store::writeFlag(store::fil::STANGT, "0");
+  auto k = std::move(kedja());
+  if (!k) return;
+  try {
+    k->andring->genomfor();
+  } catch (const store::FileError &e) {
+    // Often called from a dialog's destructor, where nothing may be thrown.
+    k.reset();
+    if (auto *s = dynamic_cast<const store::SkadadFil *>(&e))
+      std::fprintf(stderr, "%s\n", s->meddelande().c_str());
+    std::exit(store::reportFileError());
+  }
+}
+
+bool kedjaPagar() { return kedja() != nullptr; }
+
 void skrivFontstorlek(bool storre) { store::writeFlag(store::fil::FONTS, storre ? "0" : "1"); }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/kontroll.h"
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ Valjlistor laslistbox(int vilkpaint) {
 void valjturnering(Session &s, int position, int rondposition) {
   const int kod = s.vilkpaint;
   s.turnnr = position + 1;
+  store::kontrolleraTurnering(s.turnnr);
   s.fnamnglob = std::to_string(s.turnnr);
   if (kod == 8) s.fnamnglob += ".R";
   if (kod != 1 && kod != 2 && kod != 3 && kod != 5 && kod != 8) {

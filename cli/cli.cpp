@@ -1,6 +1,8 @@
 // The draxcli command registry and the helpers every command shares.
 #include "cli/cli.h"
 
+#include "store/andring.h"
+#include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/text.h"
@@ -8,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace cli {
 
@@ -16,21 +19,45 @@ std::map<std::string, Post> &register_() {
   return r;
 }
 
-Kommando::Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor) {
-  register_()[std::move(namn)] = {std::move(anvandning), std::move(kor)};
+Kommando::Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor,
+                   bool andrar) {
+  register_()[std::move(namn)] = {std::move(anvandning), std::move(kor), andrar};
 }
 
-int kor(const std::function<int()> &kommando) {
+namespace {
+
+int andra(const std::function<int()> &kommando) {
+  store::Skrivlas las;
+  // drax keeps "STANGT" at "1" while one of its command chains runs here.
+  if (store::readAll(store::fil::STANGT).substr(0, 1) == "1")
+    throw Fel{tillTerminal("drax k\xF6r just nu ett kommando i den h\xE4r mappen. "
+                           "F\xF6rs\xF6k igen n\xE4r det \xE4r avslutat."),
+              upptagenStatus};
+  store::Andring andring;
+  int status = kommando();
+  // Refused input writes nothing; a question (3 and up) keeps what was done.
+  if (status != 2) andring.genomfor();
+  return status;
+}
+
+} // namespace
+
+int kor(const std::function<int()> &kommando, bool andrar) {
   try {
+    if (andrar) return andra(kommando);
+    store::oppnaForLasning();
     return kommando();
   } catch (const Fel &f) {
     std::fprintf(stderr, "draxcli: %s\n", f.text.c_str());
     return f.status;
-  } catch (const store::FileError &) {
-    return store::reportFileError();
   } catch (const store::MappUpptagen &) {
     std::fprintf(stderr, "draxcli: %s\n", store::mappUpptagenText);
-    return 2;
+    return upptagenStatus;
+  } catch (const store::SkadadFil &e) {
+    std::fprintf(stderr, "draxcli: %s\n", e.meddelande().c_str());
+    return skadadStatus;
+  } catch (const store::FileError &) {
+    return store::reportFileError();
   }
 }
 
@@ -45,6 +72,28 @@ std::string tillFilVarna(const std::string &utf8) {
                  "draxcli: warning: \"%s\" becomes \"%s\" (the files hold no such letter)\n",
                  utf8.c_str(), tillTerminal(ut).c_str());
   return ut;
+}
+
+int huvud(int argc, char **argv) {
+  auto &reg = register_();
+  const std::string forst = argc >= 2 ? argv[1] : "";
+  if (forst == "--help" || forst == "-h" || forst == "help") {
+    std::fputs("usage: draxcli COMMAND ...\ncommands:\n", stdout);
+    for (const auto &[namn, post] : reg)
+      std::printf("  draxcli %s\n", post.anvandning.c_str());
+    return 0;
+  }
+  // Every error is one line; the list of commands is one --help away.
+  if (argc < 2) {
+    std::fputs("draxcli: no command given (draxcli --help lists them)\n", stderr);
+    return 2;
+  }
+  auto it = reg.find(forst);
+  if (it == reg.end()) {
+    std::fprintf(stderr, "draxcli: unknown command: %s (draxcli --help lists them)\n", argv[1]);
+    return 2;
+  }
+  return kor([&] { return it->second.kor(Args(argv + 2, argv + argc)); }, it->second.andrar);
 }
 
 int heltal(const std::string &s, const std::string &vad) {

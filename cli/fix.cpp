@@ -5,6 +5,7 @@
 #include "results/avbryt.h"
 #include "results/resultat.h"
 #include "store/catalogue.h"
+#include "store/kontroll.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ int fix(const cli::Args &a) {
   if (a.size() != 4) throw cli::Fel{"usage: fix N ROUND WHITE RESULT"};
   int n = cli::heltal(a[0], "the tournament number");
   if (!store::turnering(n)) throw cli::Fel{"no tournament number " + a[0]};
+  store::kontrolleraTurnering(n);
   int rond = cli::heltal(a[1], "the round");
   int vit = cli::heltal(a[2], "White's start number");
   std::string resultat = cli::tillFil(a[3]);
@@ -29,7 +31,7 @@ int fix(const cli::Args &a) {
     std::string text = resultat;
     for (char &c : text)
       if (c == ',') c = '.';
-    if (text.size() > 9 || !results::testavvalfrittresultat(text, v, s))
+    if (!results::arPoangpar(text) || !results::testavvalfrittresultat(text, v, s))
       throw cli::Fel{"not a score such as 3.5-2.5: " + a[3]};
   } else {
     // The same reading of a token as draxcli results; the correction takes

@@ -11,11 +11,10 @@ namespace {
 int lista(const cli::Args &a) {
   if (!a.empty()) throw cli::Fel{"list takes no arguments"};
   // Read without creating anything: listing a folder leaves it as it was.
-  std::string turn = store::readAll(store::fil::TURN);
+  auto turn = store::decodeRecords<store::turneringsstruct>(store::fil::TURN,
+                                                            store::readAll(store::fil::TURN));
   int k = 0;
-  for (std::size_t at = 0; at + store::turneringsstruct::bytes <= turn.size();
-       at += store::turneringsstruct::bytes) {
-    auto t = store::decode<store::turneringsstruct>(turn.data() + at);
+  for (const auto &t : turn) {
     ++k;
     const char *system = "monrad";
     if (t.system == 1) system = store::schweizervariant(k) == 1 ? "swiss" : "nordic";
@@ -24,6 +23,6 @@ int lista(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando kommando{"list", "list", lista};
+cli::Kommando kommando{"list", "list", lista, false};
 
 } // namespace

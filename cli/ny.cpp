@@ -32,7 +32,7 @@ int ny(const cli::Args &a) {
   std::optional<int> ronder;
   std::optional<std::string> system;
   int poang = 1;
-  bool progressiv = false, klubb = false, ranking = false, slumpa = false;
+  bool progressiv = false, klubb = false, ranking = false, slumpa = false, tom = false;
 
   for (std::size_t i = 0; i < a.size(); ++i) {
     std::string arg = a[i];
@@ -76,6 +76,9 @@ int ny(const cli::Args &a) {
     } else if (arg == "--shuffle") {
       ingetVarde();
       slumpa = true;
+    } else if (arg == "--empty") {
+      ingetVarde();
+      tom = true;
     } else if (arg.rfind("--", 0) == 0) {
       throw cli::Fel{"unknown option: " + arg};
     } else if (namn) {
@@ -114,6 +117,8 @@ int ny(const cli::Args &a) {
     if (rad.empty()) continue;
     ++nr;
     std::string var = "line " + std::to_string(nr) + ": ";
+    for (unsigned char c : rad)
+      if (c < 0x20 || c == 0x7F) throw cli::Fel{var + "a control character (TAB, NUL ...) in it"};
     if (nr > players::hogstaRutnummer)
       throw cli::Fel{"more than " + std::to_string(players::hogstaRutnummer) + " players"};
     auto delar = dela(cli::tillFilVarna(rad));
@@ -129,6 +134,10 @@ int ny(const cli::Args &a) {
         kat == 3 ? prov.gorlistad(delar[0], nummer, klubbtext, rankingtext)
                  : prov.gorlistab(delar[0], nummer, kat == 1 ? klubbtext : rankingtext));
   }
+  // A tournament without players is a mistake, unless asked for: the class
+  // tools fill such tournaments later.
+  if (prov.slista.empty() && !tom)
+    throw cli::Fel{"no players on standard input (--empty for none)"};
   if (val.systemc == 1 && prov.utanrank() > 3) throw cli::Fel{players::fyllRanking};
 
   app::korNyTurnering(val);
@@ -145,7 +154,7 @@ int ny(const cli::Args &a) {
 cli::Kommando kommando{
     "new",
     "new NAME --rounds R --system monrad|nordic|swiss [--points 1|2|3|4] [--progressive] "
-    "[--club] [--ranking] [--shuffle] < players",
+    "[--club] [--ranking] [--shuffle] [--empty] < players",
     ny};
 
 } // namespace

@@ -46,9 +46,10 @@ cli::Kommando k1{"report",
                  "report N participants|pairing|results ROUND|standings [--prizes|--elo]|final|"
                  "groups|category TEXT",
                  rapport};
+// draxcli-pdf takes the folder itself: a lock held here would end at exec.
 cli::Kommando k2{"pdf",
                  "pdf N participants|pairing|results ROUND|standings [--prizes|--elo]|final|groups|"
                  "category TEXT [--start-numbers] FILE",
-                 pdf};
+                 pdf, false};
 
 } // namespace

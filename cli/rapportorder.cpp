@@ -7,6 +7,7 @@
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/kontroll.h"
 
 #include <cstdio>
 
@@ -80,6 +81,7 @@ std::string kategoritext(int turnnr, const std::string &text) {
 int forbered(const Bestallning &b, reports::Forberedd &ut) {
   auto t = store::turnering(b.turnnr);
   if (!t) throw Fel{"no tournament " + std::to_string(b.turnnr)};
+  store::kontrolleraTurnering(b.turnnr);
   auto spelare = store::readRecords<store::spelarstructtva>(store::filnamn(b.turnnr, 'T'));
   if (b.slag == "participants") {
     ut = reports::deltagarlista(b.turnnr, t->tnamn, std::move(spelare));

@@ -9,6 +9,7 @@
 #include "standings/stallning.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/kontroll.h"
 #include "store/text.h"
 
 #include <cmath>
@@ -48,6 +49,7 @@ Vald valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
   v.turnnr = cli::heltal(a[0], "tournament number");
   auto t = store::turnering(v.turnnr);
   if (!t) throw cli::Fel{"no tournament " + a[0]};
+  store::kontrolleraTurnering(v.turnnr);
   v.t = *t;
   v.spelare = store::readRecords<store::spelarstructtva>(store::filnamn(v.turnnr, 'T'));
   return v;
@@ -103,9 +105,14 @@ int resultat(const cli::Args &args) {
   for (int b = 1; b <= r.antalbord(); ++b) {
     const std::string &typat = a[static_cast<std::size_t>(b)];
     std::string text = cli::tillFil(typat);
-    if (text == "-") {
-      text.clear();
-    } else if (!r.valfritt()) {
+    if (text == "-") text.clear();
+    if (r.valfritt()) {
+      // Free scores fill no bye board by themselves; "-" gives the bye the
+      // loss it gets in every other point system.
+      if (b == r.frirondbord && text.empty()) text = r.frirondfarg == 1 ? "0-1" : "1-0";
+      if (!text.empty() && !results::arPoangpar(text))
+        throw cli::Fel{"board " + std::to_string(b) + ": not a score such as 3.5-2.5: " + typat};
+    } else if (!text.empty()) {
       // One reading of a token for results and fix alike.
       const int kod = results::tolkaResultat(text);
       if (kod == 0)
@@ -168,7 +175,7 @@ int tillbaka(const cli::Args &a) {
 cli::Kommando k1{"pair", "pair N", para};
 cli::Kommando k2{"results", "results N R1 R2 ... [--round R]", resultat};
 cli::Kommando k3{"standings", "standings N [--prizes | --elo | --groups | --category TEXT]",
-                 stallning};
+                 stallning, false};
 cli::Kommando k4{"takeback", "takeback N", tillbaka};
 
 } // namespace

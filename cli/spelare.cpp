@@ -5,6 +5,7 @@
 #include "players/sena.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/kontroll.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,7 @@ int turnering(const cli::Args &a) {
   if (a.empty()) throw cli::Fel{"the tournament number is missing"};
   int n = cli::heltal(a[0], "the tournament number");
   if (!store::turnering(n)) throw cli::Fel{"no tournament number " + a[0]};
+  store::kontrolleraTurnering(n);
   return n;
 }
 
@@ -44,6 +46,9 @@ int join(const cli::Args &a) {
                    [](char c) { return (c >= '0' && c <= '9') || c == ' '; }) ||
       ranking.size() > 9)
     throw cli::Fel{"--ranking must be a number of at most 9 digits: " + ranking};
+  for (const std::string *t : {&namn, &klubb})
+    for (unsigned char c : *t)
+      if (c < 0x20 || c == 0x7F) throw cli::Fel{"names and clubs may not hold control characters"};
   if (namn.size() > 29 * 4 || cli::tillFil(namn).size() > 29)
     throw cli::Fel{"the name is longer than 29 characters"};
   if (cli::tillFil(klubb).size() > 29) throw cli::Fel{"the club is longer than 29 characters"};

@@ -121,8 +121,9 @@ bool monradreserv(int n, int r) {
   static constexpr Rad tabell[] = {
       {17, 0, 119}, {16, 0, 104}, {15, 0, 90}, {13, 0, 83}, {12, 0, 65}, {11, 0, 49}, {10, 0, 40},
       {9, 0, 31},   {8, 0, 27},   {7, 0, 13},  {3, 4, 9},   {3, 1, 7},   {1, 3, 5}};
+  // In 64 bits: a damaged round number must not overflow the product.
   for (const Rad &rad : tabell)
-    if (n < rad.faktor * r + rad.tillagg && n > rad.golv) return true;
+    if (n < static_cast<long long>(rad.faktor) * r + rad.tillagg && n > rad.golv) return true;
   return false;
 }
 

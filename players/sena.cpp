@@ -14,6 +14,14 @@ namespace {
 
 bool arFrirond(const spelarstructtva &s) { return s.namn == store::frirond; }
 
+// A TAB or line end in a name would forge extra lines in every listing.
+bool harStyrtecken(const std::string &s) {
+  return std::any_of(s.begin(), s.end(), [](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+  });
+}
+
 // A number typed into a box: leading blanks, then digits; 0 when none.
 int boxtal(const std::string &s) { return std::atoi(s.c_str()); }
 
@@ -56,7 +64,10 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
   const std::string tfil = store::filnamn(f.T, 'T');
   auto spelare = store::readRecords<spelarstructtva>(tfil);
 
-  if (namn.empty()) return Inresultat::ofullstandig;
+  if (namn.empty() || harStyrtecken(namn) || harStyrtecken(klubb)) return Inresultat::ofullstandig;
+  // Numbers are checked on reading; this keeps the arithmetic below in range.
+  if (f.hogstaNr > store::storstaNummer - 2)
+    throw store::SkadadFil(tfil, 0, "startnumren är orimligt höga");
   int santals = static_cast<int>(spelare.size()), santalrank = 0, santalklubb = 0;
   for (const auto &s : spelare) {
     if (s.ranking > 700 && s.ranking < 3200) ++santalrank;

@@ -104,6 +104,24 @@ int testavvalfrittresultat(const std::string &text, double &vitresultat, double 
   return 1;
 }
 
+bool arPoangpar(const std::string &text) {
+  auto tal = [](const std::string &s) {
+    if (s.empty() || s.size() > 4) return false;
+    int punkter = 0, siffror = 0;
+    for (char c : s) {
+      if (c == '.' || c == ',')
+        ++punkter;
+      else if (c >= '0' && c <= '9')
+        ++siffror;
+      else
+        return false;
+    }
+    return punkter <= 1 && siffror >= 1;
+  };
+  auto streck = text.find('-');
+  return streck != std::string::npos && tal(text.substr(0, streck)) && tal(text.substr(streck + 1));
+}
+
 void kvadrion(const store::spelarstructtva &vit, const store::spelarstructtva &svart,
               double &vitresultat, double &svartresultat) {
   int m = 99;

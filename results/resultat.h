@@ -39,6 +39,11 @@ std::string foradla(const std::string &text, int poangval = 1, int bord = 0, int
 // scores are left in `vitresultat` and `svartresultat` (-1 when invalid).
 int testavvalfrittresultat(const std::string &text, double &vitresultat, double &svartresultat);
 
+// Whether `text` is a score pair in full: two decimal numbers of at most four
+// characters each ("3.5-2.5", "10-0"), with "," allowed for ".". Stricter than
+// the result box, which reads what it can; draxcli refuses anything else.
+bool arPoangpar(const std::string &text);
+
 // Scales a typed "Valfritt" score by team size (the players' `ranking`): with
 // m the smaller team size above 0, at most 99, a side whose team size is 1-99
 // (and who is not "Frirond") scores 40 * score / m; other sides keep theirs.

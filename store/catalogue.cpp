@@ -3,7 +3,6 @@
 #include "store/files.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace store {
 
@@ -59,7 +58,7 @@ int nyttturneringsnummer() {
 
 void rensaVal(int turnnr) {
   // Reading creates a missing file; there is nothing to remove from one.
-  if (!std::filesystem::exists(fil::VILKV) && !std::filesystem::exists(fil::POANGSYS)) return;
+  if (!finns(fil::VILKV) && !finns(fil::POANGSYS)) return;
   auto vilkv = readRecords<vilkstruct>(fil::VILKV);
   const std::size_t antal = vilkv.size();
   std::erase_if(vilkv, [&](const vilkstruct &r) { return r.intnr == turnnr; });

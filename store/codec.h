@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -54,6 +55,37 @@ struct Decoder {
     const void *nul = std::memchr(p, '\0', N);
     s.assign(p, nul ? static_cast<const char *>(nul) - p : N);
     p += N;
+  }
+};
+
+// Decodes like Decoder and notes the first field that cannot be what the
+// program wrote: a text without its NUL or with control characters, or a
+// number that is not finite.
+struct Granskare {
+  const char *p;
+  const char *fel = nullptr;
+  void i32(std::int32_t &v) {
+    Decoder d{p};
+    d.i32(v);
+    p = d.p;
+  }
+  void f64(double &v) {
+    Decoder d{p};
+    d.f64(v);
+    p = d.p;
+    if (!fel && !std::isfinite(v)) fel = "talet är inte ändligt";
+  }
+  template <std::size_t N> void text(std::string &s) {
+    Decoder d{p};
+    d.template text<N>(s);
+    if (!fel && s.size() == N) fel = "texten saknar avslutande NUL";
+    if (!fel)
+      for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7F) {
+          fel = "texten innehåller styrtecken";
+          break;
+        }
+    p = d.p;
   }
 };
 

@@ -1,5 +1,7 @@
 #include "store/files.h"
 
+#include "store/andring.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -11,6 +13,11 @@ namespace store {
 namespace {
 
 std::optional<std::size_t> rewriteFault;
+
+// Simulated kill (tests): steps counted since armed, the step that dies.
+int stegGjorda = 0;
+std::optional<int> dodSteg;
+bool doden = false;
 
 // Writes all bytes or returns false.
 bool writeFully(int fd, const char *p, std::size_t n) {
@@ -26,12 +33,141 @@ bool writeFully(int fd, const char *p, std::size_t n) {
   return true;
 }
 
+} // namespace
+
+namespace detail {
+
+bool steg() {
+  if (doden) return false;
+  if (dodSteg && stegGjorda >= *dodSteg) {
+    doden = true;
+    return false;
+  }
+  ++stegGjorda;
+  return true;
+}
+
 std::string folderOf(const std::string &path) {
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+void fsyncFolder(const std::string &folder) {
+  if (doden) return;
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+std::optional<std::string> writeTemp(const std::string &folder, const std::string &bytes,
+                                     const std::string &forPath) {
+  // A killed program dies before this step: the file may be left half-written.
+  const bool schonDod = doden;
+  const bool halv = !steg();
+  if (schonDod) return std::nullopt;
+  std::string tmpl = folder + "/.drax-XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) cannotOpen(forPath);
+  std::string tmp(name.data());
+  ::fchmod(fd, 0644);
+  if (halv) {
+    writeFully(fd, bytes.data(), bytes.size() / 2);
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::size_t n = bytes.size();
+  bool injected = false;
+  if (rewriteFault) {
+    n = std::min(n, *rewriteFault);
+    injected = true;
+    rewriteFault.reset();
+  }
+  bool ok = writeFully(fd, bytes.data(), n) && !injected && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    cannotOpen(forPath);
+  }
+  return tmp;
+}
+
+bool flytta(const std::string &fran, const std::string &till) {
+  if (!steg()) return true;
+  return std::rename(fran.c_str(), till.c_str()) == 0;
+}
+
+void tabort(const std::string &path) {
+  if (steg()) ::unlink(path.c_str());
+}
+
+std::optional<std::string> lasFil(const std::string &path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    if (errno == ELOOP) throw SkadadFil(path, 0, "filen är en symbolisk länk");
+    cannotOpen(path);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    cannotOpen(path);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw SkadadFil(path, 0, "filen är ingen vanlig fil");
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > storstaFil) {
+    ::close(fd);
+    throw SkadadFil(path, 0, "filen är orimligt stor");
+  }
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      cannotOpen(path);
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+    if (out.size() > storstaFil) {
+      ::close(fd);
+      throw SkadadFil(path, 0, "filen är orimligt stor");
+    }
+  }
+  ::close(fd);
+  return out;
+}
+
+void skrivDirekt(const std::string &path, const std::string &bytes) {
+  const std::string folder = folderOf(path);
+  auto tmp = writeTemp(folder, bytes, path);
+  if (!tmp) return; // killed
+  if (!flytta(*tmp, path)) {
+    ::unlink(tmp->c_str());
+    cannotOpen(path);
+  }
+  fsyncFolder(folder);
+}
+
+} // namespace detail
+
+namespace {
+std::string skadatext(const std::string &fil, std::size_t post, const std::string &vad) {
+  std::string t = "Datafilen " + fil + " är skadad";
+  if (post > 0) t += " (post " + std::to_string(post) + ")";
+  return t + ": " + vad + ".";
+}
 } // namespace
+
+SkadadFil::SkadadFil(const std::string &fil, std::size_t post, const std::string &vad)
+    : FileError(skadatext(fil, post, vad)), fil_(fil), post_(post),
+      meddelande_(skadatext(fil, post, vad)) {}
 
 void cannotOpen(const std::string &path) { throw FileError(path); }
 
@@ -44,78 +180,37 @@ int reportFileError() {
 std::string filnamn(int n, char ext) { return std::to_string(n) + '.' + ext; }
 
 void ensure(const std::string &path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) cannotOpen(path);
-  ::close(fd);
+  if (detail::staged(path)) return;
+  if (detail::lasFil(path)) return;
+  if (detail::stage(path, "")) return;
+  if (!detail::steg()) return;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && errno != EEXIST) cannotOpen(path);
+  if (fd >= 0) ::close(fd);
 }
 
-// The rest of an open file; closes it. A read error is a file error.
-static std::string readOpen(std::FILE *f, const std::string &path) {
-  std::string out;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-    out.append(buf, n);
-  bool bad = std::ferror(f);
-  std::fclose(f);
-  if (bad) cannotOpen(path);
-  return out;
+bool finns(const std::string &path) {
+  if (detail::staged(path)) return true;
+  return detail::lasFil(path).has_value();
 }
 
 std::string readAll(const std::string &path) {
-  std::FILE *f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    if (errno == ENOENT) return {};
-    cannotOpen(path);
-  }
-  return readOpen(f, path);
+  if (auto s = detail::staged(path)) return *s;
+  return detail::lasFil(path).value_or(std::string());
 }
 
 std::string ensureRead(const std::string &path) {
   ensure(path);
-  std::FILE *f = std::fopen(path.c_str(), "rb");
-  if (!f) cannotOpen(path);
-  return readOpen(f, path);
+  return readAll(path);
 }
 
 void appendBytes(const std::string &path, const std::string &bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) cannotOpen(path);
-  bool ok = writeFully(fd, bytes.data(), bytes.size());
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) cannotOpen(path);
+  rewriteBytes(path, readAll(path) + bytes);
 }
 
 void rewriteBytes(const std::string &path, const std::string &bytes) {
-  // The new content goes to a unique file in the same folder, so the rename
-  // below replaces the target in one step.
-  std::string tmpl = folderOf(path) + "/.drax-XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) cannotOpen(path);
-  std::string tmp(name.data());
-  ::fchmod(fd, 0644);
-
-  std::size_t n = bytes.size();
-  bool injected = false;
-  if (rewriteFault) {
-    n = std::min(n, *rewriteFault);
-    injected = true;
-    rewriteFault.reset();
-  }
-  bool ok = writeFully(fd, bytes.data(), n) && !injected && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    cannotOpen(path);
-  }
-  // Make the rename itself durable.
-  int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  if (detail::stage(path, bytes)) return;
+  detail::skrivDirekt(path, bytes);
 }
 
 std::string readFlag(const std::string &path, std::size_t maxChars) {
@@ -128,6 +223,13 @@ void writeFlag(const std::string &path, const std::string &text) { rewriteBytes(
 
 namespace testing {
 void failRewriteAfter(std::optional<std::size_t> bytes) { rewriteFault = bytes; }
+void dodVidSteg(std::optional<int> s) {
+  dodSteg = s;
+  stegGjorda = 0;
+  doden = false;
+}
+int antalSteg() { return stegGjorda; }
+bool dod() { return doden; }
 } // namespace testing
 
 } // namespace store

@@ -6,9 +6,17 @@
 // (exitOnFileError). Rewrites are atomic: the new content is written to a
 // fresh file next to the target, flushed to disk and renamed over it, so a
 // crash or a full disk leaves the old or the new content, never a mix.
+// Appends go through the same rewrite. Inside a store::Andring (store/andring.h)
+// every write to a file of the folder is staged and reaches the disk only when
+// the whole change is committed.
+//
+// Files are opened without following symlinks and only when they are regular
+// files of a sane size; readRecords checks every record it decodes. Either
+// refusal throws SkadadFil, which names the file and the record.
 #pragma once
 
 #include "store/codec.h"
+#include "store/granska.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,6 +31,27 @@ class FileError : public std::runtime_error {
 public:
   explicit FileError(const std::string &path) : std::runtime_error(path) {}
 };
+
+// A data file is damaged: its content or its kind is not what the program
+// wrote. Still a FileError, so any handler of those ends the program cleanly.
+class SkadadFil : public FileError {
+public:
+  // `post` is the 1-based record number, 0 when the whole file is at fault.
+  SkadadFil(const std::string &fil, std::size_t post, const std::string &vad);
+  const std::string &fil() const { return fil_; }
+  std::size_t post() const { return post_; }
+  // One line (UTF-8) naming the file and the record, e.g.
+  // "Datafilen 1.R är skadad (post 3): vit och svart är samma spelare."
+  const std::string &meddelande() const { return meddelande_; }
+
+private:
+  std::string fil_;
+  std::size_t post_;
+  std::string meddelande_;
+};
+
+// Largest data file read at all: every real file is far smaller.
+inline constexpr std::size_t storstaFil = 64u << 20;
 
 // Throws FileError for `path`. The single road to the fatal file message.
 [[noreturn]] void cannotOpen(const std::string &path);
@@ -39,6 +68,10 @@ std::string filnamn(int n, char ext);
 // Opens `path` for append and closes it: an absent file becomes empty.
 void ensure(const std::string &path);
 
+// Whether the file exists, as this program sees it (a change being made
+// counts). Anything but a regular file throws SkadadFil.
+bool finns(const std::string &path);
+
 // The whole file, or "" when absent (without creating it).
 std::string readAll(const std::string &path);
 
@@ -51,26 +84,45 @@ void appendBytes(const std::string &path, const std::string &bytes);
 // Replaces the file's content atomically.
 void rewriteBytes(const std::string &path, const std::string &bytes);
 
-// Every whole record of the file in file order; a trailing partial record is
-// ignored. The file is created empty when absent.
-template <class R> std::vector<R> readRecords(const std::string &path) {
-  std::string all = ensureRead(path);
+// Decodes every record of `all` (the content of `path`) and checks each: a
+// length that is not a whole number of records, a text field without its NUL
+// or with control characters, or a field out of range throws SkadadFil.
+template <class R> std::vector<R> decodeRecords(const std::string &path, const std::string &all) {
+  if (all.size() % R::bytes != 0)
+    throw SkadadFil(path, all.size() / R::bytes + 1, "posten är avkortad");
   std::vector<R> out;
   out.reserve(all.size() / R::bytes);
-  for (std::size_t at = 0; at + R::bytes <= all.size(); at += R::bytes)
-    out.push_back(decode<R>(all.data() + at));
+  for (std::size_t at = 0; at < all.size(); at += R::bytes) {
+    const std::size_t post = at / R::bytes + 1;
+    detail::Granskare g{all.data() + at};
+    R r;
+    R::fields(r, g);
+    if (g.fel) throw SkadadFil(path, post, g.fel);
+    if (const char *fel = granska(r)) throw SkadadFil(path, post, fel);
+    out.push_back(std::move(r));
+  }
   return out;
 }
 
-template <class R> void appendRecord(const std::string &path, const R &r) {
-  appendBytes(path, encode(r));
+// Every record of the file in file order, checked as decodeRecords does. The
+// file is created empty when absent.
+template <class R> std::vector<R> readRecords(const std::string &path) {
+  return decodeRecords<R>(path, ensureRead(path));
 }
 
+// Appends land whole or not at all: the file is rewritten with the records
+// added. A file that does not hold whole records is refused, never extended.
 template <class R> void appendRecords(const std::string &path, const std::vector<R> &rs) {
-  std::string bytes;
+  std::string all = readAll(path);
+  if (all.size() % R::bytes != 0)
+    throw SkadadFil(path, all.size() / R::bytes + 1, "posten är avkortad");
   for (const R &r : rs)
-    bytes += encode(r);
-  appendBytes(path, bytes);
+    all += encode(r);
+  rewriteBytes(path, all);
+}
+
+template <class R> void appendRecord(const std::string &path, const R &r) {
+  appendRecords(path, std::vector<R>{r});
 }
 
 // Truncates the file and writes all records in order, atomically.
@@ -97,6 +149,17 @@ void rewriteVia(const std::string &path, const std::string &tempPath, const std:
 }
 
 namespace testing {
+// Simulates a kill: the write step numbered `steg` (0-based, counted since this
+// call) and every later one do not happen, as if the program died just before
+// it; a file being written is left half-written. Nothing is cleaned up and no
+// error is raised, so the caller runs on against what stays in memory.
+// nullopt brings the program back to life.
+void dodVidSteg(std::optional<int> steg);
+// Write steps done since the last dodVidSteg call.
+int antalSteg();
+// Whether the simulated kill has happened.
+bool dod();
+
 // Makes the next atomic rewrite fail after `bytes` bytes of new content have
 // been written, as a crash or a full disk would; nullopt turns it off.
 void failRewriteAfter(std::optional<std::size_t> bytes);

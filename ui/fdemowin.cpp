@@ -8,6 +8,7 @@
 #include "players/slumpaklass.h"
 #include "reports/forbered.h"
 #include "reports/tillbehor.h"
+#include "store/andring.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "ui/andrasorteringdialog.h"
@@ -65,9 +66,15 @@ FDemoWin::FDemoWin(Meddelare &meddelare, QWidget *parent)
     skarmhojd_ = skarm->geometry().height();
   }
   s_.vilkpaint = 0;
-  // A lock left behind by a crashed run is cleared here.
-  app::fonsteroppna();
-  store::ensure(store::fil::TURN);
+  try {
+    // What a program that died left half done is finished or undone, and a
+    // window lock left behind by a crashed run is cleared here.
+    store::Skrivlas las(".", std::chrono::milliseconds(0));
+    app::fonsteroppna();
+    store::ensure(store::fil::TURN);
+  } catch (const store::MappUpptagen &) {
+    // Another program is changing the folder; its "STANGT" stays as it is.
+  }
 }
 
 FDemoWin::~FDemoWin() {
@@ -213,14 +220,25 @@ bool FDemoWin::last() {
   return false;
 }
 
+bool FDemoWin::stang() {
+  try {
+    app::fonsterstang();
+    return true;
+  } catch (const store::MappUpptagen &) {
+    Meddelande m;
+    m.rader = {QString::fromUtf8(store::mappUpptagenText)};
+    m_.visa(m);
+    return false;
+  }
+}
+
 void FDemoWin::rensaarbetslistor() {
   for (int lista : {2, 3, 5, 6, 7, 10})
     s_.rensalistab(lista);
 }
 
 void FDemoWin::valjturn() {
-  if (last()) return;
-  app::fonsterstang();
+  if (last() || !stang()) return;
   rensaarbetslistor();
   auto *d = new ValjTurneringDialog(
       s_, [this](int m) { posta(m); }, s_.vilkpaint == 5 ? 795 : 3, this);
@@ -229,8 +247,7 @@ void FDemoWin::valjturn() {
 }
 
 void FDemoWin::NyTurnering() {
-  if (last()) return;
-  app::fonsterstang();
+  if (last() || !stang()) return;
   rensaarbetslistor();
   (new NyTurneringDialog(
        s_, m_, [this](int m) { posta(m); }, this))
@@ -238,8 +255,7 @@ void FDemoWin::NyTurnering() {
 }
 
 void FDemoWin::LaddaTurnering() {
-  if (last()) return;
-  app::fonsterstang();
+  if (last() || !stang()) return;
   auto *d = new LaddaTurneringDialog([this](int m) { posta(m); }, this);
   d->show();
   d->laslistbox();

@@ -65,6 +65,9 @@ private:
   void oppnaTillbehor(int extra);
   // Shows the lock message and returns true when a chain already runs.
   bool last();
+  // Takes the window lock; tells the user and returns false when another
+  // program holds the folder.
+  bool stang();
   // Empties working lists 2, 3, 5, 6, 7 and 10.
   void rensaarbetslistor();
   // Opens the report window on a prepared report (it releases the lock).

@@ -46,5 +46,5 @@ int pdf(const cli::Args &a) {
 } // namespace
 
 int main(int argc, char **argv) {
-  return cli::kor([&] { return pdf(cli::Args(argv + 1, argv + argc)); });
+  return cli::kor([&] { return pdf(cli::Args(argv + 1, argv + argc)); }, true);
 }

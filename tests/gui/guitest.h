@@ -2,6 +2,8 @@
 // small file helpers.
 #pragma once
 
+#include "store/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,7 +23,18 @@ private:
   QTemporaryDir dir_;
 };
 
+// A file as the program sees it: a running window chain writes all its files
+// to disk together when it ends, and until then reads its own new content.
 inline QByteArray slurp(const QString &path) {
+  try {
+    return QByteArray::fromStdString(store::readAll(path.toStdString()));
+  } catch (const store::FileError &) {
+    return {};
+  }
+}
+
+// The file as it stands on disk.
+inline QByteArray slurpDisk(const QString &path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

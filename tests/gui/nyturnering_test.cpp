@@ -283,8 +283,11 @@ void NyTurneringTest::swissWithoutRankingIsRefused() {
   skriv(ny, "edit606", "5");
   klicka(ny, "Button1");
   QTRY_VERIFY(w.findChild<MedRankingDialog *>());
-  QCOMPARE(slurp("SKICKA"), rec(draxcstruct{0, "Snabb", 5, 0}));
-  QCOMPARE(slurp("SELN"), rec(vilkenschweizerstruct{1, 1}));
+  // The chain's writes reach the disk together when it ends; the chain
+  // itself reads them already.
+  QVERIFY(!QFile::exists("SKICKA"));
+  QCOMPARE(QByteArray::fromStdString(readAll("SKICKA")), rec(draxcstruct{0, "Snabb", 5, 0}));
+  QCOMPARE(QByteArray::fromStdString(readAll("SELN")), rec(vilkenschweizerstruct{1, 1}));
 }
 
 void NyTurneringTest::cancellingWritesNothing() {

@@ -40,6 +40,8 @@ void treTurneringar() {
     t.push_back({i, std::string(1, char('A' + i - 1)), "SK", 1500 + i, 0, 0});
   t.push_back({10, "Frirond", "", 0, 0, 0});
   rewriteRecords("2.T", t);
+  rewriteRecords("3.T", std::vector{spelarstructtva{1, "A", "SK", 1500, 0, 0},
+                                    spelarstructtva{2, "B", "SK", 1400, 0, 0}});
   for (int r = 1; r <= 4; ++r)
     appendRecord("3.R", partistruct{1, 2, 1, 1, r});
 }

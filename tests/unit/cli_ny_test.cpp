@@ -68,7 +68,9 @@ TEST_F(DraxcliNy, NewThenList) {
   auto t2 = readRecords<spelarstructtva>("2.T");
   ASSERT_EQ(t2.size(), 4u);
   EXPECT_EQ(t2[0].namn + t2[1].namn + t2[2].namn + t2[3].namn, "cdab");
-  ASSERT_EQ(draxcli("new '' --rounds 3 --system nordic --ranking", "").ut, "3\n");
+  // A tournament without players is refused.
+  EXPECT_EQ(draxcli("new '' --rounds 3 --system nordic --ranking", "").status, 2);
+  ASSERT_EQ(draxcli("new '' --rounds 3 --system nordic --ranking", "Ada;1500\n").ut, "3\n");
 
   EXPECT_EQ(draxcli("list", "").ut, "1\tHöstcup\t7\tswiss\n"
                                     "2\tVår\t5\tmonrad\n"

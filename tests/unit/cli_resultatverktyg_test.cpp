@@ -104,7 +104,7 @@ TEST_F(CliResultatverktyg, FolderBusyWithAnotherWriter) {
   const std::string fore = slurp("1.R");
   store::Mapplas annan(".");
   auto k = draxcli("resultfix 1 2 1 1 2 1-0");
-  EXPECT_EQ(k.status, 2);
+  EXPECT_EQ(k.status, 6);
   EXPECT_EQ(k.fel, std::string("draxcli: ") + store::mappUpptagenText + "\n");
   EXPECT_EQ(slurp("1.R"), fore);
 }

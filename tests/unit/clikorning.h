@@ -19,9 +19,9 @@ struct Korning {
 // `in`, when given, goes to standard input; `miljo` is put before the
 // program, e.g. "ASAN_OPTIONS=detect_leaks=0".
 inline Korning draxcli(const std::string &args, std::optional<std::string> in = std::nullopt,
-                       const std::string &miljo = "") {
-  const char *cli = std::getenv("DRAXCLI");
-  if (!cli) return {-1, "", "DRAXCLI not set"};
+                       const std::string &miljo = "", const char *program = "DRAXCLI") {
+  const char *cli = std::getenv(program);
+  if (!cli) return {-1, "", std::string(program) + " not set"};
   std::string cmd = miljo + (miljo.empty() ? "" : " ") + cli + " " + args;
   if (in) {
     std::ofstream("in.txt", std::ios::binary) << *in;

@@ -257,26 +257,22 @@ namespace {
 
 // A damaged game file (a round number near the top of the range) and a
 // damaged points field: still a complete pairing, quickly.
-TEST_F(InTempDir, DamagedNumbersDoNotUpsetThePairing) {
+TEST_F(InTempDir, DamagedNumbersAreRefusedBeforeThePairing) {
+  // A huge round number once made the search run for minutes; NaN points
+  // upset the order. Both are refused when read, and nothing is paired.
   store::rewriteRecords(store::fil::SKICKAP,
                         std::vector<Parti>{parti(1, 2, 2'000'000'000), parti(3, 4, 1)});
   store::writeFlag(store::fil::VILKSY, "2");
   skrivTva(falt(4));
+  const std::string fore = slurp(store::fil::LSKICKA);
   int grans = 0;
-  ASSERT_TRUE(LDraxa().monradb(2'000'000'001, grans, "1", 1, 1));
-  std::multiset<int> alla;
-  for (auto [v, s] : lasParning())
-    alla.insert({v, s});
-  EXPECT_EQ(alla, (std::multiset<int>{1, 2, 3, 4}));
+  EXPECT_THROW(LDraxa().monradb(2, grans, "1", 1, 1), store::SkadadFil);
+  EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
 
   std::vector<Spelare> in{sp(4), sp(3), sp(2, 1), sp(1, 1)};
   in[1].poang = std::numeric_limits<double>::quiet_NaN();
   skrivTvac(in);
-  ASSERT_TRUE(LDraxa().schweizerd(2, grans));
-  alla.clear();
-  for (auto [v, s] : lasParning())
-    alla.insert({v, s});
-  EXPECT_EQ(alla, (std::multiset<int>{1, 2, 3, 4}));
+  EXPECT_THROW(LDraxa().schweizerd(2, grans), store::SkadadFil);
 }
 
 } // namespace

@@ -103,10 +103,14 @@ TEST_F(Trf, ControlCharactersCannotBreakALine) {
   auto t = store::readRecords<spelarstructtva>("1.T");
   t[2].namn = "Cil\r\nla";
   store::rewriteRecords("1.T", t);
-  auto trf = reports::trfFor(1);
-  ASSERT_TRUE(trf);
-  EXPECT_EQ(trf->spelare[2].namn, "Cil  la");
-  EXPECT_EQ(reports::lasTrf(reports::trftext(*trf)), *trf);
+  // No program writes such a name: the player file is refused as damaged.
+  try {
+    reports::trfFor(1);
+    ADD_FAILURE() << "a name with a line end was exported";
+  } catch (const store::SkadadFil &e) {
+    EXPECT_EQ(e.fil(), "1.T");
+    EXPECT_EQ(e.post(), 3u);
+  }
 }
 
 TEST_F(Trf, FreeScoresAndUnknownTournamentsGiveNoReport) {

@@ -17,10 +17,20 @@ TEST_F(StoreFiles, AbsentFileReadsEmptyAndIsLeftBehindEmpty) {
   EXPECT_EQ(slurp("3.R"), "");
 }
 
-TEST_F(StoreFiles, TrailingPartialRecordIsIgnored) {
+TEST_F(StoreFiles, TrailingPartialRecordIsRefusedNeverExtended) {
   partistruct a{1, 2, 1, 1, 1}, b{3, 4, 2, 3, 1};
-  spit("1.R", encode(a) + encode(b) + encode(a).substr(0, 13));
-  EXPECT_EQ(readRecords<partistruct>("1.R"), (std::vector<partistruct>{a, b}));
+  const std::string skadad = encode(a) + encode(b) + encode(a).substr(0, 13);
+  spit("1.R", skadad);
+  try {
+    readRecords<partistruct>("1.R");
+    ADD_FAILURE() << "a partial record was read";
+  } catch (const SkadadFil &e) {
+    EXPECT_EQ(e.fil(), "1.R");
+    EXPECT_EQ(e.post(), 3u);
+  }
+  // An append after the fragment would misalign every later record.
+  EXPECT_THROW(appendRecord("1.R", b), SkadadFil);
+  EXPECT_EQ(slurp("1.R"), skadad);
 }
 
 TEST_F(StoreFiles, AppendThenRewriteKeepsOrder) {

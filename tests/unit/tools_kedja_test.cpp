@@ -66,7 +66,7 @@ TEST_F(Kedja, FromTheSchoolListToRoundOneOfThirtyTwoGroups) {
   EXPECT_EQ(k.ut, "Klart! Se de 32 Grupperna i Utforskaren. Tips! Sortering \"Senast ändrad\"\n");
 
   for (int n = 1; n <= 32; ++n) {
-    k = draxcli("new Grupp" + std::to_string(n) + " --rounds 5 --system monrad --club", "");
+    k = draxcli("new Grupp" + std::to_string(n) + " --rounds 5 --system monrad --club --empty", "");
     ASSERT_EQ(k.status, 0) << k.fel;
     ASSERT_EQ(k.ut, std::to_string(n) + "\n");
   }

@@ -16,6 +16,9 @@ void treTurneringar() {
   appendRecord(fil::TURN, turneringsstruct{3, "Tre", 9, 1});
   rewriteRecords("1.T", std::vector{spelarstructtva{1, "A", "nej", 0, 0, 0}});
   rewriteRecords("2.R", std::vector{partistruct{1, 2, 1, 1, 1}, partistruct{2, 1, 1, 2, 2}});
+  for (const char *t : {"2.T", "3.T"})
+    rewriteRecords(t, std::vector{spelarstructtva{1, "B", "nej", 1500, 0, 0},
+                                  spelarstructtva{2, "C", "nej", 1400, 0, 0}});
 }
 
 TEST_F(Valj, ListsNamesWithTheLastSelected) {
@@ -75,9 +78,9 @@ TEST_F(Valj, StateByCode) {
     int antalronder;
     std::size_t spelare;
   } fall[] = {
-      {2, 1, "2", -1, 7, 0},    {3, 0, "1", -1, 5, 1},    {8, 1, "2.R", -1, -1, 0},
-      {4, 1, "2.R", 2, -1, 0},  {4, 2, "3.R", 0, -1, 0},  {13, 0, "1.T", 0, 5, 1},
-      {14, 1, "2.T", 2, -1, 0}, {12, 1, "2.R", 2, -1, 0}, {7, 0, "1.R", 0, -1, 0},
+      {2, 1, "2", -1, 7, 2},    {3, 0, "1", -1, 5, 1},    {8, 1, "2.R", -1, -1, 2},
+      {4, 1, "2.R", 2, -1, 2},  {4, 2, "3.R", 0, -1, 2},  {13, 0, "1.T", 0, 5, 1},
+      {14, 1, "2.T", 2, -1, 2}, {12, 1, "2.R", 2, -1, 2}, {7, 0, "1.R", 0, -1, 0},
   };
   for (const auto &f : fall) {
     app::Session s;

@@ -30,11 +30,9 @@ Rader delaRader(const std::string &bytes) {
 }
 
 std::string lasFil(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) store::cannotOpen(path);
-  std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) store::cannotOpen(path);
-  return all;
+  // Through the store, which sees what this command has changed so far.
+  if (!store::finns(path)) store::cannotOpen(path);
+  return store::readAll(path);
 }
 
 Rader lasRader(const std::string &path) { return delaRader(lasFil(path)); }

@@ -296,9 +296,9 @@ Spelrad ParseGameLine(const std::string &rad, const Gruppspelare *grupp) {
 }
 
 Inlast lasFil(const std::string &sokvag) {
-  std::ifstream in(sokvag, std::ios::binary);
-  if (!in) store::cannotOpen(sokvag);
-  const std::string allt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Through the store, which sees what this command has changed so far.
+  if (!store::finns(sokvag)) store::cannotOpen(sokvag);
+  const std::string allt = store::readAll(sokvag);
   Inlast r;
   for (std::size_t at = 0; at < allt.size();) {
     std::size_t slut = std::min(allt.find('\n', at), allt.size() - 1) + 1;

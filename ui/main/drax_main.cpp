@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +18,13 @@ public:
   bool notify(QObject *o, QEvent *e) override {
     try {
       return QApplication::notify(o, e);
+    } catch (const store::SkadadFil &e) {
+      std::fprintf(stderr, "%s\n", e.meddelande().c_str());
+      ui::Meddelande m;
+      m.rubrik = "Skadad fil";
+      m.rader = {QString::fromUtf8(e.meddelande().c_str())};
+      ui::QtMeddelare().visa(m);
+      std::exit(store::reportFileError());
     } catch (const store::FileError &) {
       std::exit(store::reportFileError());
     }

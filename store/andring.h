@@ -1,0 +1,96 @@
+// All-or-nothing changes of several files of the working folder.
+//
+//   store::Skrivlas las;          // one writer per folder (store/mapplas.h), and
+//                                 // what a dead program left is finished or undone
+//   store::Andring andring;
+//   ... any store writes: rewriteRecords, appendRecord, writeFlag, ensure ...
+//   andring.genomfor();           // all of them count, or none
+//
+// While an Andring is open, every write to a file of the current folder is
+// kept in memory and every read of that file sees the new content; files in
+// subfolders (report pages) are written straight away. genomfor() writes each
+// new file in full beside its target and flushes it, then writes and flushes a
+// journal ".draxjournal" naming the renames, does the renames and removes the
+// journal. A kill before the journal exists leaves the old files (plus
+// temporaries that aterstall removes); a kill after it is finished by
+// aterstall. An Andring destroyed without genomfor() writes nothing.
+//
+// Andringar nest: an inner one joins the outer and only the outermost commits.
+// Changes are per process and assume the caller holds the folder's Mapplas.
+#pragma once
+
+#include "store/mapplas.h"
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace store {
+
+class Andring {
+public:
+  // Refuses up front (FileError) when the folder cannot be written.
+  Andring();
+  ~Andring();
+  Andring(const Andring &) = delete;
+  Andring &operator=(const Andring &) = delete;
+
+  // Makes every staged write count in one step. Throws FileError when the
+  // new files cannot be written; then nothing has changed.
+  void genomfor();
+
+private:
+  bool inre_ = false;
+  bool klar_ = false;
+};
+
+// Whether an Andring is open in this process.
+bool andringPagar();
+
+// Name of the journal of a change being committed.
+inline constexpr const char *journalfil = ".draxjournal";
+
+// Finishes a change whose journal is on disk, removes the journal and every
+// stray temporary (".drax-*") of the folder. Call it holding the folder's
+// Mapplas, before reading anything.
+void aterstall(const std::string &folder = ".");
+
+// For a program about to change the folder: takes its Mapplas (MappUpptagen
+// when another program holds it) and then runs aterstall.
+class Skrivlas {
+public:
+  explicit Skrivlas(const std::string &folder = ".",
+                    std::chrono::milliseconds vanta = std::chrono::milliseconds(2000));
+
+private:
+  Mapplas las_;
+};
+
+// For a program that only reads: when no other program holds the folder,
+// takes the lock for a moment and runs aterstall; when one does, waits until
+// its commit (if any) is through. Throws MappUpptagen when that takes too long.
+void oppnaForLasning(const std::string &folder = ".");
+
+namespace detail {
+// The staged content of `path`, if an Andring holds one.
+std::optional<std::string> staged(const std::string &path);
+// Stages `bytes` as the new content of `path`; false when no Andring is open
+// or the file is not one of the folder's own.
+bool stage(const std::string &path, const std::string &bytes);
+
+// Low-level steps shared with files.cpp; each counts as one write step of the
+// fault injection (store::testing::dodVidSteg).
+bool steg();
+std::string folderOf(const std::string &path);
+void fsyncFolder(const std::string &folder);
+// The bytes in a fresh ".drax-XXXXXX" in `folder`, flushed; nullopt once killed.
+std::optional<std::string> writeTemp(const std::string &folder, const std::string &bytes,
+                                     const std::string &forPath);
+bool flytta(const std::string &fran, const std::string &till);
+void tabort(const std::string &path);
+// The content of a regular file, nullopt when absent; SkadadFil otherwise.
+std::optional<std::string> lasFil(const std::string &path);
+} // namespace detail
+
+} // namespace store

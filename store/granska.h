@@ -1,0 +1,76 @@
+// Range checks of single records, run on every record read (readRecords).
+// Each returns what is wrong, or nullptr. Only what no program ever writes is
+// refused; checks across records of a tournament are in store/kontroll.h.
+#pragma once
+
+#include "store/records.h"
+
+#include <cmath>
+
+namespace store {
+
+// Bounds no real tournament comes near; beyond them a number is damage.
+inline constexpr std::int32_t storstaNummer = 99999; // start numbers, boards, tournaments
+inline constexpr std::int32_t storstaRond = 999;     // rounds
+inline constexpr double storstaPoang = 1e6;          // points and scores
+
+template <class R> const char *granska(const R &) { return nullptr; }
+
+inline const char *granskaNummer(std::int32_t nr, const char *fel) {
+  return nr < 1 || nr > storstaNummer ? fel : nullptr;
+}
+
+inline const char *granskaTal(double x, const char *fel) {
+  return std::fabs(x) > storstaPoang ? fel : nullptr;
+}
+
+inline const char *granska(const turneringsstruct &t) {
+  if (t.filnamnint < 1 || t.filnamnint > storstaNummer) return "turneringsnumret är orimligt";
+  if (t.antalronder < 0 || t.antalronder > storstaRond) return "antalet ronder är orimligt";
+  if (t.system != 0 && t.system != 1) return "lottningssystemet är okänt";
+  return nullptr;
+}
+
+inline const char *granska(const spelarstructtva &s) {
+  if (auto fel = granskaNummer(s.nr, "startnumret är orimligt")) return fel;
+  if (s.ranking < 0) return "rankingtalet är negativt";
+  return nullptr;
+}
+
+inline const char *granska(const partistruct &p) {
+  if (auto fel = granskaNummer(p.vit, "vits startnummer är orimligt")) return fel;
+  if (auto fel = granskaNummer(p.svart, "svarts startnummer är orimligt")) return fel;
+  if (p.vit == p.svart) return "vit och svart är samma spelare";
+  if (p.bord < 0 || p.bord > storstaNummer) return "bordsnumret är orimligt";
+  if (p.rond < 1 || p.rond > storstaRond) return "rondnumret är orimligt";
+  return nullptr;
+}
+
+inline const char *granska(const valfristruct &v) {
+  if (auto fel = granskaNummer(v.turnnr, "turneringsnumret är orimligt")) return fel;
+  if (auto fel = granskaNummer(v.vit, "vits startnummer är orimligt")) return fel;
+  if (auto fel = granskaNummer(v.svart, "svarts startnummer är orimligt")) return fel;
+  if (v.vit == v.svart) return "vit och svart är samma spelare";
+  if (v.bord < 0 || v.bord > storstaNummer) return "bordsnumret är orimligt";
+  if (v.rond < 1 || v.rond > storstaRond) return "rondnumret är orimligt";
+  if (auto fel = granskaTal(v.vitresultat, "vits poäng är orimliga")) return fel;
+  if (auto fel = granskaTal(v.svartresultat, "svarts poäng är orimliga")) return fel;
+  return nullptr;
+}
+
+inline const char *granska(const poangsystem &p) {
+  return p.poang < 1 || p.poang > 4 ? "poängsystemet är okänt" : nullptr;
+}
+
+inline const char *granska(const vrstruct &v) {
+  return v.valdrond < 0 || v.valdrond > storstaRond + 1 ? "rondnumret är orimligt" : nullptr;
+}
+
+inline const char *granska(const spelarstructtvac &s) {
+  if (auto fel = granskaNummer(s.nr, "startnumret är orimligt")) return fel;
+  if (auto fel = granskaTal(s.poang, "poängen är orimliga")) return fel;
+  if (auto fel = granskaTal(s.kvalitet, "kvaliteten är orimlig")) return fel;
+  return nullptr;
+}
+
+} // namespace store
