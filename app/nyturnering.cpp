@@ -8,10 +8,18 @@ namespace app {
 
 int turnkat(bool klubb, bool ranking) { return (klubb ? 1 : 0) + (ranking ? 2 : 0); }
 
+const char *const ingaRonderText[2] = {"Ange hur m\xE5nga ronder turneringen ska ha",
+                                       "(minst 1) i rutan Antal ronder."};
+
 NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
   NyTurneringUtfall u;
   if (val.systemc == 1 && !val.ranking) {
     u.garej = true;
+    return u;
+  }
+  // A tournament of 0 rounds could never be paired, and nothing changes it later.
+  if (atoital(val.ronder, 4) <= 0) {
+    u.ingaronder = true;
     return u;
   }
   u.tnamn = val.namn.substr(0, 29);
@@ -37,6 +45,7 @@ NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
   tillb.filnamnint = u.turnnr;
   store::rewriteRecords(store::fil::TILLB, std::vector{tillb});
 
+  store::rensaVal(u.turnnr);
   if (val.kvalitet == 1) store::appendRecord(store::fil::VILKV, store::vilkstruct{u.turnnr});
   store::appendRecord(store::fil::SELN, store::vilkenschweizerstruct{val.vilken, u.turnnr});
   store::writeFlag(store::fil::POANGSY, val.poang == 4 ? "1" : "0");

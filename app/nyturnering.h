@@ -23,10 +23,11 @@ struct NyTurneringVal {
 };
 
 struct NyTurneringUtfall {
-  bool garej = false;     // refused: a Swiss tournament without ranking; nothing written
-  bool tillbehor = false; // some extra was ticked: message 16 comes before registration
-  int turnnr = 0;         // the number the new tournament will get
-  int turnkat = 0;        // registration form: 0 names, 1 club, 2 ranking, 3 both
+  bool garej = false;      // refused: a Swiss tournament without ranking; nothing written
+  bool ingaronder = false; // refused: no round planned (empty, 0 or negative); nothing written
+  bool tillbehor = false;  // some extra was ticked: message 16 comes before registration
+  int turnnr = 0;          // the number the new tournament will get
+  int turnkat = 0;         // registration form: 0 names, 1 club, 2 ranking, 3 both
   std::string tnamn;
 };
 
@@ -36,7 +37,11 @@ int turnkat(bool klubb, bool ranking);
 // Name used when none is typed.
 inline constexpr const char *ingetNamn = "Inget namn";
 
-// "Kör": checks the choice and, unless refused, writes "SKICKA", "TILLB",
+// The message for a tournament without rounds (cp1252 lines).
+extern const char *const ingaRonderText[2];
+
+// "Kör": checks the choice and, unless refused, removes what an abandoned
+// set-up of the same number left in "VILKV" and "POANGSYS", and writes "SKICKA", "TILLB",
 // "VILKV" (progressive quality only), "SELN", "POANGSY" and "POANGSYS", in
 // that order. Throws store::FileError when a file cannot be opened.
 NyTurneringUtfall korNyTurnering(const NyTurneringVal &val);

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace cli {
 
@@ -63,21 +64,33 @@ int kor(const std::function<int()> &kommando, bool andrar) {
 std::string tillFil(const std::string &utf8) { return store::toCp1252(utf8); }
 std::string tillTerminal(const std::string &cp1252) { return store::fromCp1252(cp1252); }
 
+std::string tillFilVarna(const std::string &utf8) {
+  bool omskrivet = false;
+  std::string ut = store::toCp1252(utf8, omskrivet);
+  if (omskrivet)
+    std::fprintf(stderr,
+                 "draxcli: warning: \"%s\" becomes \"%s\" (the files hold no such letter)\n",
+                 utf8.c_str(), tillTerminal(ut).c_str());
+  return ut;
+}
+
 int huvud(int argc, char **argv) {
   auto &reg = register_();
-  auto usage = [&] {
-    std::fputs("usage: draxcli COMMAND ...\ncommands:\n", stderr);
+  const std::string forst = argc >= 2 ? argv[1] : "";
+  if (forst == "--help" || forst == "-h" || forst == "help") {
+    std::fputs("usage: draxcli COMMAND ...\ncommands:\n", stdout);
     for (const auto &[namn, post] : reg)
-      std::fprintf(stderr, "  draxcli %s\n", post.anvandning.c_str());
-  };
+      std::printf("  draxcli %s\n", post.anvandning.c_str());
+    return 0;
+  }
+  // Every error is one line; the list of commands is one --help away.
   if (argc < 2) {
-    usage();
+    std::fputs("draxcli: no command given (draxcli --help lists them)\n", stderr);
     return 2;
   }
-  auto it = reg.find(argv[1]);
+  auto it = reg.find(forst);
   if (it == reg.end()) {
-    std::fprintf(stderr, "draxcli: unknown command: %s\n", argv[1]);
-    usage();
+    std::fprintf(stderr, "draxcli: unknown command: %s (draxcli --help lists them)\n", argv[1]);
     return 2;
   }
   return kor([&] { return it->second.kor(Args(argv + 2, argv + argc)); }, it->second.andrar);

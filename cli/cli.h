@@ -57,6 +57,10 @@ int kor(const std::function<int()> &kommando, bool andrar = false);
 // The whole program: picks the command named by argv[1] and runs it with kor.
 int huvud(int argc, char **argv);
 
+// tillFil for a name or club: when a letter had to become the nearest one
+// the files hold (Ł -> L), a warning line on stderr says what is stored.
+std::string tillFilVarna(const std::string &utf8);
+
 // A whole decimal number, or Fel with `vad` in the message.
 int heltal(const std::string &s, const std::string &vad);
 

@@ -16,7 +16,7 @@ int fix(const cli::Args &a) {
   store::kontrolleraTurnering(n);
   int rond = cli::heltal(a[1], "the round");
   int vit = cli::heltal(a[2], "White's start number");
-  const std::string resultat = cli::tillFil(a[3]);
+  std::string resultat = cli::tillFil(a[3]);
 
   results::Avbryt k;
   k.lasavbryt(2, n);
@@ -33,10 +33,16 @@ int fix(const cli::Args &a) {
       if (c == ',') c = '.';
     if (!results::arPoangpar(text) || !results::testavvalfrittresultat(text, v, s))
       throw cli::Fel{"not a score such as 3.5-2.5: " + a[3]};
-  } else if (results::Avbryt::timefunk(resultat).kod == store::uppskjutet && resultat != "u") {
-    // The dialog leaves a game postponed for any other text; here a typo
-    // should not do that silently, so "u" asks for it explicitly.
-    throw cli::Fel{"not a result (1, 0, r, d, W, w, or u to leave it postponed): " + a[3]};
+  } else {
+    // The same reading of a token as draxcli results; the correction takes
+    // the first letter of its shorthand.
+    static const char *const kortform[] = {"", "1", "0", "r", "u", "", "d", "W", "w"};
+    const int kod = results::tolkaResultat(resultat);
+    if (kod == 0 || kod == store::avbrutet)
+      throw cli::Fel{"not a result (1, 0, r, d, W, w, 1-0, 0-1, Remi, 0.5, or u to leave it "
+                     "postponed): " +
+                     a[3]};
+    resultat = kortform[kod];
   }
   k.nyttres(*rad, resultat);
   k.verkstall();

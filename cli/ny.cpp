@@ -54,7 +54,7 @@ int ny(const cli::Args &a) {
     if (arg == "--rounds") {
       std::string v = varde();
       int r = cli::heltal(v, "--rounds");
-      if (r < 0 || r > 999) throw cli::Fel{"--rounds must be 0 to 999: " + v};
+      if (r < 1 || r > 999) throw cli::Fel{"--rounds must be 1 to 999: " + v};
       ronder = r;
     } else if (arg == "--system") {
       system = varde();
@@ -92,7 +92,7 @@ int ny(const cli::Args &a) {
   if (!system) throw cli::Fel{"--system is missing"};
 
   app::NyTurneringVal val;
-  val.namn = cli::tillFil(*namn);
+  val.namn = cli::tillFilVarna(*namn);
   val.ronder = std::to_string(*ronder);
   val.systemc = *system == "monrad" ? 0 : 1;
   val.vilken = *system == "swiss" ? 1 : 0;
@@ -121,7 +121,7 @@ int ny(const cli::Args &a) {
       if (c < 0x20 || c == 0x7F) throw cli::Fel{var + "a control character (TAB, NUL ...) in it"};
     if (nr > players::hogstaRutnummer)
       throw cli::Fel{"more than " + std::to_string(players::hogstaRutnummer) + " players"};
-    auto delar = dela(cli::tillFil(rad));
+    auto delar = dela(cli::tillFilVarna(rad));
     if (delar.size() > falt) throw cli::Fel{var + "more fields than the options ask for"};
     delar.resize(falt);
     std::string klubbtext = klubb ? delar[1] : "";

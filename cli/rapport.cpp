@@ -49,7 +49,7 @@ cli::Kommando k1{"report",
 // draxcli-pdf takes the folder itself: a lock held here would end at exec.
 cli::Kommando k2{"pdf",
                  "pdf N participants|pairing|results ROUND|standings [--prizes|--elo]|final|groups|"
-                 "category TEXT FILE",
+                 "category TEXT [--start-numbers] FILE",
                  pdf, false};
 
 } // namespace

@@ -77,27 +77,56 @@ int para(const cli::Args &a) {
   return 0;
 }
 
-int resultat(const cli::Args &a) {
-  Vald v = valj(a, 1, "results N R1 R2 ...");
+int resultat(const cli::Args &args) {
+  const char *anv = "results N R1 R2 ... [--round R]";
+  // "--round R": store only when the round to be stored is R, so that a
+  // command run twice does not store a second round.
+  cli::Args a;
+  int onskad = 0;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--round") {
+      a.push_back(args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size()) throw cli::Fel{std::string("usage: draxcli ") + anv};
+    onskad = cli::heltal(args[++i], "the round");
+  }
+  Vald v = valj(a, 1, anv);
   pairing::Draxning d;
   if (int status = parning(v, d)) return status;
+  if (onskad != 0 && onskad != d.valdrond)
+    throw cli::Fel{"the round to be stored is " + std::to_string(d.valdrond) + ", not " +
+                   std::to_string(onskad)};
   results::Resultatinmatning r(v.turnnr);
   const std::size_t antal = a.size() - 1;
-  if (antal == static_cast<std::size_t>(r.antalbord())) {
-    for (int b = 1; b <= r.antalbord(); ++b) {
-      std::string text = cli::tillFil(a[static_cast<std::size_t>(b)]);
-      if (text == "-") text.clear();
+  if (antal != static_cast<std::size_t>(r.antalbord()))
+    throw cli::Fel{"round " + std::to_string(d.valdrond) + " has " + std::to_string(r.antalbord()) +
+                   " boards, " + std::to_string(antal) + " results given"};
+  for (int b = 1; b <= r.antalbord(); ++b) {
+    const std::string &typat = a[static_cast<std::size_t>(b)];
+    std::string text = cli::tillFil(typat);
+    if (text == "-") text.clear();
+    if (r.valfritt()) {
       // Free scores fill no bye board by themselves; "-" gives the bye the
       // loss it gets in every other point system.
-      if (r.valfritt() && b == r.frirondbord && text.empty())
-        text = r.frirondfarg == 1 ? "0-1" : "1-0";
-      if (r.valfritt() && !text.empty() && !results::arPoangpar(text))
-        return meddela(results::ofullstandigtMeddelande, 2);
-      r.spara(b, r.normalisera(b, text));
+      if (b == r.frirondbord && text.empty()) text = r.frirondfarg == 1 ? "0-1" : "1-0";
+      if (!text.empty() && !results::arPoangpar(text))
+        throw cli::Fel{"board " + std::to_string(b) + ": not a score such as 3.5-2.5: " + typat};
+    } else if (!text.empty()) {
+      // One reading of a token for results and fix alike.
+      const int kod = results::tolkaResultat(text);
+      if (kod == 0)
+        throw cli::Fel{"board " + std::to_string(b) + ": not a result: " + typat +
+                       " (1, 0, r, u, a, d, W, w, 1-0, 0-1, Remi, 0.5)"};
+      text = results::resultattext(kod);
     }
-    if (r.klar() == results::Klarutfall::skrivet) return 0;
+    r.spara(b, r.normalisera(b, text));
   }
-  return meddela(results::ofullstandigtMeddelande, 2);
+  if (r.klar() != results::Klarutfall::skrivet)
+    throw cli::Fel{"not every board of round " + std::to_string(d.valdrond) +
+                   " has a result; nothing stored"};
+  std::printf("%d\n", r.partier.empty() ? d.valdrond : r.partier.front().rond);
+  return 0;
 }
 
 } // namespace
@@ -144,7 +173,7 @@ int tillbaka(const cli::Args &a) {
 }
 
 cli::Kommando k1{"pair", "pair N", para};
-cli::Kommando k2{"results", "results N R1 R2 ...", resultat};
+cli::Kommando k2{"results", "results N R1 R2 ... [--round R]", resultat};
 cli::Kommando k3{"standings", "standings N [--prizes | --elo | --groups | --category TEXT]",
                  stallning, false};
 cli::Kommando k4{"takeback", "takeback N", tillbaka};

@@ -54,7 +54,7 @@ int join(const cli::Args &a) {
   if (cli::tillFil(klubb).size() > 29) throw cli::Fel{"the club is longer than 29 characters"};
 
   auto f = players::gefilnamn(n, poangsystem(n));
-  if (players::spelarein(f, cli::tillFil(namn), cli::tillFil(klubb), ranking) !=
+  if (players::spelarein(f, cli::tillFilVarna(namn), cli::tillFilVarna(klubb), ranking) !=
       players::Inresultat::klar)
     throw cli::Fel{
         "Uppgifterna kring den nya spelaren var ej kompletta. F\xC3\xB6rs\xC3\xB6k igen."};

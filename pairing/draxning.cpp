@@ -6,6 +6,7 @@
 #include "store/files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,6 +80,38 @@ bool hel(const std::vector<spelarstructtva> &parning, const std::vector<spelarst
   return true;
 }
 
+// The player whose pair holds the bye, 0 when there is none.
+int frirondsTagare(const std::vector<spelarstructtva> &parning) {
+  for (std::size_t i = 0; i + 1 < parning.size(); i += 2) {
+    if (arFrirond(parning[i].namn)) return parning[i + 1].nr;
+    if (arFrirond(parning[i + 1].namn)) return parning[i].nr;
+  }
+  return 0;
+}
+
+// Who the rules give the bye of a later Swiss round (`farfri`): of the
+// players on 0 points who have not had a bye, the highest start number; 0
+// when the field needs no bye or nobody qualifies. `partier` name every
+// earlier bye by the present bye's number (medFrirond).
+int farfri(int turnnr, const std::vector<spelarstructtva> &slistab,
+           const std::vector<partistruct> &partier) {
+  const auto st = standings::stallningfunk(turnnr, slistab, /*schwanrop=*/true);
+  int frinr = 0;
+  for (const auto &e : st.parslistac)
+    if (arFrirond(e.namn)) frinr = e.nr;
+  if (frinr == 0) return 0;
+  std::unordered_set<int> haft;
+  for (const auto &p : partier) {
+    if (p.svart == frinr) haft.insert(p.vit);
+    if (p.vit == frinr) haft.insert(p.svart);
+  }
+  int ska = 0;
+  for (const auto &e : st.parslistac)
+    if (!arFrirond(e.namn) && std::fabs(e.poang) < 1e-9 && !haft.count(e.nr))
+      ska = std::max(ska, e.nr);
+  return ska;
+}
+
 } // namespace
 
 bool monradreserv(int n, int r) {
@@ -102,15 +135,43 @@ std::vector<partistruct> spelade(int turnnr, int poangval) {
   return ut;
 }
 
+std::vector<partistruct> medFrirond(std::vector<partistruct> partier,
+                                    const std::vector<spelarstructtva> &slistab) {
+  std::unordered_set<int> kanda;
+  int frinr = static_cast<int>(slistab.size());
+  bool frirond = false;
+  for (const auto &s : slistab) {
+    kanda.insert(s.nr);
+    if (arFrirond(s.namn) && !frirond) {
+      frinr = s.nr;
+      frirond = true;
+    }
+  }
+  if (!frirond) {
+    // The number the pools give a bye made for an odd field.
+    for (const auto &s : slistab)
+      frinr = std::max(frinr, s.nr);
+    ++frinr;
+  }
+  for (auto &p : partier) {
+    if (!kanda.count(p.vit)) p.vit = frinr;
+    if (!kanda.count(p.svart)) p.svart = frinr;
+  }
+  return partier;
+}
+
 Draxning draxning(int turnnr, int systemc, int antalronder,
                   const std::vector<spelarstructtva> &slistab, int grans) {
+  const int systemc_turnering = systemc;
   Draxning d;
   d.grans = grans;
   d.lista = slistab;
   d.poangval = store::poangvalfunk(turnnr);
   const int n = static_cast<int>(slistab.size());
 
-  const auto partier = spelade(turnnr, d.poangval);
+  // An earlier bye may be against a number nobody has any more (a late entry
+  // took the pseudo-player's place): the engine sees it as the bye it is.
+  const auto partier = medFrirond(spelade(turnnr, d.poangval), slistab);
   store::rewriteRecords(store::fil::SKICKAP, partier);
   int senaste = 0;
   for (const auto &p : partier)
@@ -196,6 +257,24 @@ Draxning draxning(int turnnr, int systemc, int antalronder,
     d.procedur = Procedur::ingen;
     d.utfall = Draxutfall::last;
     return d;
+  }
+  // Whatever step paired a later Swiss round, the bye goes to the player
+  // the rules name when a valid pairing with that bye exists.
+  if (systemc_turnering == 1 && d.valdrond >= 2) {
+    const int ska = farfri(turnnr, slistab, partier);
+    if (ska != 0 && frirondsTagare(parning) != ska) {
+      store::writeFlag(store::fil::VILKSY, tillMonrad);
+      skrivSpelare(slistab);
+      LDraxa motor;
+      std::vector<spelarstructtva> ny;
+      if (motor.fullstandig(d.valdrond, fnamn, turnnr, ska)) ny = hamta();
+      if (!ny.empty() && hel(ny, slistab, partier, turnnr)) {
+        parning = std::move(ny);
+        d.procedur = Procedur::fullsok;
+      } else {
+        store::rewriteRecords(store::fil::LSKICKA, parning);
+      }
+    }
   }
   d.lista = std::move(parning);
   d.utfall = Draxutfall::parad;

@@ -61,6 +61,12 @@ struct Draxning {
 Draxning draxning(int turnnr, int systemc, int antalronder,
                   const std::vector<store::spelarstructtva> &slistab, int grans = 0);
 
+// The games with every number that belongs to no record of `slistab` (the
+// player file) replaced by the bye's number: the pseudo-player's, or when the
+// file has none, the number a bye made for an odd field gets.
+std::vector<store::partistruct> medFrirond(std::vector<store::partistruct> partier,
+                                           const std::vector<store::spelarstructtva> &slistab);
+
 // Whether a Swiss round `rond` of a field of `n` players (the bye pseudo-player
 // included) is paired by the Monrad procedure instead.
 bool monradreserv(int n, int rond);

@@ -28,8 +28,10 @@ std::vector<Spelare> lankaupp1() {
   std::vector<Spelare> ut;
   // A damaged points field counts as 0 rather than upsetting every comparison.
   for (const auto &r : store::readRecords<store::spelarstructtvac>(store::fil::LSKICKA))
-    ut.push_back({r.nr, r.namn, r.klubb, r.ranking, std::isfinite(r.poang) ? r.poang : 0,
-                  r.antalvita, r.kvalitet});
+    // Snapped to 1e-9: equal free-score totals form one score group.
+    ut.push_back({r.nr, r.namn, r.klubb, r.ranking,
+                  std::isfinite(r.poang) ? std::round(r.poang * 1e9) / 1e9 : 0, r.antalvita,
+                  r.kvalitet});
   return ut;
 }
 
@@ -138,7 +140,7 @@ bool LDraxa::monradb(int valdrond, int & /*grans*/, const std::string &fnamnglob
   return lamna(std::move(parning));
 }
 
-bool LDraxa::fullstandig(int valdrond, const std::string &fnamnglob, int turnnr) {
+bool LDraxa::fullstandig(int valdrond, const std::string &fnamnglob, int turnnr, int frirondTill) {
   const int poangval = store::poangvalfunk(turnnr);
   const auto partier = partierna();
   // A bye went by the pseudo-player's number, or by a number that belongs to
@@ -158,7 +160,7 @@ bool LDraxa::fullstandig(int valdrond, const std::string &fnamnglob, int turnnr)
     if (s.arFrirond()) frinummer.push_back(s.nr);
   if (pool.size() < 2) return false;
   steg::monradordning(pool, partier, valdrond);
-  auto parning = steg::fullstandigsok(pool, partier, frinummer, poangval);
+  auto parning = steg::fullstandigsok(pool, partier, frinummer, poangval, frirondTill);
   if (parning) monradfarger(*parning, partier, valdrond);
   return lamna(std::move(parning));
 }

@@ -60,7 +60,8 @@ public:
   // without repeated games in which the bye goes to a player who has not had
   // one, opponents as close as possible in the Monrad order. Colours by
   // "VILKSY" as in monradb. False only when no such pairing exists.
-  bool fullstandig(int valdrond, const std::string &fnamnglob, int turnnr);
+  // `frirondTill`, when not 0, is the only player the bye may go to.
+  bool fullstandig(int valdrond, const std::string &fnamnglob, int turnnr, int frirondTill = 0);
 };
 
 } // namespace pairing

@@ -10,7 +10,7 @@ namespace pairing::steg {
 std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &pool,
                                                    const std::vector<Parti> &partier,
                                                    const std::vector<int> &frirondnummer,
-                                                   int poangval) {
+                                                   int poangval, int frirondTill) {
   const int n = static_cast<int>(pool.size());
   if (n < 2 || n % 2 != 0) return std::nullopt;
   const Moten moten(partier);
@@ -25,8 +25,8 @@ std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &p
   auto tillaten = [&](int i, int j) {
     const Spelare &a = pool[i], &b = pool[j];
     if (moten.mott(a.nr, b.nr)) return false;
-    if (a.arFrirond()) return !haftFri.count(b.nr);
-    if (b.arFrirond()) return !haftFri.count(a.nr);
+    if (a.arFrirond()) return frirondTill ? b.nr == frirondTill : !haftFri.count(b.nr);
+    if (b.arFrirond()) return frirondTill ? a.nr == frirondTill : !haftFri.count(a.nr);
     return true;
   };
 

@@ -44,26 +44,32 @@ double monradresultat(const Parti &p, int nr) {
 
 void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partier, int poangval,
                  const std::vector<store::valfristruct> &valfria, int turnnr) {
-  // Free scores by (white, black); a game is matched to its own round when
-  // the pair met more than once.
-  std::map<std::pair<int, int>, std::vector<const store::valfristruct *>> fria;
-  if (poangval == 4)
-    for (const auto &v : valfria)
-      if (v.turnnr == turnnr) fria[{v.vit, v.svart}].push_back(&v);
-  auto friPost = [&](const Parti &p) -> const store::valfristruct * {
-    auto it = fria.find({p.vit, p.svart});
-    if (it == fria.end()) return nullptr;
-    for (const auto *v : it->second)
-      if (v->rond == p.rond) return v;
-    return it->second.back();
-  };
-
   std::unordered_map<int, std::size_t> index;
   for (std::size_t i = 0; i < spelare.size(); ++i) {
     spelare[i].poang = 0;
     spelare[i].antalvita = 0;
     index.emplace(spelare[i].nr, i);
   }
+  // The games may name the bye by another number than the free-score file
+  // (a late entry replaced the pseudo-player): every bye is matched as -1.
+  auto motpart = [&](int nr) {
+    auto it = index.find(nr);
+    return it == index.end() || spelare[it->second].arFrirond() ? -1 : nr;
+  };
+  // Free scores by (white, black); a game is matched to its own round when
+  // the pair met more than once.
+  std::map<std::pair<int, int>, std::vector<const store::valfristruct *>> fria;
+  if (poangval == 4)
+    for (const auto &v : valfria)
+      if (v.turnnr == turnnr) fria[{motpart(v.vit), motpart(v.svart)}].push_back(&v);
+  auto friPost = [&](const Parti &p) -> const store::valfristruct * {
+    auto it = fria.find({motpart(p.vit), motpart(p.svart)});
+    if (it == fria.end()) return nullptr;
+    for (const auto *v : it->second)
+      if (v->rond == p.rond) return v;
+    return it->second.back();
+  };
+
   auto ge = [&](int nr, const Parti &p) {
     auto it = index.find(nr);
     if (it == index.end()) return;
@@ -83,6 +89,11 @@ void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partie
     ge(p.vit, p);
     if (p.svart != p.vit) ge(p.svart, p);
   }
+  // Equal free-score totals summed in another order may differ in the last
+  // bit; snapped to 1e-9 they fall into one score group.
+  if (poangval == 4)
+    for (Spelare &x : spelare)
+      x.poang = std::round(x.poang * 1e9) / 1e9;
 }
 
 void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utgadda,

@@ -132,9 +132,10 @@ std::optional<std::vector<Spelare>> monradsok(std::vector<Spelare> pool, const M
 // matching of greatest weight (opponents close in the order). Boards by the
 // better player's place; colours as monradsok gives them. Nothing when no
 // such pairing exists.
+// With `frirondTill` not 0 the bye goes to that player or the search fails.
 std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &pool,
                                                    const std::vector<Parti> &partier,
                                                    const std::vector<int> &frirondnummer,
-                                                   int poangval);
+                                                   int poangval, int frirondTill = 0);
 
 } // namespace pairing::steg

@@ -86,8 +86,11 @@ void verkstall(const Systemval &val) {
   if (t.system == 1)
     store::appendRecord(store::fil::SELN,
                         store::vilkenschweizerstruct{val.globsystem == 2 ? 1 : 0, t.filnamnint});
-  if (val.svarok == 1)
-    store::appendRecord(store::fil::POANGSYS, store::poangsystem{val.globpoang, t.filnamnint});
+  // Whatever an abandoned set-up left for this number goes; "Ändra inte"
+  // writes its own 1-½-0 record, so the new tournament counts 1, ½, 0.
+  store::rensaVal(t.filnamnint);
+  store::appendRecord(store::fil::POANGSYS,
+                      store::poangsystem{val.svarok == 1 ? val.globpoang : 1, t.filnamnint});
 
   // Only a player file name is taken from "FNAMN"; anything else would let a
   // stray file overwrite another data file.

@@ -46,7 +46,11 @@ void deltagare(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   b.text("Startnummer", storlek, 2 * u, 3 * v);
   b.text("Namn", storlek, 24 * u, 3 * v);
   b.text("Klubb", storlek, 49 * u, 3 * v);
-  b.text("Ranking", storlek, 70 * u, 3 * v);
+  // The heading only over a column that has entries.
+  bool rankad = false;
+  for (const auto &sp : r.slistab)
+    if (sp.ranking > 0 && !arFrirond(sp.namn)) rankad = true;
+  if (rankad) b.text("Ranking", storlek, 70 * u, 3 * v);
 
   int rad = mul(4.5, v);
   for (std::size_t i = 0; i < r.slistab.size(); ++i) {
@@ -384,6 +388,26 @@ Yta ytaForSkarm(int skarmbredd, int skarmhojd, bool standardfont) {
   y.skarmbredd = skarmbredd;
   y.standardfont = standardfont;
   return y;
+}
+
+Yta rutnat(int bredd, int hojd, int skarmbredd, bool standardfont) {
+  // 76:51 is 19 * 4 : 17 * 3, the window of a 4:3 screen.
+  Yta y;
+  if (bredd * 51 >= hojd * 76) {
+    y.hojd = hojd;
+    y.bredd = hojd * 76 / 51;
+  } else {
+    y.bredd = bredd;
+    y.hojd = bredd * 51 / 76;
+  }
+  y.skarmbredd = skarmbredd;
+  y.standardfont = standardfont;
+  return y;
+}
+
+Yta pdfRutnat(bool standardfont) {
+  const Yta f = ytaForSkarm(1024, 768, standardfont);
+  return rutnat(f.bredd, f.hojd, f.skarmbredd, standardfont);
 }
 
 int sidposterFor(int vilkpaint) {

@@ -66,7 +66,18 @@ struct Yta {
 };
 
 // The window's geometry for a screen: x = w/20, y = h/20, width 19x, height 17y.
+// On a 4:3 screen this is the grid the layout was made for.
 Yta ytaForSkarm(int skarmbredd, int skarmhojd, bool standardfont);
+
+// The grid a report is laid out on inside an area of the given size: the
+// largest rectangle of the window's shape on a 4:3 screen (76:51). On other
+// screen shapes the columns and rows then keep their proportions instead of
+// running off the right edge or below the printed page.
+Yta rutnat(int bredd, int hojd, int skarmbredd, bool standardfont);
+
+// The grid draxcli pdf lays out on, whatever display there is: a 1024x768
+// screen's window.
+Yta pdfRutnat(bool standardfont);
 
 // Paging state of one report window. The ranking-group report (code 6)
 // pages by groups: `sidposter` is the groups a page holds (rgruppmax),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace results {
 
@@ -51,6 +52,17 @@ int resultatkod(const std::string &text) {
   return 0;
 }
 
+int tolkaResultat(const std::string &text) {
+  static const std::pair<const char *, int> tecken[] = {
+      {"1", 1},    {"1-0", 1},      {"0", 2},   {"0-1", 2},      {"r", 3},        {"R", 3},
+      {"Remi", 3}, {"remi", 3},     {"0.5", 3}, {"1/2", 3},      {"\xBD", 3},     {"u", 4},
+      {"U", 4},    {"uppskj.", 4},  {"a", 5},   {"A", 5},        {"avbrutet", 5}, {"d", 6},
+      {"D", 6},    {"diskval.", 6}, {"W", 7},   {"W.O(1-0)", 7}, {"w", 8},        {"w.o(0-1)", 8}};
+  for (const auto &[t, kod] : tecken)
+    if (text == t) return kod;
+  return 0;
+}
+
 std::string foradla(const std::string &text, int poangval, int bord, int frirondbord,
                     int frirondfarg) {
   if (poangval == 4) return text;
@@ -59,6 +71,8 @@ std::string foradla(const std::string &text, int poangval, int bord, int frirond
     if (frirondfarg == 2) return "1-0";
   }
   if (text.empty() || text == "0-1" || text == "1-0" || text == "Remi") return text;
+  // A half written as a fraction is a draw, not a White win.
+  if (text == "1/2" || text == "\xBD") return "Remi";
   const char a = text[0], b = text.size() > 1 ? text[1] : '\0';
   if (a == '1') return "1-0";
   if (a == '0' && b != '.' && text != "0-0") return "0-1";
@@ -177,6 +191,12 @@ void Resultatinmatning::spara(int bord, const std::string &text) {
   } else {
     p.resultat = resultatkod(text);
   }
+}
+
+bool Resultatinmatning::harInskrivet() const {
+  for (const auto &p : partier)
+    if (p.bord != frirondbord && (p.resultat != 0 || !p.resultatstrang.empty())) return true;
+  return false;
 }
 
 Klarutfall Resultatinmatning::klar() {

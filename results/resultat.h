@@ -22,6 +22,12 @@ std::string resultattext(int kod);
 // The code whose display text equals `text` exactly, else 0 (also for "0-0").
 int resultatkod(const std::string &text);
 
+// The result code of one typed token, as draxcli takes it: the shorthand of
+// result entry ("1", "0", "r", "u", "a", "d", "W", "w", with "R", "U", "A",
+// "D"), the shown forms ("1-0", "0-1", "Remi", "diskval." ...), and "0.5", "1/2"
+// and "\xBD" for a draw. 0 for anything else.
+int tolkaResultat(const std::string &text);
+
 // Rewrites a typed result into its display form ("1" -> "1-0", "r" -> "Remi",
 // "x" -> ""). With point system 4 the text is returned unchanged. On the bye's
 // board (`bord` == `frirondbord`) the bye loses whatever was typed:
@@ -91,6 +97,9 @@ public:
   std::string normalisera(int bord, const std::string &text) const;
   // Stores the text of one row; a board without a game is ignored.
   void spara(int bord, const std::string &text);
+
+  // Whether a result has been stored for a board other than the bye's.
+  bool harInskrivet() const;
 
   // Checks that every board has a result and appends the round. The bye's
   // board is filled first (outside "Valfritt").

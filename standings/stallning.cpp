@@ -61,21 +61,28 @@ void valfrittPoang(int turnnr, std::vector<spelarstructc> &lista) {
   };
 
   std::unordered_map<int, std::size_t> plats;
-  int hogsta = 0;
-  for (std::size_t i = 0; i < lista.size(); ++i) {
+  for (std::size_t i = 0; i < lista.size(); ++i)
     plats.emplace(lista[i].nr, i);
-    hogsta = std::max(hogsta, lista[i].nr);
-  }
-  const int frinr = hogsta + 1; // a bye recorded against a pseudo-player not in n.T
 
+  // Summed in file order, whatever order the map keeps: the same scores must
+  // give the same totals, or equal teams are told apart by rounding.
+  std::vector<const valfristruct *> ordning;
+  for (const auto &[k, r] : senaste)
+    ordning.push_back(r);
+  std::sort(ordning.begin(), ordning.end());
+
+  // A game against a number no record of the player file has is a bye: a
+  // pseudo-player made up for an odd field, or one a late entry replaced.
   std::vector<double> frirondspoang(lista.size(), 0);
-  for (std::size_t i = 0; i < lista.size(); ++i) {
-    frirondspoang[i] = poang(lista[i].nr, frinr, true);
-    lista[i].poang = frirondspoang[i];
-  }
-  // Every (White, Black) of two listed players adds once to each side.
   std::vector<std::pair<int, int>> motspelare; // unordered pairs that met
-  for (const auto &[k, r] : senaste) {
+  for (const valfristruct *r : ordning) {
+    auto v = plats.find(r->vit), s = plats.find(r->svart);
+    if (v != plats.end() && s == plats.end()) frirondspoang[v->second] += r->vitresultat;
+    if (s != plats.end() && v == plats.end()) frirondspoang[s->second] += r->svartresultat;
+  }
+  for (std::size_t i = 0; i < lista.size(); ++i)
+    lista[i].poang = frirondspoang[i];
+  for (const valfristruct *r : ordning) {
     auto v = plats.find(r->vit), s = plats.find(r->svart);
     if (v == plats.end() || s == plats.end()) continue;
     lista[v->second].poang += r->vitresultat;
@@ -104,6 +111,8 @@ void valfrittPoang(int turnnr, std::vector<spelarstructc> &lista) {
       ex.kvalitet += 1, ey.kvalitet += 1;
   }
   for (std::size_t i = 0; i < lista.size(); ++i) {
+    // Equal totals compare equal: the tie-break, not the last bit, decides.
+    lista[i].poang = std::round(lista[i].poang * 1e9) / 1e9;
     if (frirondspoang[i] > 0) lista[i].kvalitet += 2;
     lista[i].rankingandring = 0;
   }
@@ -254,7 +263,12 @@ Stallning stallningfunk(int turnnr, const std::vector<store::spelarstructtva> &s
         if (p->resultat < 1 || p->resultat > 8) continue;
         const int motnr = p->vit == e.nr ? p->svart : p->vit;
         auto m = plats.find(motnr);
-        if (m == plats.end()) continue;
+        if (m == plats.end()) {
+          // An opponent no record of the player file has: a bye whose
+          // pseudo-player a late entry replaced. It still counts as a bye.
+          motteFrirond = true;
+          continue;
+        }
         const auto &y = lista[m->second];
         if (e.ranking != 0 && y.ranking != 0)
           e.rankingandring += rankingfunk(e.ranking, y.ranking, p->resultat, p->vit, e.nr);

@@ -56,4 +56,17 @@ int nyttturneringsnummer() {
   return hogst + 1;
 }
 
+void rensaVal(int turnnr) {
+  // Reading creates a missing file; there is nothing to remove from one.
+  if (!finns(fil::VILKV) && !finns(fil::POANGSYS)) return;
+  auto vilkv = readRecords<vilkstruct>(fil::VILKV);
+  const std::size_t antal = vilkv.size();
+  std::erase_if(vilkv, [&](const vilkstruct &r) { return r.intnr == turnnr; });
+  if (vilkv.size() != antal) rewriteRecords(fil::VILKV, vilkv);
+  auto poang = readRecords<poangsystem>(fil::POANGSYS);
+  const std::size_t fore = poang.size();
+  std::erase_if(poang, [&](const poangsystem &r) { return r.turn == turnnr; });
+  if (poang.size() != fore) rewriteRecords(fil::POANGSYS, poang);
+}
+
 } // namespace store

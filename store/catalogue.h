@@ -65,4 +65,9 @@ int senasterond(int turnnr);
 // Number for a new tournament: the largest number in "TURN" plus 1.
 int nyttturneringsnummer();
 
+// Removes the "VILKV" and "POANGSYS" records of tournament n. A set-up that
+// was abandoned before registration leaves them behind for a number that is
+// handed out again; a new tournament n must not inherit them.
+void rensaVal(int turnnr);
+
 } // namespace store

@@ -41,6 +41,23 @@ char unicodeToCp1252(char32_t u) {
   return '?';
 }
 
+char narmasteCp1252(char32_t u) {
+  const char c = unicodeToCp1252(u);
+  if (c != '?' || u == U'?') return c;
+  // Base letters of U+0100..U+017F, Latin Extended-A; '?' where there is none.
+  static constexpr char utokad[] = "AaAaAaCcCcCcCcDd"
+                                   "DdEeEeEeEeEeGgGg"
+                                   "GgGgHhHhIiIiIiIi"
+                                   "IiIiJjKkkLlLlLlL"
+                                   "lLlNnNnNnnNnOoOo"
+                                   "OoOoRrRrRrSsSsSs"
+                                   "SsTtTtTtUuUuUuUu"
+                                   "UuUuWwYyYZzZzZzs";
+  if (u >= 0x100 && u <= 0x17F) return utokad[u - 0x100];
+  if (u >= 0x218 && u <= 0x21B) return "SsTt"[u - 0x218]; // Romanian comma-below letters
+  return '?';
+}
+
 std::string fromCp1252(const std::string &cp) {
   std::string out;
   out.reserve(cp.size());
@@ -50,12 +67,19 @@ std::string fromCp1252(const std::string &cp) {
 }
 
 std::string toCp1252(const std::string &utf8) {
+  bool omskrivet = false;
+  return toCp1252(utf8, omskrivet);
+}
+
+std::string toCp1252(const std::string &utf8, bool &omskrivet) {
+  omskrivet = false;
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     auto c = static_cast<unsigned char>(utf8[i]);
     int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
     if (len == 0 || i + len > utf8.size()) {
+      omskrivet = true;
       out.push_back('?');
       ++i;
       continue;
@@ -68,11 +92,14 @@ std::string toCp1252(const std::string &utf8) {
       u = (u << 6) | (cc & 0x3F);
     }
     if (!ok) {
+      omskrivet = true;
       out.push_back('?');
       ++i;
       continue;
     }
-    out.push_back(unicodeToCp1252(u));
+    const char exakt = unicodeToCp1252(u);
+    out.push_back(narmasteCp1252(u));
+    if (exakt == '?' && u != U'?') omskrivet = true;
     i += len;
   }
   return out;

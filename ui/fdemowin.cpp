@@ -399,13 +399,32 @@ void FDemoWin::EvDialogClosedc() {
     r->lasbnamn(1);
     break;
   }
-  case 8: // take back the latest round
-    if (store::poangvalfunk(s_.turnnr) == 4)
-      pairing::tatillbakavalfrirond(s_.turnnr);
-    else
-      pairing::TaTillbaka(store::filnamn(s_.turnnr, 'R'));
+  case 8: { // take back the latest round, once the director has said yes
+    const int rond = store::senasterond(s_.turnnr);
+    const QString namn = qs(s_.tnamn);
+    Meddelande fraga;
+    if (rond <= 0) {
+      fraga.rader = {QString("%1 har ingen spelad rond att ta tillbaka.").arg(namn)};
+      m_.visa(fraga);
+      app::fonsteroppna();
+      break;
+    }
+    fraga.rubrik = "Varning!";
+    fraga.rader = {QString("Vill du ta tillbaka rond %1 i %2?").arg(rond).arg(namn),
+                   "Rondens alla resultat tas bort."};
+    fraga.knappar = {"&Nej", "&Ja"};
+    if (m_.visa(fraga) == 1) {
+      if (store::poangvalfunk(s_.turnnr) == 4)
+        pairing::tatillbakavalfrirond(s_.turnnr);
+      else
+        pairing::TaTillbaka(store::filnamn(s_.turnnr, 'R'));
+      Meddelande klart;
+      klart.rader = {QString("Rond %1 i %2 \u00e4r tillbakatagen.").arg(rond).arg(namn)};
+      m_.visa(klart);
+    }
     app::fonsteroppna();
     break;
+  }
   case 7:
   case 71: {
     auto *a = new AvbrytDialog(m_, this);

@@ -4,6 +4,7 @@
 #include "app/talfalt.h"
 #include "ui/text.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -143,6 +144,20 @@ void MedRankingDialog::lasbnamn(int spelarnr) {
 }
 
 void MedRankingDialog::gorlista() {
+  // Letters the files cannot hold are shown as they will be stored.
+  bool omskrivet = false;
+  for (const Rutor &r : rader_)
+    for (QLineEdit *e : {r.namn, r.klubb})
+      if (e && omskrivs(e->text())) {
+        e->setText(qs(cp(e->text())));
+        omskrivet = true;
+      }
+  if (omskrivet && !sagtOmskrivning_) {
+    sagtOmskrivning_ = true;
+    Meddelande m;
+    m.rader = {QString::fromUtf8(omskrivningText[0]), QString::fromUtf8(omskrivningText[1])};
+    m_.visa(m);
+  }
   std::vector<players::Rad> sida;
   for (const Rutor &r : rader_)
     sida.push_back({r.nummer->text().toStdString(), cp(r.namn->text()),
@@ -178,6 +193,34 @@ void MedRankingDialog::CmOk() {
   klar_ = true;
   posta_(1002);
   close();
+}
+
+bool MedRankingDialog::fardigAttStanga() {
+  if (klar_ || stangs_) return true;
+  gorlista();
+  bool inskrivna = false;
+  for (const auto &sp : reg_.slista)
+    if (!sp.namn.empty()) inskrivna = true;
+  if (!inskrivna) return stangs_ = true;
+  Meddelande fraga;
+  fraga.rubrik = "Varning!";
+  fraga.rader = {"De inskrivna spelarna sparas inte om du",
+                 "st\u00e4nger nu. Vill du st\u00e4nga \u00e4nd\u00e5?"};
+  fraga.knappar = {"&Nej", "&Ja"};
+  stangs_ = m_.visa(fraga) == 1;
+  return stangs_;
+}
+
+void MedRankingDialog::reject() {
+  if (fardigAttStanga()) QDialog::reject();
+}
+
+void MedRankingDialog::closeEvent(QCloseEvent *e) {
+  if (!fardigAttStanga()) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
 }
 
 } // namespace ui

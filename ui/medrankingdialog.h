@@ -35,7 +35,13 @@ public slots:
   void bakat();
   void CmOk();
 
+protected:
+  // Escape, "&Avbryt" and the close box ask before typed players are lost.
+  void reject() override;
+  void closeEvent(QCloseEvent *e) override;
+
 private:
+  bool fardigAttStanga();
   struct Rutor {
     QLineEdit *nummer, *namn, *klubb, *ranking; // klubb and ranking may be null
   };
@@ -46,6 +52,8 @@ private:
   std::function<void(int)> posta_;
   players::Registrering reg_;
   bool klar_ = false;
+  bool stangs_ = false; // the director agreed to lose what was typed
+  bool sagtOmskrivning_ = false;
   std::vector<Rutor> rader_;
   QPushButton *framat_;
 };

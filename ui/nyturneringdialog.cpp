@@ -168,6 +168,13 @@ void NyTurneringDialog::CmOk() {
   v.egenkategori = egen_->isChecked();
   s_.systemc = v.systemc;
   auto u = app::korNyTurnering(v);
+  if (u.ingaronder) {
+    Meddelande m;
+    m.rader = {qs(app::ingaRonderText[0]), qs(app::ingaRonderText[1])};
+    m_.visa(m);
+    ronder_->setFocus();
+    return;
+  }
   if (u.garej) {
     s_.garej = 1;
     posta_(1001);

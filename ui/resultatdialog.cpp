@@ -1,8 +1,10 @@
 #include "ui/resultatdialog.h"
 
 #include "app/lock.h"
+#include "store/catalogue.h"
 #include "ui/text.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,11 +27,13 @@ QStringList rader(const std::vector<std::string> &cp1252) {
 ResultatDialog::ResultatDialog(Meddelare &meddelare, int turnnr, QWidget *parent)
     : QDialog(parent), m_(meddelare), karna_(turnnr) {
   setObjectName("dialog2");
-  setWindowTitle("Resultat");
+  // The caption names the round being entered: the one after the last stored.
+  setWindowTitle(QString("Resultat rond %1").arg(store::senasterond(turnnr) + 1));
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto *grid = new QGridLayout;
-  const char *rubriker[] = {"&Bord", "&Vit", "&Svart", "&Resultat"};
+  // Only the result column takes the keyboard, so only it has a mnemonic.
+  const char *rubriker[] = {"Bord", "Vit", "Svart", "&Resultat"};
   for (int k = 0; k < 10; ++k) {
     auto ny = [&](const char *namn, bool lasbar, int bredd) {
       auto *e = new QLineEdit(this);
@@ -44,6 +48,8 @@ ResultatDialog::ResultatDialog(Meddelare &meddelare, int turnnr, QWidget *parent
     svart_[k] = ny("svart", true, 220);
     resultat_[k] = ny("resultat", false, 80);
     resultat_[k]->setMaxLength(9);
+    // Leaving the box (Tab, a click elsewhere, Enter) shows the result in full.
+    connect(resultat_[k], &QLineEdit::editingFinished, this, [this, k] { forfina(k); });
     grid->addWidget(bord_[k], k + 1, 0);
     grid->addWidget(vit_[k], k + 1, 1);
     grid->addWidget(svart_[k], k + 1, 2);
@@ -103,14 +109,25 @@ void ResultatDialog::lasbnamn(int forsta) {
     svart_[k]->setText(qs(karna_.spelartext(b, 1)));
     resultat_[k]->setText(qs(karna_.resultattext(b)));
   }
+  // The bye's board is filled as soon as its page is on screen.
+  allaFardiga();
+}
+
+void ResultatDialog::forfina(int k) {
+  if (karna_.valfritt()) return;
+  QString ny = qs(karna_.normalisera(forsta_ + k, cp(resultat_[k]->text())));
+  if (ny != resultat_[k]->text()) resultat_[k]->setText(ny);
 }
 
 void ResultatDialog::timefunk() {
-  if (karna_.valfritt()) return;
-  for (int k = 0; k < 10; ++k) {
-    QString ny = qs(karna_.normalisera(forsta_ + k, cp(resultat_[k]->text())));
-    if (ny != resultat_[k]->text()) resultat_[k]->setText(ny);
-  }
+  // The box being typed in is left alone: "0" may still become "0.5" or "0-0".
+  for (int k = 0; k < 10; ++k)
+    if (!resultat_[k]->hasFocus()) forfina(k);
+}
+
+void ResultatDialog::allaFardiga() {
+  for (int k = 0; k < 10; ++k)
+    forfina(k);
 }
 
 void ResultatDialog::gorlista() {
@@ -119,13 +136,13 @@ void ResultatDialog::gorlista() {
 }
 
 void ResultatDialog::framat() {
-  timefunk();
+  allaFardiga();
   gorlista();
   lasbnamn(forsta_ + 10);
 }
 
 void ResultatDialog::bakat() {
-  timefunk();
+  allaFardiga();
   gorlista();
   if (forsta_ - 10 >= 0) lasbnamn(forsta_ - 10);
 }
@@ -139,7 +156,7 @@ void ResultatDialog::hjalp() {
 }
 
 void ResultatDialog::CmOk() {
-  timefunk();
+  allaFardiga();
   gorlista();
   if (karna_.klar() == results::Klarutfall::ofullstandigt) {
     Meddelande m;
@@ -147,7 +164,34 @@ void ResultatDialog::CmOk() {
     m_.visa(m);
     return;
   }
+  stangs_ = true;
   close();
+}
+
+bool ResultatDialog::fardigAttStanga() {
+  if (stangs_) return true;
+  allaFardiga();
+  gorlista();
+  if (!karna_.harInskrivet()) return stangs_ = true;
+  Meddelande fraga;
+  fraga.rubrik = "Varning!";
+  fraga.rader = {"De inskrivna resultaten sparas inte om du",
+                 "st\u00e4nger nu. Vill du st\u00e4nga \u00e4nd\u00e5?"};
+  fraga.knappar = {"&Nej", "&Ja"};
+  stangs_ = m_.visa(fraga) == 1;
+  return stangs_;
+}
+
+void ResultatDialog::reject() {
+  if (fardigAttStanga()) QDialog::reject();
+}
+
+void ResultatDialog::closeEvent(QCloseEvent *e) {
+  if (!fardigAttStanga()) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 // Result entry for the round just paired: ten boards a page, shorthand shown
-// in full on a 300 ms timer, "Klar" writes the round when every board has a
+// in full when the box is left (and on a 300 ms timer for the boxes not
+// being typed in), "Klar" writes the round when every board has a
 // result. The rules live in results::Resultatinmatning.
 #pragma once
 
@@ -32,7 +33,17 @@ public slots:
   void hjalp();
   void CmOk();
 
+protected:
+  // Escape, "&Avbryt" and the close box ask before typed results are lost.
+  void reject() override;
+  void closeEvent(QCloseEvent *e) override;
+
 private:
+  bool fardigAttStanga();
+  // Shows the typed shorthand of row k in full.
+  void forfina(int k);
+  // Every row in full: before paging and at "&Klar".
+  void allaFardiga();
   void gorlista();
 
   Meddelare &m_;
@@ -40,6 +51,7 @@ private:
   int forsta_ = 1;
   std::array<QLineEdit *, 10> bord_{}, vit_{}, svart_{}, resultat_{};
   QTimer *timer_;
+  bool stangs_ = false; // written, or the director agreed to lose what was typed
 };
 
 } // namespace ui

@@ -27,6 +27,7 @@ SpelareInDialog::SpelareInDialog(Meddelare &meddelare, QWidget *parent)
   };
   nr_ = edit("edit101", 0);
   nr_->setReadOnly(true);
+  nr_->setFocusPolicy(Qt::NoFocus); // shown only: typing starts in the name box
   namn_ = edit("edit102", 29);
   klubb_ = edit("edit103", 29);
   ranking_ = edit("edit104", 9);
@@ -67,6 +68,7 @@ SpelareInDialog::~SpelareInDialog() { app::fonsteroppna(); }
 void SpelareInDialog::lasspelarein(int poangsystem) {
   falt_ = players::gefilnamn(players::aktuellturnering(), poangsystem);
   nr_->setText(qs(players::nummertext(falt_)));
+  namn_->setFocus();
   if (falt_.startad) {
     Meddelande v;
     v.rubrik = "Varning!";
@@ -80,6 +82,13 @@ void SpelareInDialog::lasspelarein(int poangsystem) {
 }
 
 void SpelareInDialog::CmOk() {
+  if (omskrivs(namn_->text()) || omskrivs(klubb_->text())) {
+    namn_->setText(qs(cp(namn_->text())));
+    klubb_->setText(qs(cp(klubb_->text())));
+    Meddelande m;
+    m.rader = {QString::fromUtf8(omskrivningText[0]), QString::fromUtf8(omskrivningText[1])};
+    m_.visa(m);
+  }
   if (players::spelarein(falt_, cp(namn_->text()), cp(klubb_->text()), cp(ranking_->text())) ==
       players::Inresultat::ofullstandig) {
     Meddelande fel;

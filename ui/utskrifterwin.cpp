@@ -7,10 +7,13 @@
 #include "reports/publicering.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/text.h"
 #include "ui/rapportmalare.h"
 #include "ui/text.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -42,7 +45,11 @@ protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     p.setPen(Qt::black);
-    malaBild(p, w_.bild());
+    const reports::Bild b = w_.bild();
+    // A text that would run past the right edge shrinks the whole drawing.
+    const double hoger = ritomrade(w_.yta(), b).right();
+    if (hoger > width()) p.scale(width() / hoger, width() / hoger);
+    malaBild(p, b);
   }
 
 private:
@@ -83,7 +90,7 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   QSize skarm(800, 600);
   if (QScreen *sk = QGuiApplication::primaryScreen()) skarm = sk->geometry().size();
   const bool standard = store::readFlag(store::fil::FONTS, 1) == "1";
-  yta_ = reports::ytaForSkarm(skarm.width(), skarm.height(), standard);
+  const reports::Yta fonster = reports::ytaForSkarm(skarm.width(), skarm.height(), standard);
 
   rulla_ = new QScrollArea(this);
   rulla_->setObjectName("rulla");
@@ -95,9 +102,14 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   yta_widget_ = new Rapportyta(*this, rulla_);
   rulla_->setWidget(yta_widget_);
   rulla_->setWidgetResizable(false);
-  yta_widget_->resize(yta_.bredd, rullbar ? yta_.hojd + rullsteg * rullsteg_antal : yta_.hojd);
+  // The report's grid: the largest one of its shape inside the client area.
+  int klientbredd = fonster.bredd;
+  if (rullbar) klientbredd -= rulla_->verticalScrollBar()->sizeHint().width();
+  const int klienthojd = fonster.hojd - menuBar()->sizeHint().height();
+  yta_ = reports::rutnat(klientbredd, klienthojd, fonster.skarmbredd, standard);
+  yta_widget_->resize(klientbredd, rullbar ? klienthojd + rullsteg * rullsteg_antal : klienthojd);
   setCentralWidget(rulla_);
-  setGeometry(skarm.width() / 20, skarm.height() / 20, yta_.bredd, yta_.hojd);
+  setGeometry(skarm.width() / 20, skarm.height() / 20, fonster.bredd, fonster.hojd);
 
   if (r_.vilkpaint != 9) app::fonsteroppna();
   s_.varvarannan = 1;
@@ -117,24 +129,28 @@ reports::Bild UtskrifterWin::bild() const {
   return reports::rita(r_, yta_, s_, reports::dochtNu());
 }
 
-QSize UtskrifterWin::klient() const { return klientFor(yta_); }
-
-QSize UtskrifterWin::klientFor(const reports::Yta &y) {
-  QMenuBar mb;
-  mb.addMenu("&Alternativ");
-  return QSize(y.bredd, y.hojd - mb.sizeHint().height());
-}
-
 void UtskrifterWin::CmFilePrint() {
   if (!printer_) return;
   rulla_->verticalScrollBar()->setValue(0);
   s_.skrivare = 1;
   if (reports::posterKvar(s_)) {
     printer_->setDocName("Utskrifter");
+    // Printing to a file: each page gets its own name, so that the second
+    // page does not overwrite the first.
+    const QString forslag = QString("%1_sida%2.pdf")
+                                .arg(QString::fromStdString(store::fromCp1252(
+                                    reports::sidnamn(r_.tnamn, r_.vilkpaint, r_.valdrond))))
+                                .arg(sida_);
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+      const QString forra = printer_->outputFileName();
+      printer_->setOutputFileName(forra.isEmpty() ? QDir::current().filePath(forslag)
+                                                  : QFileInfo(forra).dir().filePath(forslag));
+    }
     if (utskriftsdialog(*printer_, this)) {
+      ++sida_;
       QPainter p;
       if (p.begin(printer_.get())) {
-        malaSida(p, utskriftsyta(*printer_), klient(), bild());
+        malaSida(p, utskriftsyta(*printer_), yta_, bild());
         p.end();
       }
       reports::nastaSida(r_, s_);

@@ -31,12 +31,10 @@ public:
 
   const reports::Rapport &rapport() const { return r_; }
   const reports::Sidlage &sidlage() const { return s_; }
+  // The grid the report is laid out on (reports::rutnat of the client area).
   const reports::Yta &yta() const { return yta_; }
   // What the window draws now.
   reports::Bild bild() const;
-  // Size of the area the report is drawn in: the window below its menu bar.
-  QSize klient() const;
-  static QSize klientFor(const reports::Yta &y);
   QPrinter *printer() const { return printer_.get(); }
 
 public slots:
@@ -57,6 +55,7 @@ private:
   QScrollArea *rulla_ = nullptr;
   QWidget *yta_widget_ = nullptr;
   bool htmlSkriven_ = false;
+  int sida_ = 1; // the page the next "&Skriv ut" prints
 };
 
 } // namespace ui

@@ -3,14 +3,13 @@
 // It is a program of its own so that draxcli itself needs no toolkit.
 #include "cli/rapportorder.h"
 
+#include "reports/layout.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "ui/rapportmalare.h"
-#include "ui/utskrifterwin.h"
 
 #include <QApplication>
 #include <QPrinter>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,23 +23,21 @@ int pdf(const cli::Args &a) {
   reports::Forberedd f;
   if (int status = cli::forbered(b, f)) return status;
 
-  // Headless unless a display was asked for; the layout follows the screen.
+  // Headless unless a display was asked for.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int argc = 1;
   char namn[] = "draxcli";
   char *argv[] = {namn, nullptr};
   QApplication app(argc, argv);
-  QSize skarm(1024, 768);
-  if (QScreen *s = QGuiApplication::primaryScreen()) skarm = s->geometry().size();
+  // A fixed grid: the same PDF whatever display (or none) there is.
   const bool standard = store::readFlag(store::fil::FONTS, 1) == "1";
-  const reports::Yta y = reports::ytaForSkarm(skarm.width(), skarm.height(), standard);
+  const reports::Yta y = reports::pdfRutnat(standard);
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(b.fil));
   printer.setDocName("Utskrifter");
-  const int sidor =
-      ui::skrivSidor(printer, f.rapport, f.sidlage, y, ui::UtskrifterWin::klientFor(y));
+  const int sidor = ui::skrivSidor(printer, f.rapport, f.sidlage, y);
   if (sidor == 0 && f.sidlage.maxposter > 0) store::cannotOpen(b.fil);
   std::printf("%s\t%d\n", b.fil.c_str(), sidor);
   return 0;

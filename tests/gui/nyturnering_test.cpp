@@ -158,24 +158,24 @@ void NyTurneringTest::createThroughTheWindows_data() {
   {
     Fall f;
     f.namn = "Schweiz";
-    f.ronder = "x";
+    f.ronder = " 4 ronder";
     f.klick = {"radio613", "Button103", "check610", "check609"};
     f.rader = {{"A", "SK", "1500"}, {"B", "AK", "1800"}, {"C", "", "1500"}, {"D", "K", ""}};
     f.framat = 3;
-    f.cliArgs = {"new",   "Schweiz",  "--rounds", "0",      "--system",
+    f.cliArgs = {"new",   "Schweiz",  "--rounds", "4",      "--system",
                  "swiss", "--points", "3",        "--club", "--ranking"};
     f.t = {{1, "B", "AK", 1800, 0, 0},
            {2, "A", "SK", 1500, 0, 0},
            {3, "C", "", 1500, 0, 0},
            {4, "D", "K", 0, 0, 0}};
-    f.skicka = rec(draxcstruct{3, "Schweiz", 0, 1});
+    f.skicka = rec(draxcstruct{3, "Schweiz", 4, 1});
     f.tillb = rec(tillbehorstruct{1, 0, 0, 0, 0});
     f.seln = rec(vilkenschweizerstruct{1, 1});
     f.poangsy = "0";
     f.poangsys = rec(poangsystem{3, 1});
-    f.turn = rec(turneringsstruct{1, "Schweiz", 0, 1});
+    f.turn = rec(turneringsstruct{1, "Schweiz", 4, 1});
     f.slumpt = "monradnej";
-    QTest::newRow("club and ranking, Swiss, 3-2-1, rounds not a number") << f;
+    QTest::newRow("club and ranking, Swiss, 3-2-1, rounds followed by a word") << f;
   }
 }
 
@@ -270,14 +270,23 @@ void NyTurneringTest::swissWithoutRankingIsRefused() {
   QStringList filer = QDir(wf.path()).entryList(QDir::Files);
   QCOMPARE(filer, (QStringList{"STANGT", "TURN"}));
 
-  // Back to Monrad: the Swiss variant clicked before stays recorded.
+  // Back to Monrad, but no rounds: refused, the dialog stays and nothing
+  // is written.
   klicka(ny, "radio611");
+  klicka(ny, "Button1");
+  QTRY_COMPARE(m.visade.size(), size_t(2));
+  QCOMPARE(m.visade[1].text(),
+           QString("Ange hur många ronder turneringen ska ha\n(minst 1) i rutan Antal ronder."));
+  QVERIFY(ny && ny->isVisible());
+  QCOMPARE(QDir(wf.path()).entryList(QDir::Files), (QStringList{"STANGT", "TURN"}));
+  // The Swiss variant clicked before stays recorded.
+  skriv(ny, "edit606", "5");
   klicka(ny, "Button1");
   QTRY_VERIFY(w.findChild<MedRankingDialog *>());
   // The chain's writes reach the disk together when it ends; the chain
   // itself reads them already.
   QVERIFY(!QFile::exists("SKICKA"));
-  QCOMPARE(QByteArray::fromStdString(readAll("SKICKA")), rec(draxcstruct{0, "Snabb", 0, 0}));
+  QCOMPARE(QByteArray::fromStdString(readAll("SKICKA")), rec(draxcstruct{0, "Snabb", 5, 0}));
   QCOMPARE(QByteArray::fromStdString(readAll("SELN")), rec(vilkenschweizerstruct{1, 1}));
 }
 
@@ -298,6 +307,7 @@ void NyTurneringTest::cancellingWritesNothing() {
   QCOMPARE(mapp(wf.path()), fore);
 
   w.action(615)->trigger();
+  skriv(w.findChild<NyTurneringDialog *>(), "edit606", "3");
   klicka(w.findChild<NyTurneringDialog *>(), "Button1");
   QTRY_VERIFY(w.findChild<MedRankingDialog *>());
   auto *reg = w.findChild<MedRankingDialog *>();
@@ -305,7 +315,13 @@ void NyTurneringTest::cancellingWritesNothing() {
   m.svar = {1}; // "&Nej": not all players yet
   klicka(reg, "Button1");
   QVERIFY(reg->isVisible());
+  // A typed player is not thrown away without asking: "&Nej" keeps him,
+  // "&Ja" to the second question closes.
+  m.svar = {0, 1};
   klicka(reg, "Button2");
+  QVERIFY(reg->isVisible());
+  QCOMPARE(m.visade.back().knappar, (QStringList{"&Nej", "&Ja"}));
+  QTest::keyClick(reg, Qt::Key_Escape);
   QTRY_VERIFY(!w.findChild<MedRankingDialog *>());
   QCOMPARE(slurp("STANGT"), QByteArray("0"));
   QCOMPARE(slurp("TURN"), fore["TURN"]);

@@ -33,6 +33,7 @@ class ResultatDialogTest : public QObject {
   Q_OBJECT
 private slots:
   void shorthandPagingAndCompletion();
+  void typedAtAHumanPace();
   void valfrittTeamScores();
   void cancelWritesNothing();
 };
@@ -45,14 +46,18 @@ void ResultatDialogTest::shorthandPagingAndCompletion() {
   QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
   d->show();
   d->lasbnamn(1);
+  QCOMPARE(d->windowTitle(), QString("Resultat rond 2"));
   QCOMPARE(ruta(d, "vit", 0)->text(), QString("1. Spelare 1 1450"));
   QCOMPARE(ruta(d, "bord", 9)->text(), QString("10"));
 
   const std::vector<std::pair<QString, QString>> typat = {
       {"1", "1-0"},      {"0", "0-1"},      {"0.5", "Remi"},   {"r", "Remi"},     {"u", "uppskj."},
       {"a", "avbrutet"}, {"d", "diskval."}, {"W", "W.O(1-0)"}, {"w", "w.o(0-1)"}, {"x", ""}};
-  for (int k = 0; k < 10; ++k)
+  for (int k = 0; k < 10; ++k) {
+    ruta(d, "resultat", k)->setFocus();
     QTest::keyClicks(ruta(d, "resultat", k), typat[k].first);
+  }
+  d->findChild<QPushButton *>("Button2209")->setFocus();
   for (int k = 0; k < 10; ++k)
     QTRY_COMPARE(ruta(d, "resultat", k)->text(), typat[k].second);
 
@@ -83,6 +88,43 @@ void ResultatDialogTest::shorthandPagingAndCompletion() {
     QCOMPARE(r[b], (partistruct{2 * b - 1, 2 * b, b, koder[b - 1], 2}));
   }
   QCOMPARE(slurp("STANGT"), QByteArray("0"));
+}
+
+void ResultatDialogTest::typedAtAHumanPace() {
+  // Keys 400 ms apart, longer than the timer's 300 ms: a leading "0" must
+  // not turn into a Black win while the rest is still being typed.
+  WorkFolder wf;
+  parning(4, false);
+  ui::SkriptadMeddelare m;
+  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
+  d->show();
+  d->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(d));
+  d->lasbnamn(1);
+  const std::pair<const char *, QString> typat[] = {
+      {"0.5", "Remi"}, {"0-1", "0-1"}, {"1/2", "Remi"}, {"0", "0-1"}};
+  for (int k = 0; k < 4; ++k) {
+    QLineEdit *e = ruta(d, "resultat", k);
+    e->setFocus();
+    QTRY_VERIFY(e->hasFocus());
+    for (const char *c = typat[k].first; *c; ++c) {
+      QTest::keyClick(e, *c);
+      QTest::qWait(400);
+      QCOMPARE(e->text(), QString::fromLatin1(typat[k].first, c - typat[k].first + 1));
+    }
+    if (k < 3) QTest::keyClick(e, Qt::Key_Tab); // leaving the box shows it in full
+    if (k < 3) QCOMPARE(e->text(), typat[k].second);
+  }
+  // The last box is still being typed in when "&Klar" is pressed.
+  QCOMPARE(ruta(d, "resultat", 3)->text(), QString("0"));
+  d->findChild<QPushButton *>("Button1")->click();
+  QTRY_VERIFY(!d);
+  QCOMPARE(m.visade.size(), size_t(0));
+  const auto r = readRecords<partistruct>("1.R");
+  QCOMPARE(r.size(), size_t(4));
+  const int koder[] = {remi, svartvann, remi, svartvann};
+  for (int b = 0; b < 4; ++b)
+    QCOMPARE(r[std::size_t(b)].resultat, koder[b]);
 }
 
 void ResultatDialogTest::valfrittTeamScores() {
@@ -117,10 +159,26 @@ void ResultatDialogTest::cancelWritesNothing() {
   d->lasbnamn(1);
   for (int k = 0; k < 3; ++k)
     QTest::keyClicks(ruta(d, "resultat", k), "1");
+  // Typed results are not thrown away without asking: "Nej" keeps them.
+  m.svar = {0, 1};
   d->findChild<QPushButton *>("Button2")->click();
+  QCOMPARE(m.visade.size(), size_t(1));
+  QCOMPARE(m.visade[0].knappar, (QStringList{"&Nej", "&Ja"}));
+  QVERIFY(d && d->isVisible());
+  QTest::keyClick(d, Qt::Key_Escape);
+  QCOMPARE(m.visade.size(), size_t(2));
   QTRY_VERIFY(!d);
   QVERIFY(!QFile::exists("1.R") || QFile("1.R").size() == 0);
   QCOMPARE(slurp("STANGT"), QByteArray("0"));
+
+  // Nothing typed: closes without a question.
+  parning(3, false);
+  d = new ui::ResultatDialog(m, 1);
+  d->show();
+  d->lasbnamn(1);
+  d->findChild<QPushButton *>("Button2")->click();
+  QTRY_VERIFY(!d);
+  QCOMPARE(m.visade.size(), size_t(2));
 }
 
 QTEST_MAIN(ResultatDialogTest)

@@ -274,7 +274,8 @@ void SpelaTest::monradThreeRounds() {
   resultat(w, std::vector<QString>(p3.size() / 2, "1"));
   QCOMPARE(senasterond(1), 3);
 
-  // Take back round 3.
+  // Take back round 3: "&Ja" to the question, then the report of it.
+  m.svar = {1, 0};
   kommando(w, 893);
   QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
   QCOMPARE(readRecords<partistruct>("1.R"), g);

@@ -5,6 +5,8 @@
 
 #include "guitest.h"
 
+#include <QApplication>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -52,6 +54,10 @@ void SpelareInUtTest::lateEntryBeforeTheStart() {
   d->lasspelarein(0);
   QVERIFY(m.visade.empty());
   QCOMPARE(d->findChild<QLineEdit *>("edit101")->text(), QString("7"));
+  // Typing starts in the name box, not in the read-only number.
+  d->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(d));
+  QCOMPARE(QApplication::focusWidget(), d->findChild<QLineEdit *>("edit102"));
 
   // An incomplete entry is refused and the dialog stays open with what was typed.
   QTest::keyClicks(d->findChild<QLineEdit *>("edit103"), "SK Örgryte");

@@ -47,7 +47,9 @@ void TaTillbakaTest::takesBackTheLatestRoundAndReleasesTheLock() {
   FDemoWin w(m);
   QAction *a = w.action(893);
   QVERIFY(a && a->isEnabled());
-  for (int val : {0, 1}) {
+  // Asked first, "Nej" first and the default: the first time nothing goes.
+  m.svar = {0, 1, 0, 1, 0};
+  for (int val : {0, 0, 1}) {
     a->trigger();
     QDialog *d = nullptr;
     QTRY_VERIFY((d = oppenDialog("dialog3")) != nullptr);
@@ -60,7 +62,14 @@ void TaTillbakaTest::takesBackTheLatestRoundAndReleasesTheLock() {
            (std::vector<store::partistruct>{{1, 2, 1, 1, 1}}));
   QCOMPARE(store::readRecords<store::valfristruct>(store::fil::VALFRI),
            (std::vector<store::valfristruct>{{2, 1, 2, 1, 1, 2, 2}}));
-  QVERIFY(m.visade.empty());
+  QCOMPARE(m.visade.size(), size_t(5));
+  QCOMPARE(m.visade[0].rubrik, QString("Varning!"));
+  QCOMPARE(m.visade[0].text(),
+           QString("Vill du ta tillbaka rond 2 i Klubb?\nRondens alla resultat tas bort."));
+  QCOMPARE(m.visade[0].knappar, (QStringList{"&Nej", "&Ja"}));
+  QCOMPARE(m.visade[1].text(), m.visade[0].text());
+  QCOMPARE(m.visade[2].text(), QString("Rond 2 i Klubb är tillbakatagen."));
+  QCOMPARE(m.visade[4].text(), QString("Rond 2 i Lag är tillbakatagen."));
 }
 
 QTEST_MAIN(TaTillbakaTest)

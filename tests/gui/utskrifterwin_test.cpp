@@ -8,10 +8,12 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "ui/rapportmalare.h"
+#include "ui/svenska.h"
 
 #include "guitest.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -75,6 +77,8 @@ private slots:
   void roundListPagesContinueTheBoards();
   void standingsAndFinalReport();
   void allPagesToOnePdf();
+  void eachPageToAFileOfItsOwn();
+  void swedishPrintDialogs();
 };
 
 void UtskrifterWinTest::menuTitleAndLock() {
@@ -239,8 +243,7 @@ void UtskrifterWinTest::allPagesToOnePdf() {
   QPrinter p(QPrinter::HighResolution);
   p.setOutputFormat(QPrinter::PdfFormat);
   p.setOutputFileName("alla.pdf");
-  const reports::Yta y = reports::ytaForSkarm(800, 600, false);
-  QCOMPARE(ui::skrivSidor(p, r, sidlage(1, 81), y, UtskrifterWin::klientFor(y)), 3);
+  QCOMPARE(ui::skrivSidor(p, r, sidlage(1, 81), reports::pdfRutnat(false)), 3);
   const QString s = pdftext("alla.pdf");
   const QStringList sidtexter = s.split('\f', Qt::SkipEmptyParts);
   QCOMPARE(sidtexter.size(), 3);
@@ -248,6 +251,39 @@ void UtskrifterWinTest::allPagesToOnePdf() {
   QVERIFY(sidtexter[1].contains("Deltagarlista, forts"));
   QVERIFY(sidtexter[1].contains("Spelare80"));
   QVERIFY(sidtexter[2].contains("Spelare81"));
+}
+
+void UtskrifterWinTest::eachPageToAFileOfItsOwn() {
+  WorkFolder wf;
+  QStringList foreslagna;
+  // The dialog is answered without touching the file name it proposes.
+  UtskrifterWin::utskriftsdialog = [&](QPrinter &p, QWidget *) {
+    foreslagna << p.outputFileName();
+    return true;
+  };
+  reports::Rapport r;
+  r.vilkpaint = 1;
+  r.tnamn = "V\xE5rcup";
+  for (int i = 1; i <= 41; ++i)
+    r.slistab.push_back(sp(i, "Spelare" + std::to_string(i)));
+  QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(1, 41));
+  w->printer()->setOutputFormat(QPrinter::PdfFormat);
+  skrivUt(w);
+  skrivUt(w);
+  QTRY_VERIFY(w.isNull());
+  UtskrifterWin::utskriftsdialog = nullptr;
+  QCOMPARE(foreslagna.size(), 2);
+  QCOMPARE(QFileInfo(foreslagna[0]).fileName(), QString("Vårcup_deltagarlista_sida1.pdf"));
+  QCOMPARE(QFileInfo(foreslagna[1]).fileName(), QString("Vårcup_deltagarlista_sida2.pdf"));
+  QVERIFY(pdftext(foreslagna[0]).contains("Spelare40"));
+  QVERIFY(pdftext(foreslagna[1]).contains("Spelare41"));
+}
+
+void UtskrifterWinTest::swedishPrintDialogs() {
+  if (!ui::laddaSvenska(*QCoreApplication::instance()))
+    QSKIP("the toolkit's Swedish translations are not installed");
+  const QString utskrift = QCoreApplication::translate("QPrintDialog", "Print");
+  QVERIFY2(utskrift != "Print", qPrintable(utskrift));
 }
 
 QTEST_MAIN(UtskrifterWinTest)

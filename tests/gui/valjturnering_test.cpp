@@ -176,7 +176,8 @@ void ValjTurneringTest::loadWithSuffixThreeKeepingTheSystem() {
   QCOMPARE(readRecords<turneringsstruct>(fil::TURN).back(),
            (turneringsstruct{4, "Klubbcup(3)", 5, 1}));
   QCOMPARE(slurp("SELN"), QByteArray(encode(vilkenschweizerstruct{0, 4}).data(), 8));
-  QVERIFY(!QFile::exists("POANGSYS") || slurp("POANGSYS").isEmpty());
+  // "Ändra inte": 1-½-0, written out so that nothing older for 4 counts.
+  QCOMPARE(slurp("POANGSYS"), QByteArray(encode(poangsystem{1, 4}).data(), 8));
   auto t = readRecords<spelarstructtva>("4.T");
   QCOMPARE(t.size(), size_t(10));
   QCOMPARE(t.back(), sp(10, "Frirond", "nej", 0));

@@ -2,9 +2,12 @@
 #include "unit/clikorning.h"
 #include "unit/tempdir.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -103,4 +106,101 @@ TEST_F(DraxcliRapport, PdfHasOnePagePerPrintedPage) {
   // Printing pairs nothing: the same pairing again.
   EXPECT_EQ(kor("pdf 2 pairing rond2.pdf").status, 0);
   EXPECT_FALSE(exists("draxutskrifter/Cup_draxning.htm"));
+}
+
+namespace {
+
+// A page rendered by pdftoppm as a grey map (P5), one pixel per point.
+struct Gratt {
+  int bredd = 0, hojd = 0;
+  std::string pixlar;
+  bool svart(int x, int y) const {
+    return x >= 0 && y >= 0 && x < bredd && y < hojd &&
+           static_cast<unsigned char>(pixlar[std::size_t(y * bredd + x)]) < 128;
+  }
+};
+
+Gratt lasPgm(const std::string &fil) {
+  std::ifstream in(fil, std::ios::binary);
+  std::string magi;
+  int max = 0;
+  Gratt g;
+  in >> magi >> g.bredd >> g.hojd >> max;
+  in.get();
+  g.pixlar.assign(std::size_t(g.bredd) * std::size_t(g.hojd), '\0');
+  in.read(g.pixlar.data(), std::streamsize(g.pixlar.size()));
+  return g;
+}
+
+struct Ord {
+  double x0, y0, x1, y1;
+  std::string text;
+};
+
+// The words pdftotext finds on page 1, with their boxes in points.
+std::vector<Ord> ordPaSida1(const std::string &xhtml) {
+  std::vector<Ord> ut;
+  const auto slut = xhtml.find("</page>");
+  std::size_t i = 0;
+  while ((i = xhtml.find("<word ", i)) != std::string::npos && i < slut) {
+    Ord o{};
+    std::sscanf(xhtml.c_str() + i, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                &o.x0, &o.y0, &o.x1, &o.y1);
+    const auto a = xhtml.find('>', i) + 1, b = xhtml.find("</word>", a);
+    o.text = xhtml.substr(a, b - a);
+    ut.push_back(o);
+    i = b;
+  }
+  return ut;
+}
+
+} // namespace
+
+TEST_F(DraxcliRapport, PdfWithoutADisplayShowsEveryColumnInsideThePage) {
+  if (skal("pdftotext -v").status != 0 || skal("pdftoppm -v").status != 0)
+    GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
+  ASSERT_EQ(kor("pair 1").status, 0);
+  ASSERT_EQ(kor("results 1 1 -").status, 0);
+  // No platform and no display named: the layout must not depend on them.
+  auto k = draxcli("pdf 1 standings st.pdf", std::nullopt,
+                   "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "
+                   "ASAN_OPTIONS=detect_leaks=0");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  ASSERT_EQ(skal("pdftotext -bbox st.pdf st.html").status, 0);
+  ASSERT_EQ(skal("pdftoppm -r 72 -gray -f 1 -l 1 -singlefile st.pdf st").status, 0);
+  const Gratt sida = lasPgm("st.pgm");
+  ASSERT_GT(sida.bredd, 0);
+  const auto ord = ordPaSida1(slurp("st.html"));
+
+  // The column headings, and on each player's row the points and quality
+  // below their headings.
+  auto hitta = [&](const std::string &text) -> const Ord * {
+    for (const Ord &o : ord)
+      if (o.text == text) return &o;
+    return nullptr;
+  };
+  for (const char *rubrik : {"Spelare", "Klubb", "Ranking", "Po\xC3\xA4ng", "Kval."})
+    EXPECT_TRUE(hitta(rubrik)) << rubrik;
+  const Ord *poang = hitta("Po\xC3\xA4ng");
+  ASSERT_TRUE(poang);
+  for (const char *namn : {"Bo", "Cilla"}) {
+    const Ord *rad = hitta(namn);
+    ASSERT_TRUE(rad) << namn;
+    int till_hoger = 0;
+    for (const Ord &o : ord)
+      if (std::abs(o.y0 - rad->y0) < 2 && o.x0 >= poang->x0 - 2) ++till_hoger;
+    EXPECT_EQ(till_hoger, 2) << "points and quality of " << namn;
+  }
+  // Every word lies inside the page and is drawn in ink there.
+  for (const Ord &o : ord) {
+    EXPECT_GE(o.x0, 0) << o.text;
+    EXPECT_GE(o.y0, 0) << o.text;
+    EXPECT_LE(o.x1, sida.bredd) << o.text;
+    EXPECT_LE(o.y1, sida.hojd) << o.text;
+    int svart = 0;
+    for (int y = int(o.y0); y <= int(o.y1); ++y)
+      for (int x = int(o.x0); x <= int(o.x1); ++x)
+        svart += sida.svart(x, y);
+    EXPECT_GT(svart, 0) << "no ink for " << o.text;
+  }
 }

@@ -36,6 +36,17 @@ TEST_F(DraxcliSpelare, JoinAndWithdrawBeforeTheStart) {
             (std::vector<std::string>{"1 Anna", "2 Bo", "3 Dan", "4 Eva", "5 Fia", "6 \xC5sa Ek"}));
 }
 
+TEST_F(DraxcliSpelare, LettersTheFilesCannotHoldAreReplacedWithAWarning) {
+  auto k = draxcli("join 1 '\xC5\x81ukasz Y\xC4\xB1lmaz' --club SK");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(k.ut, "7\n");
+  EXPECT_EQ(k.fel, "draxcli: warning: \"\xC5\x81ukasz Y\xC4\xB1lmaz\" becomes \"Lukasz Yilmaz\" "
+                   "(the files hold no such letter)\n");
+  EXPECT_EQ(falt().at(6), "7 Lukasz Yilmaz");
+  // Plain names say nothing.
+  EXPECT_EQ(draxcli("join 1 Gun --club SK").fel, "");
+}
+
 TEST_F(DraxcliSpelare, BadInputWritesNothing) {
   const std::string before = slurp("1.T");
   struct Fall {

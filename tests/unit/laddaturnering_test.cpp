@@ -53,11 +53,15 @@ TEST_F(Ladda, NinePlusByeEditedToTenSwissUnchanged) {
   EXPECT_EQ(readRecords<spelarstructtva>(fil::LADDAT).size(), 11u);
   EXPECT_TRUE(players::laggtill("Nyare", "BK", "1700"));
 
+  // An abandoned set-up of number 2 left free scores and progressive quality.
+  appendRecord(fil::VILKV, vilkstruct{2});
+  appendRecord(fil::POANGSYS, poangsystem{4, 2});
   players::verkstall(players::systemsvar(false, 2, 3)); // "Ändra inte"
   EXPECT_EQ(readRecords<turneringsstruct>(fil::TURN).back(),
             (turneringsstruct{2, "H\xF6st(2)", 5, 1}));
   EXPECT_EQ(slurp(fil::SELN), encode(vilkenschweizerstruct{0, 2}));
-  EXPECT_FALSE(exists(fil::POANGSYS));
+  EXPECT_EQ(slurp(fil::POANGSYS), encode(poangsystem{1, 2}));
+  EXPECT_EQ(slurp(fil::VILKV), "");
   auto ny = readRecords<spelarstructtva>("2.T");
   ASSERT_EQ(ny.size(), 10u);
   for (int i = 0; i < 10; ++i)

@@ -24,12 +24,44 @@ TEST(Atoital, ReadsLikeAtoi) {
     EXPECT_EQ(app::atoital(f.text, f.max), f.v) << f.text;
 }
 
+TEST_F(NyTurnering, NoRoundsIsRefusedAndWritesNothing) {
+  for (const char *ronder : {"", "0", "-2", "abc"}) {
+    NyTurneringVal v;
+    v.ronder = ronder;
+    auto u = app::korNyTurnering(v);
+    EXPECT_TRUE(u.ingaronder) << ronder;
+    for (const char *f : {fil::SKICKA, fil::TILLB, fil::SELN, fil::POANGSYS, fil::VILKV})
+      EXPECT_FALSE(exists(f)) << ronder << " " << f;
+  }
+}
+
+TEST_F(NyTurnering, NothingInheritedFromAnAbandonedSetUp) {
+  // "Kör" for number 1 with progressive quality and free scores, then the
+  // registration was cancelled; tournament 2 made meanwhile keeps its own.
+  NyTurneringVal overgiven;
+  overgiven.ronder = "5";
+  overgiven.kvalitet = 1;
+  overgiven.poang = 4;
+  ASSERT_EQ(app::korNyTurnering(overgiven).turnnr, 1);
+  appendRecord(fil::VILKV, vilkstruct{2});
+  appendRecord(fil::POANGSYS, poangsystem{2, 2});
+  NyTurneringVal ny;
+  ny.ronder = "5";
+  ASSERT_EQ(app::korNyTurnering(ny).turnnr, 1); // the number is handed out again
+  EXPECT_EQ(poangvalfunk(1), 1);
+  EXPECT_FALSE(progressivkvalitet(1));
+  EXPECT_EQ(slurp(fil::VILKV), encode(vilkstruct{2}));
+  EXPECT_EQ(slurp(fil::POANGSYS), encode(poangsystem{2, 2}) + encode(poangsystem{1, 1}));
+}
+
 TEST_F(NyTurnering, UntouchedDialogMakesPlainMonrad) {
-  auto u = app::korNyTurnering(NyTurneringVal{});
+  NyTurneringVal orord;
+  orord.ronder = "5";
+  auto u = app::korNyTurnering(orord);
   EXPECT_FALSE(u.garej);
   EXPECT_FALSE(u.tillbehor);
   EXPECT_EQ(u.turnnr, 1);
-  EXPECT_EQ(slurp(fil::SKICKA), encode(draxcstruct{0, "Inget namn", 0, 0}));
+  EXPECT_EQ(slurp(fil::SKICKA), encode(draxcstruct{0, "Inget namn", 5, 0}));
   EXPECT_EQ(slurp(fil::TILLB), encode(tillbehorstruct{1, 0, 0, 0, 0}));
   EXPECT_EQ(slurp(fil::SELN), encode(vilkenschweizerstruct{0, 1}));
   EXPECT_EQ(slurp(fil::POANGSY), "0");
@@ -75,6 +107,7 @@ TEST_F(NyTurnering, FullChoiceWithThreeEarlierTournaments) {
 TEST_F(NyTurnering, RankingGroupsNeedRankingAndSwissThenMonradKeepsVariant) {
   NyTurneringVal v;
   v.vilken = 1; // "&Schweizer" clicked, then "&Monrad"
+  v.ronder = "5";
   v.rankinggrupper = true;
   auto u = app::korNyTurnering(v);
   EXPECT_TRUE(u.tillbehor);

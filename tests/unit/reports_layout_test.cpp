@@ -158,7 +158,7 @@ TEST(ReportLayout, ParticipantListPrintsFortyPerPage) {
   ASSERT_TRUE(reports::posterKvar(s));
   Bild sida2 = utanStampel(reports::rita(r, mellan(), s, stamp));
   std::vector<std::string> vantat = {
-      "Deltagarlista, forts", "Startnummer", "Namn", "Klubb", "Ranking", "41", "Spelare 41"};
+      "Deltagarlista, forts", "Startnummer", "Namn", "Klubb", "41", "Spelare 41"};
   EXPECT_EQ(texter(sida2), vantat);
   // The page starts at the top: the one row is where the first row goes.
   EXPECT_EQ(sida2.back().y, 112);
@@ -491,8 +491,7 @@ TEST(ReportLayout, EmptyReportShowsItsHeadings) {
   r.vilkpaint = 1;
   r.tnamn = "Tom";
   Sidlage s = skarm(1, 0);
-  EXPECT_EQ(
-      texter(utanStampel(reports::rita(r, mellan(), s, stamp))),
-      (std::vector<std::string>{"Deltagarlista Tom", "Startnummer", "Namn", "Klubb", "Ranking"}));
+  EXPECT_EQ(texter(utanStampel(reports::rita(r, mellan(), s, stamp))),
+            (std::vector<std::string>{"Deltagarlista Tom", "Startnummer", "Namn", "Klubb"}));
   EXPECT_FALSE(reports::posterKvar(s));
 }

@@ -190,6 +190,22 @@ TEST_F(Stallningar, ValfrittByeScoreCountsAndGivesTwoMatchPoints) {
   EXPECT_EQ(post(s, 1).kvalitet, 2);
 }
 
+TEST_F(Stallningar, ValfrittEqualTotalsLeaveTheOrderToMatchPoints) {
+  // 1 scores 0.1 + 0.2 and 2 scores 0.3 + 0: equal totals, although the
+  // sums differ in the last bit. 2 has the match points, so 2 is ahead.
+  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(4), .poang = 4};
+  t.skriv();
+  store::appendRecords<store::valfristruct>(store::fil::VALFRI, {{1, 1, 3, 1, 1, 0.1, 0.5},
+                                                                 {1, 2, 4, 2, 1, 0.3, 0},
+                                                                 {1, 1, 4, 1, 2, 0.2, 0.3},
+                                                                 {1, 2, 3, 2, 2, 0, 0}});
+  auto s = stallningfunk(1, t.spelare);
+  EXPECT_EQ(post(s, 1).poang, post(s, 2).poang);
+  EXPECT_EQ(post(s, 2).kvalitet, 2);
+  EXPECT_EQ(post(s, 1).kvalitet, 0);
+  EXPECT_THAT(ordning(s), testing::ElementsAre(3, 2, 4, 1));
+}
+
 TEST(Rankingfunk, ChangeByDistanceSideAndResult) {
   struct Fall {
     int rank, jmf, res, vit, nr;

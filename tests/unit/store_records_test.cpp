@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <utility>
 
 using namespace store;
 
@@ -133,6 +135,33 @@ TEST(Cp1252, ConvertsBothWays) {
   }
   EXPECT_EQ(toCp1252("\xE2\x98\x83 snow"), "? snow"); // not in the code page
   EXPECT_EQ(toCp1252("bad \xC3"), "bad ?");           // cut sequence
+}
+
+TEST(Cp1252, LettersTheFilesCannotHoldBecomeTheNearestOne) {
+  const std::pair<const char *, const char *> fall[] = {
+      {"\xC5\x81ukasz", "Lukasz"}, // Ł
+      {"\xC5\x9E"
+       "eyma",
+       "Seyma"},                               // Ş
+      {"Y\xC4\xB1lmaz", "Yilmaz"},             // ı
+      {"\xC4\xB0pek \xC3\x96z", "Ipek \xD6z"}, // İ, and Ö kept as it is
+      {"Dvo\xC5\x99\xC3\xA1k", "Dvor\xE1k"},   // ř, á kept
+      {"\xC8\x9Aurcan", "Turcan"},             // Ț (comma below)
+      {"\xC5\xBD"
+       "aneta",
+       "\x8E"
+       "aneta"}, // Ž is in the code page
+  };
+  for (const auto &[utf8, cp] : fall) {
+    bool omskrivet = false;
+    EXPECT_EQ(toCp1252(utf8, omskrivet), cp) << utf8;
+    EXPECT_EQ(omskrivet, std::string(utf8) != fromCp1252(cp)) << utf8;
+  }
+  bool omskrivet = false;
+  EXPECT_EQ(toCp1252("\xE2\x98\x83", omskrivet), "?");
+  EXPECT_TRUE(omskrivet);
+  EXPECT_EQ(toCp1252("what?", omskrivet), "what?");
+  EXPECT_FALSE(omskrivet);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "store/files.h"
 #include "ui/fdemowin.h"
 #include "ui/meddelare.h"
+#include "ui/svenska.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -34,6 +35,7 @@ public:
 
 int main(int argc, char **argv) {
   FDemoApp app(argc, argv);
+  ui::laddaSvenska(app);
   try {
     ui::QtMeddelare meddelare;
     ui::FDemoWin win(meddelare);
