@@ -4,6 +4,7 @@
 #include "reports/tillbehor.h"
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
+#include "ui/dialogdelar.h"
 #include "ui/text.h"
 #include "ui/utskrifterwin.h"
 
@@ -18,21 +19,6 @@
 namespace ui {
 
 namespace {
-
-QPushButton *knapp(QWidget *d, int id, const QString &text) {
-  auto *b = new QPushButton(text, d);
-  b->setObjectName(QString("Button%1").arg(id));
-  b->setAutoDefault(false);
-  return b;
-}
-
-void hjalptext(Meddelare &m, int id, QStringList rader) {
-  Meddelande h;
-  h.id = id;
-  h.rubrik = "Hjälp";
-  h.rader = std::move(rader);
-  m.visa(h);
-}
 
 void meddela(Meddelare &m, std::initializer_list<const char *> rader) {
   Meddelande h;

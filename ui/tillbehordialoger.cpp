@@ -4,6 +4,7 @@
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "ui/dialogdelar.h"
 #include "ui/text.h"
 
 #include <QGridLayout>
@@ -21,13 +22,6 @@ namespace ui {
 
 namespace {
 
-QPushButton *knapp(QWidget *d, int id, const QString &text) {
-  auto *b = new QPushButton(text, d);
-  b->setObjectName(QString("Button%1").arg(id));
-  b->setAutoDefault(false);
-  return b;
-}
-
 QLineEdit *ruta(QWidget *d, int id, int langd, const char *tillatna = nullptr) {
   auto *e = new QLineEdit(d);
   e->setObjectName(QString("edit%1").arg(id));
@@ -41,15 +35,6 @@ QListWidget *lista(QWidget *d, int id) {
   l->setObjectName(QString("list%1").arg(id));
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   return l;
-}
-
-void hjalptext(Meddelare &m, int id, QStringList rader) {
-  Meddelande h;
-  h.id = id;
-  h.rubrik = "Hjälp";
-  h.rader = std::move(rader);
-  h.knappar = {"&Stäng"};
-  m.visa(h);
 }
 
 // The caption with the name of the tournament the dialog works on.

@@ -8,12 +8,15 @@
 
 #include "guitest.h"
 
+#include "mappbild.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,25 +27,9 @@ using ui::SkriptadMeddelare;
 
 namespace {
 
-using Mapp = std::map<std::string, std::string>;
-
-Mapp mappen() {
-  Mapp m;
-  for (const auto &e : std::filesystem::directory_iterator(".")) {
-    std::string namn = e.path().filename().string();
-    if (namn == ".draxlas" || !e.is_regular_file()) continue;
-    std::ifstream in(namn, std::ios::binary);
-    m[namn] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  return m;
-}
-
-void aterstallTill(const Mapp &m) {
-  for (const auto &e : std::filesystem::directory_iterator("."))
-    if (e.path().filename() != ".draxlas") std::filesystem::remove_all(e.path());
-  for (const auto &[namn, innehall] : m)
-    std::ofstream(namn, std::ios::binary) << innehall;
-}
+using mappbild::aterstallTill;
+using mappbild::Mapp;
+using mappbild::mappen;
 
 bool draxcli(const QStringList &args, const QByteArray &in = {}) {
   QProcess p;
@@ -96,12 +83,14 @@ struct Handling {
   const char *namn;
   std::function<void()> fore;
   std::function<void(FDemoWin &)> gor;
-  const char *dialog; // the dialog that ends the chain, or nullptr
+  const char *dialog;     // the dialog that ends the chain, or nullptr
+  std::deque<int> svar{}; // answers to the chain's questions
 };
 
 // Runs the action in a fresh drax; the chain has ended when it returns.
 void kor(const Handling &h) {
   SkriptadMeddelare m;
+  m.svar = h.svar;
   FDemoWin w(m);
   h.gor(w);
   if (h.dialog) QTRY_VERIFY(!oppen(h.dialog));
@@ -124,7 +113,7 @@ private slots:
 
 void DodFonsterTest::everyWriteStepOfEveryWritingChain() {
   const std::vector<Handling> handlingar{
-      {"take back round 1", spelad, [](FDemoWin &w) { kommando(w, 893); }, nullptr},
+      {"take back round 1", spelad, [](FDemoWin &w) { kommando(w, 893); }, nullptr, {1}},
       {"late entry", spelad,
        [](FDemoWin &w) {
          kommando(w, 896);
@@ -208,7 +197,8 @@ void DodFonsterTest::aFolderAnotherProgramChangesIsRefused() {
   QVERIFY(!app::kedjaPagar());
   QCOMPARE(mappen(), fore);
   annan.waitForFinished();
-  // Free again: the command runs.
+  // Free again: the command runs ("&Ja" to the take-back question).
+  m.svar = {1};
   kommando(w, 893);
   QTRY_VERIFY(!app::kedjaPagar());
   QCOMPARE(store::readRecords<store::partistruct>("1.R").size(), size_t(0));

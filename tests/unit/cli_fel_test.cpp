@@ -7,6 +7,8 @@
 #include "unit/clikorning.h"
 #include "unit/tempdir.h"
 
+#include "mappbild.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,26 +20,9 @@ using namespace store;
 
 namespace {
 
-using Mapp = std::map<std::string, std::string>;
-
-// The folder's files, the lock file and the test's own aside.
-Mapp mappen() {
-  Mapp m;
-  for (const auto &e : std::filesystem::directory_iterator(".")) {
-    std::string namn = e.path().filename().string();
-    if (namn == ".draxlas" || !e.is_regular_file()) continue;
-    std::ifstream in(namn, std::ios::binary);
-    m[namn] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  return m;
-}
-
-void aterstallTill(const Mapp &m) {
-  for (const auto &e : std::filesystem::directory_iterator("."))
-    if (e.path().filename() != ".draxlas") std::filesystem::remove_all(e.path());
-  for (const auto &[namn, innehall] : m)
-    std::ofstream(namn, std::ios::binary) << innehall;
-}
+using mappbild::aterstallTill;
+using mappbild::Mapp;
+using mappbild::mappen;
 
 // The command run by the draxcli that dies before write step `steg`.
 Korning dodVid(const std::string &args, const std::optional<std::string> &in,

@@ -1,0 +1,23 @@
+#include "ui/dialogdelar.h"
+
+#include <QPushButton>
+
+namespace ui {
+
+QPushButton *knapp(QWidget *d, int id, const QString &text) {
+  auto *b = new QPushButton(text, d);
+  b->setObjectName(QString("Button%1").arg(id));
+  b->setAutoDefault(false);
+  return b;
+}
+
+void hjalptext(Meddelare &m, int id, QStringList rader) {
+  Meddelande h;
+  h.id = id;
+  h.rubrik = "Hjälp";
+  h.rader = std::move(rader);
+  h.knappar = {"&Stäng"};
+  m.visa(h);
+}
+
+} // namespace ui

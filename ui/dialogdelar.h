@@ -1,0 +1,20 @@
+// Small pieces the work dialogs share.
+#pragma once
+
+#include "ui/meddelare.h"
+
+#include <QString>
+#include <QStringList>
+
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+// A push button named "Button<id>" that Enter in a box does not press.
+QPushButton *knapp(QWidget *d, int id, const QString &text);
+
+// A help text: captioned "Hjälp", closed with "&Stäng".
+void hjalptext(Meddelare &m, int id, QStringList rader);
+
+} // namespace ui
