@@ -2,6 +2,7 @@
 // same driver, result core and standings as the windows.
 #include "cli/cli.h"
 #include "cli/tillbehor.h"
+#include "reports/publicering.h"
 
 #include "pairing/draxning.h"
 #include "pairing/tatillbaka.h"
@@ -129,23 +130,6 @@ int resultat(const cli::Args &args) {
   return 0;
 }
 
-} // namespace
-
-std::string cli::tal(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", x);
-  std::string s = buf;
-  while (s.back() == '0')
-    s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
-}
-
-namespace {
-
-using cli::tal;
-
 int stallning(const cli::Args &a) {
   if (a.size() > 1) return cli::tillbehorsstallning(a);
   Vald v = valj(a, 1, "standings N");
@@ -156,8 +140,8 @@ int stallning(const cli::Args &a) {
     if (l[i].namn == store::frirond) continue;
     int plats = standings::platsnummer(l, i);
     std::printf("%s\t%d\t%s\t%s\t%s\t%s\n", plats ? std::to_string(plats).c_str() : "", l[i].nr,
-                cli::tillTerminal(l[i].namn).c_str(), tal(l[i].poang).c_str(),
-                tal(l[i].kvalitet).c_str(), l[i].utgatt ? "Utg\xC3\xA5tt" : "");
+                cli::tillTerminal(l[i].namn).c_str(), reports::decimaltal(l[i].poang).c_str(),
+                reports::decimaltal(l[i].kvalitet).c_str(), l[i].utgatt ? "Utg\xC3\xA5tt" : "");
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 // rules as the set-up dialogs, "Ändra spelaruppgifter" and "Ändra i
 // startlista". A refusal prints the window's own message and writes nothing.
 #include "cli/tillbehor.h"
+#include "reports/publicering.h"
 
 #include "cli/rapportorder.h"
 #include "reports/tillbehor.h"
@@ -259,7 +260,8 @@ int tillbehorsstallning(const Args &a) {
       const auto p = standings::gruppris(m, r.rankinggrupp);
       for (std::size_t i = 0; i < m.size(); ++i)
         std::printf("%d\t%d\t%s\t%d\t%s\t%s\t%s\n", g, m[i]->nr, tillTerminal(m[i]->namn).c_str(),
-                    m[i]->ranking, tal(m[i]->poang).c_str(), tal(m[i]->kvalitet).c_str(),
+                    m[i]->ranking, reports::decimaltal(m[i]->poang).c_str(),
+                    reports::decimaltal(m[i]->kvalitet).c_str(),
                     p[i] > 0 ? std::to_string(p[i]).c_str() : "");
     }
     return 0;
@@ -286,7 +288,8 @@ int tillbehorsstallning(const Args &a) {
     if (elo) rad += tillTerminal(e.titel) + "\t";
     rad += tillTerminal(e.namn) + "\t";
     if (elo) rad += (e.elo > 0 ? std::to_string(e.elo) : "") + "\t";
-    rad += tal(e.poang) + "\t" + tal(e.kvalitet) + "\t" + (e.utgatt ? "Utg\xC3\xA5tt" : "");
+    rad += reports::decimaltal(e.poang) + "\t" + reports::decimaltal(e.kvalitet) + "\t" +
+           (e.utgatt ? "Utg\xC3\xA5tt" : "");
     if (pris) rad += "\t" + (e.pris > 0 ? std::to_string(e.pris) : "");
     std::printf("%s\n", rad.c_str());
   }

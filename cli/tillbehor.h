@@ -10,7 +10,4 @@ namespace cli {
 
 int tillbehorsstallning(const Args &a);
 
-// Points and quality as the standings print them: at most two decimals.
-std::string tal(double x);
-
 } // namespace cli

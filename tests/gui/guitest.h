@@ -2,6 +2,7 @@
 // small file helpers.
 #pragma once
 
+#include "store/codec.h"
 #include "store/files.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class WorkFolder {
 public:
@@ -43,4 +45,14 @@ inline void spit(const QString &path, const QByteArray &bytes) {
   QFile f(path);
   QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(bytes);
+}
+
+// The bytes of records as the files hold them, one after the other.
+template <class R> QByteArray rec(const std::vector<R> &v) {
+  QByteArray out;
+  for (const R &r : v) {
+    std::string s = store::encode(r);
+    out += QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+  }
+  return out;
 }

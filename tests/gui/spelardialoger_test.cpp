@@ -19,15 +19,6 @@ using ui::SkriptadMeddelare;
 
 namespace {
 
-template <class R> QByteArray rec(const std::vector<R> &v) {
-  QByteArray out;
-  for (const R &r : v) {
-    std::string s = encode(r);
-    out += QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-  }
-  return out;
-}
-
 QList<QWidget *> fonster(const QString &namn) {
   QList<QWidget *> ut;
   for (QWidget *w : QApplication::topLevelWidgets())

@@ -25,15 +25,6 @@ using ui::SkriptadMeddelare;
 
 namespace {
 
-template <class R> QByteArray rec(const std::vector<R> &v) {
-  QByteArray out;
-  for (const R &r : v) {
-    std::string s = encode(r);
-    out += QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-  }
-  return out;
-}
-
 QWidget *vanta(const QString &namn) {
   for (int i = 0; i < 500; ++i) {
     for (QWidget *w : QApplication::topLevelWidgets())
