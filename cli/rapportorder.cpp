@@ -2,8 +2,7 @@
 // and "draxcli pdf".
 #include "cli/rapportorder.h"
 
-#include "pairing/draxning.h"
-#include "reports/tillbehor.h"
+#include "app/kedja.h"
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
@@ -12,12 +11,6 @@
 #include <cstdio>
 
 namespace cli {
-
-static int meddela(std::initializer_list<const char *> rader, int status) {
-  for (const char *r : rader)
-    std::fprintf(stderr, "%s\n", tillTerminal(r).c_str());
-  return status;
-}
 
 // N KIND [ROUND] [--start-numbers] (and FILE last for pdf).
 Bestallning tolka(Args a, bool pdf, const char *anvandning) {
@@ -77,43 +70,40 @@ std::string kategoritext(int turnnr, const std::string &text) {
   throw Fel{"more than one category is named " + tillTerminal(text) + "; give the whole text"};
 }
 
-// Prepares the report as the dispatcher does; a status when there is none.
+namespace {
+
+// The command code of a report kind.
+int kod(const Bestallning &b) {
+  if (b.slag == "participants") return app::kod::deltagarlista;
+  if (b.slag == "pairing") return app::kod::rondlista;
+  if (b.slag == "results") return app::kod::tidigareresultat;
+  if (b.slag == "standings") return app::kod::stallning;
+  if (b.slag == "groups") return app::kod::rankinggrupper;
+  if (b.slag == "category") return app::kod::egenkategori;
+  return app::kod::slutrapport;
+}
+
+} // namespace
+
 int forbered(const Bestallning &b, reports::Forberedd &ut) {
   auto t = store::turnering(b.turnnr);
   if (!t) throw Fel{"no tournament " + std::to_string(b.turnnr)};
   store::kontrolleraTurnering(b.turnnr);
-  auto spelare = store::readRecords<store::spelarstructtva>(store::filnamn(b.turnnr, 'T'));
-  if (b.slag == "participants") {
-    ut = reports::deltagarlista(b.turnnr, t->tnamn, std::move(spelare));
-  } else if (b.slag == "pairing") {
-    auto d = pairing::draxning(b.turnnr, t->system, t->antalronder, spelare);
-    if (d.utfall == pairing::Draxutfall::ingenrond)
-      return meddela({"\xC4nnu en rond ska enligt uppgift inte", "spelas i denna turnering."},
-                     ingenRondStatus);
-    if (d.utfall == pairing::Draxutfall::last)
-      return meddela({"Systemet har l\xE5st sig. F\xF6rmodligen beror detta",
-                      "p\xE5 f\xF6r f\xE5 spelare p\xE5 f\xF6r m\xE5nga ronder eller",
-                      "f\xF6r m\xE5nga spelare(>900) totalt sett.",
-                      "Inga fler ronder kan spelas i denna turnering."},
-                     lastStatus);
-    ut = reports::rondlista(b.turnnr, t->tnamn, d.valdrond, std::move(d.lista), b.medstartnummer);
-  } else if (b.slag == "results") {
-    auto f = reports::resultatlista(b.turnnr, t->tnamn, b.rond, std::move(spelare));
-    if (!f) return meddela({"Denna rond har aldrig spelats", "i denna turnering."}, ejSpeladStatus);
-    ut = std::move(*f);
-  } else if (b.slag == "standings") {
-    ut = b.variant == 0 ? reports::stallningslista(b.turnnr, t->tnamn, spelare)
-                        : reports::prisstallning(b.turnnr, t->tnamn, spelare, b.variant);
-  } else if (b.slag == "groups") {
-    auto f = reports::rankinggrupplista(b.turnnr, t->tnamn, spelare);
-    if (!f) return meddela({"Den h\xE4r turneringen inneh\xE5ller", "inga rankinggrupper."}, 2);
-    ut = std::move(*f);
-  } else if (b.slag == "category") {
-    ut = reports::kategorilista(b.turnnr, t->tnamn, spelare, kategoritext(b.turnnr, b.kategori));
-  } else {
-    ut = reports::slutrapport(b.turnnr, t->tnamn, spelare);
-  }
-  return 0;
+  app::Rapportorder o;
+  o.vilkpaint = kod(b);
+  o.pstallningval = b.variant;
+  o.turnnr = b.turnnr;
+  o.tnamn = t->tnamn;
+  o.systemc = t->system;
+  o.antalronder = t->antalronder;
+  o.rond = b.rond;
+  o.spelare = store::readRecords<store::spelarstructtva>(store::filnamn(b.turnnr, 'T'));
+  if (o.vilkpaint == app::kod::egenkategori) o.kategori = kategoritext(b.turnnr, b.kategori);
+  // The start-number question is answered by --start-numbers.
+  auto u = app::forberedRapport(o, [&b](const app::Medtext &) { return b.medstartnummer ? 0 : 1; });
+  if (u.meddelande) return meddela(*u.meddelande);
+  ut = std::move(u.rapport.value());
+  return status::klart;
 }
 
 } // namespace cli

@@ -72,7 +72,7 @@ void RapportkommandonTest::participantListOpensWindowAndFreesLock() {
   QVERIFY(u);
   QCOMPARE(u->windowTitle(), QString("Utskrift av Deltagare"));
   QCOMPARE(u->rapport().slistab.size(), 4u);
-  QCOMPARE(w.session().sidposter, 40);
+  QCOMPARE(u->sidlage().sidposter, 40);
   QCOMPARE(las(), std::string("0"));
   u->close();
   QTRY_VERIFY(!w.findChild<UtskrifterWin *>());
