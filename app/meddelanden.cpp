@@ -81,6 +81,10 @@ Medtext medtext(Med m) {
     t.rader = {"Vill du ta bort alla egna kategorier", "och alla spelare som förts in i dem?"};
     t.knappar = {"&Ja", "&Nej"};
     break;
+  case Med::ofullstandigSpelare:
+    t.rader = {"Uppgifterna kring den nya spelaren", "var ej kompletta. Försök igen."};
+    t.knappar = {"OK"};
+    break;
   case Med::draxKor:
     t.rader = {"drax kör just nu ett kommando i den här mappen. "
                "Försök igen när det är avslutat."};

@@ -25,6 +25,7 @@ enum class Med {
   ingenTurneringAttAndra, // "TILLB" names no tournament
   borjaOmKategorier,      // question of "&Börja om"
   draxKor,                // draxcli: drax runs a command chain in the folder
+  ofullstandigSpelare,    // late entry: name, club or ranking missing
 };
 
 struct Medtext {

@@ -20,8 +20,8 @@ Bestallning tolka(Args a, bool pdf, const char *anvandning) {
       b.medstartnummer = true;
       it = a.erase(it);
     } else if (*it == "--prizes" || *it == "--elo") {
-      if (b.variant != 0) throw Fel{"--prizes and --elo exclude each other"};
-      b.variant = *it == "--prizes" ? 1 : 2;
+      if (b.variant != app::variant::vanlig) throw Fel{"--prizes and --elo exclude each other"};
+      b.variant = *it == "--prizes" ? app::variant::medpriser : app::variant::medelo;
       it = a.erase(it);
     } else {
       ++it;
@@ -47,7 +47,7 @@ Bestallning tolka(Args a, bool pdf, const char *anvandning) {
   }
   if (a.size() != (medRond ? 3u : 2u))
     throw Fel{medRond ? "results needs a round" : b.slag + " takes no round"};
-  if (b.variant != 0 && b.slag != "standings")
+  if (b.variant != app::variant::vanlig && b.slag != "standings")
     throw Fel{"--prizes and --elo are for the standings only"};
   if (medRond) {
     b.rond = heltal(a[2], "round");
