@@ -48,7 +48,7 @@ NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
   store::rensaVal(u.turnnr);
   if (val.kvalitet == 1) store::appendRecord(store::fil::VILKV, store::vilkstruct{u.turnnr});
   store::appendRecord(store::fil::SELN, store::vilkenschweizerstruct{val.vilken, u.turnnr});
-  store::writeFlag(store::fil::POANGSY, val.poang == 4 ? "1" : "0");
+  store::writeFlag(store::fil::POANGSY, val.poang == store::Poangval::valfritt ? "1" : "0");
   store::appendRecord(store::fil::POANGSYS, store::poangsystem{val.poang, u.turnnr});
   return u;
 }

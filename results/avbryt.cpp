@@ -51,7 +51,7 @@ void Avbryt::lasavbryt(int mode, int T) {
   rader_.clear();
   T_ = T;
   spelare_ = store::readRecords<store::spelarstructtva>(store::filnamn(T_, 'T'));
-  valfritt_ = store::poangvalfunk(T_) == 4;
+  valfritt_ = store::poangvalfunk(T_) == store::Poangval::valfritt;
   if (valfritt_) {
     auto alla = store::readRecords<store::valfristruct>(store::fil::VALFRI);
     store::rewriteRecords(store::fil::VFRITE, alla);
