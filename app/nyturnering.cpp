@@ -1,8 +1,8 @@
 #include "app/nyturnering.h"
 
-#include "app/talfalt.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 namespace app {
 
@@ -18,7 +18,7 @@ NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
     return u;
   }
   // A tournament of 0 rounds could never be paired, and nothing changes it later.
-  if (atoital(val.ronder, 4) <= 0) {
+  if (store::atoital(val.ronder, 4) <= 0) {
     u.ingaronder = true;
     return u;
   }
@@ -29,7 +29,7 @@ NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
   store::draxcstruct skicka;
   skicka.turnkat = u.turnkat;
   skicka.tnamn = u.tnamn;
-  skicka.antalronder = atoital(val.ronder, 4);
+  skicka.antalronder = store::atoital(val.ronder, 4);
   skicka.system = val.systemc;
   store::rewriteRecords(store::fil::SKICKA, std::vector{skicka});
 

@@ -2,6 +2,7 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +25,7 @@ bool harStyrtecken(const std::string &s) {
 }
 
 // A number typed into a box: leading blanks, then digits; 0 when none.
-int boxtal(const std::string &s) { return std::atoi(s.c_str()); }
+int boxtal(const std::string &s) { return store::atoital(s); }
 
 } // namespace
 
@@ -146,7 +147,7 @@ std::vector<std::string> utlista(const Faltlage &f) {
 
 bool spelareut(const Faltlage &f, const std::string &rad) {
   std::string nrtext = rad.substr(0, std::min<std::size_t>(rad.find('.'), 10));
-  int nr = std::atoi(nrtext.c_str());
+  int nr = store::atoital(nrtext);
   const std::string tfil = store::filnamn(f.T, 'T');
   auto spelare = store::readRecords<spelarstructtva>(tfil);
   auto hit = std::find_if(spelare.begin(), spelare.end(), [&](const spelarstructtva &s) {
