@@ -8,7 +8,6 @@
 #include "store/tal.h"
 #include "store/text.h"
 
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <string>

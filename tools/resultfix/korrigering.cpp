@@ -8,7 +8,6 @@
 #include "store/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 
 namespace resultfix {
