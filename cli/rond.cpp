@@ -149,7 +149,7 @@ int stallning(const cli::Args &a) {
 int tillbaka(const cli::Args &a) {
   Vald v = valj(a, 1, "takeback N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli takeback N"};
-  if (store::poangvalfunk(v.turnnr) == 4)
+  if (store::poangvalfunk(v.turnnr) == store::Poangval::valfritt)
     pairing::tatillbakavalfrirond(v.turnnr);
   else
     pairing::TaTillbaka(store::filnamn(v.turnnr, 'R'));

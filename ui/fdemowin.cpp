@@ -414,7 +414,7 @@ void FDemoWin::EvDialogClosedc() {
                    "Rondens alla resultat tas bort."};
     fraga.knappar = {"&Nej", "&Ja"};
     if (m_.visa(fraga) == 1) {
-      if (store::poangvalfunk(s_.turnnr) == 4)
+      if (store::poangvalfunk(s_.turnnr) == store::Poangval::valfritt)
         pairing::tatillbakavalfrirond(s_.turnnr);
       else
         pairing::TaTillbaka(store::filnamn(s_.turnnr, 'R'));
@@ -435,13 +435,13 @@ void FDemoWin::EvDialogClosedc() {
   case 10: {
     auto *in = new SpelareInDialog(m_, this);
     in->show();
-    in->lasspelarein(store::poangvalfunk(s_.turnnr) == 4 ? 4 : 0);
+    in->lasspelarein(store::poangvalfunk(s_.turnnr) == store::Poangval::valfritt ? 4 : 0);
     break;
   }
   case 11: {
     auto *ut = new SpelareUtDialog(m_, this);
     ut->show();
-    ut->lasspelareut(store::poangvalfunk(s_.turnnr) == 4 ? 4 : 0);
+    ut->lasspelareut(store::poangvalfunk(s_.turnnr) == store::Poangval::valfritt ? 4 : 0);
     break;
   }
   default: app::fonsteroppna(); break;
