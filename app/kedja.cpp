@@ -20,7 +20,7 @@ Parning para(int turnnr, int systemc, int antalronder,
 }
 
 void tatillbaka(int turnnr) {
-  if (store::poangvalfunk(turnnr) == 4)
+  if (store::poangvalfunk(turnnr) == store::Poangval::valfritt)
     pairing::tatillbakavalfrirond(turnnr);
   else
     pairing::TaTillbaka(store::filnamn(turnnr, 'R'));
@@ -100,7 +100,9 @@ Utfall tatillbakaKedja(const Session &s, const Visa &visa) {
 }
 
 // Late entry and withdrawal run in mode 4 under free scores.
-int spelarlage(int turnnr) { return store::poangvalfunk(turnnr) == 4 ? 4 : 0; }
+int spelarlage(int turnnr) {
+  return store::poangvalfunk(turnnr) == store::Poangval::valfritt ? 4 : 0;
+}
 
 } // namespace
 

@@ -18,7 +18,7 @@ int trf(const cli::Args &a) {
   const int turnnr = cli::heltal(a[0], "tournament number");
   auto t = store::turnering(turnnr);
   if (!t) throw cli::Fel{"no tournament " + std::to_string(turnnr)};
-  if (store::poangvalfunk(turnnr) == 4)
+  if (store::poangvalfunk(turnnr) == store::Poangval::valfritt)
     throw cli::Fel{"tournament " + std::to_string(turnnr) +
                    " keeps free scores (Valfritt), which a TRF file cannot hold"};
   std::string fil;

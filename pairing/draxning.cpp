@@ -21,8 +21,6 @@ using store::spelarstructtva;
 // Callers treat this value of `grans` as a locked pairing.
 constexpr int lastgrans = 2495;
 
-bool arFrirond(const std::string &namn) { return namn == store::frirond; }
-
 void skrivSpelare(const std::vector<spelarstructtva> &slistab) {
   std::vector<spelarstructtva> ut;
   ut.reserve(slistab.size());
@@ -60,10 +58,10 @@ bool hel(const std::vector<spelarstructtva> &parning, const std::vector<spelarst
     utgangna.insert(u.nr);
   std::multiset<int> vantade, fick;
   for (const auto &s : slistab)
-    if (!arFrirond(s.namn) && !utgangna.count(s.nr)) vantade.insert(s.nr);
+    if (!store::arFrirond(s.namn) && !utgangna.count(s.nr)) vantade.insert(s.nr);
   int frironder = 0;
   for (std::size_t i = 0; i < parning.size(); ++i) {
-    if (arFrirond(parning[i].namn)) {
+    if (store::arFrirond(parning[i].namn)) {
       if (++frironder > 1 || i + 1 != parning.size()) return false;
     } else {
       fick.insert(parning[i].nr);
@@ -83,8 +81,8 @@ bool hel(const std::vector<spelarstructtva> &parning, const std::vector<spelarst
 // The player whose pair holds the bye, 0 when there is none.
 int frirondsTagare(const std::vector<spelarstructtva> &parning) {
   for (std::size_t i = 0; i + 1 < parning.size(); i += 2) {
-    if (arFrirond(parning[i].namn)) return parning[i + 1].nr;
-    if (arFrirond(parning[i + 1].namn)) return parning[i].nr;
+    if (store::arFrirond(parning[i].namn)) return parning[i + 1].nr;
+    if (store::arFrirond(parning[i + 1].namn)) return parning[i].nr;
   }
   return 0;
 }
@@ -98,7 +96,7 @@ int farfri(int turnnr, const std::vector<spelarstructtva> &slistab,
   const auto st = standings::stallningfunk(turnnr, slistab, /*schwanrop=*/true);
   int frinr = 0;
   for (const auto &e : st.parslistac)
-    if (arFrirond(e.namn)) frinr = e.nr;
+    if (store::arFrirond(e.namn)) frinr = e.nr;
   if (frinr == 0) return 0;
   std::unordered_set<int> haft;
   for (const auto &p : partier) {
@@ -107,7 +105,7 @@ int farfri(int turnnr, const std::vector<spelarstructtva> &slistab,
   }
   int ska = 0;
   for (const auto &e : st.parslistac)
-    if (!arFrirond(e.namn) && std::fabs(e.poang) < 1e-9 && !haft.count(e.nr))
+    if (!store::arFrirond(e.namn) && std::fabs(e.poang) < 1e-9 && !haft.count(e.nr))
       ska = std::max(ska, e.nr);
   return ska;
 }
@@ -128,7 +126,8 @@ bool monradreserv(int n, int r) {
 }
 
 std::vector<partistruct> spelade(int turnnr, int poangval) {
-  if (poangval != 4) return store::readRecords<partistruct>(store::filnamn(turnnr, 'R'));
+  if (poangval != store::Poangval::valfritt)
+    return store::readRecords<partistruct>(store::filnamn(turnnr, 'R'));
   std::vector<partistruct> ut;
   for (const auto &v : store::readRecords<store::valfristruct>(store::fil::VALFRI))
     if (v.turnnr == turnnr) ut.push_back({v.vit, v.svart, v.bord, v.resultatkod(), v.rond});
@@ -142,7 +141,7 @@ std::vector<partistruct> medFrirond(std::vector<partistruct> partier,
   bool frirond = false;
   for (const auto &s : slistab) {
     kanda.insert(s.nr);
-    if (arFrirond(s.namn) && !frirond) {
+    if (store::arFrirond(s.namn) && !frirond) {
       frinr = s.nr;
       frirond = true;
     }

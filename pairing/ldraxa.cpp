@@ -85,7 +85,8 @@ std::vector<Spelare> monradpool(const std::vector<steg::Parti> &partier,
                                 const std::string &fnamnglob, int poangval, int turnnr) {
   std::vector<Spelare> pool = lankaupp0();
   std::vector<store::valfristruct> valfria;
-  if (poangval == 4) valfria = store::readRecords<store::valfristruct>(store::fil::VALFRI);
+  if (poangval == store::Poangval::valfritt)
+    valfria = store::readRecords<store::valfristruct>(store::fil::VALFRI);
   steg::monradpoang(pool, partier, poangval, valfria, turnnr);
   steg::lankabortutgadda(pool, utgadda(fnamnglob, turnnr), true);
   return pool;

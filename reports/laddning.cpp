@@ -25,7 +25,7 @@ Parti franValfri(const store::valfristruct &v) {
 
 std::vector<Parti> omgangspartier(int turnnr, int rond, int poangval) {
   std::vector<Parti> ut;
-  if (poangval != 4)
+  if (poangval != store::Poangval::valfritt)
     for (const auto &g : store::readRecords<store::partistruct>(store::filnamn(turnnr, 'R')))
       if (g.rond == rond) ut.push_back({g, 0, 0});
   if (ut.empty()) {
@@ -46,7 +46,7 @@ std::vector<Parti> omgangspartier(int turnnr, int rond, int poangval) {
 
 std::vector<Parti> allapartier(int turnnr, int poangval) {
   std::vector<Parti> ut;
-  if (poangval == 4) {
+  if (poangval == store::Poangval::valfritt) {
     for (const auto &v : store::readRecords<store::valfristruct>(store::fil::VALFRI))
       if (v.turnnr == turnnr) ut.push_back(franValfri(v));
   } else {

@@ -49,7 +49,7 @@ struct Rapport {
   // Codes 4, 9, 12: the standings, best first; "Frirond" included.
   std::vector<standings::spelarstructc> stallning;
 
-  bool valfritt() const { return poangval == 4; }
+  bool valfritt() const { return poangval == store::Poangval::valfritt; }
 };
 
 // The window the report is drawn in.

@@ -52,7 +52,7 @@ void kontrolleraTurnering(int turnnr) {
                       "startnummer " + std::to_string(u.nr) + " finns inte i turneringen");
   }
 
-  if (poangvalfunk(turnnr) == 4) {
+  if (poangvalfunk(turnnr) == Poangval::valfritt) {
     Partikoll koll{fil::VALFRI, hogsta + 1, {}};
     post = 0;
     for (const auto &v : decodeRecords<valfristruct>(fil::VALFRI, readAll(fil::VALFRI))) {
