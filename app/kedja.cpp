@@ -114,8 +114,15 @@ Utfall korKommando(Session &s, const Visa &visa) {
   case kod::tidigareresultat:
   case kod::rankinggrupper:
   case kod::slutrapport: {
-    Rapportorder o{s.vilkpaint,   s.pstallningval, s.turnnr, s.tnamn,  s.systemc,
-                   s.antalronder, s.valdrond,      {},       s.slistab};
+    Rapportorder o{.vilkpaint = s.vilkpaint,
+                   .pstallningval = s.pstallningval,
+                   .turnnr = s.turnnr,
+                   .tnamn = s.tnamn,
+                   .systemc = s.systemc,
+                   .antalronder = s.antalronder,
+                   .rond = s.valdrond,
+                   .kategori = {},
+                   .spelare = s.slistab};
     Rapportutfall r = forberedRapport(o, visa);
     if (!r.rapport) {
       if (!r.meddelande) return Utfall{};
