@@ -153,7 +153,7 @@ int tillbaka(const cli::Args &a) {
   if (v.data.valfritt())
     pairing::tatillbakavalfrirond(v.turnnr);
   else
-    pairing::TaTillbaka(store::filnamn(v.turnnr, 'R'));
+    pairing::TaTillbaka{v.data};
   return 0;
 }
 

@@ -400,7 +400,9 @@ void FDemoWin::EvDialogClosedc() {
     break;
   }
   case 8: { // take back the latest round, once the director has said yes
-    const int rond = store::senasterond(s_.turnnr);
+    const auto &t = s_.turnering;
+    store::ensure(t.valfritt() ? store::fil::VALFRI : t.fil('R'));
+    const int rond = t.senasterond();
     const QString namn = qs(s_.tnamn);
     Meddelande fraga;
     if (rond <= 0) {
@@ -414,10 +416,10 @@ void FDemoWin::EvDialogClosedc() {
                    "Rondens alla resultat tas bort."};
     fraga.knappar = {"&Nej", "&Ja"};
     if (m_.visa(fraga) == 1) {
-      if (store::poangvalfunk(s_.turnnr) == 4)
+      if (t.valfritt())
         pairing::tatillbakavalfrirond(s_.turnnr);
       else
-        pairing::TaTillbaka(store::filnamn(s_.turnnr, 'R'));
+        pairing::TaTillbaka{s_.turnering};
       Meddelande klart;
       klart.rader = {QString("Rond %1 i %2 \u00e4r tillbakatagen.").arg(rond).arg(namn)};
       m_.visa(klart);

@@ -191,7 +191,7 @@ struct Spel {
         if (poang == 4)
           tatillbakavalfrirond(nr);
         else
-          TaTillbaka(store::filnamn(nr, 'R'));
+          TaTillbaka{store::lasTurnering(nr)};
         spelare = store::readRecords<spelarstructtva>(store::filnamn(nr, 'T'));
       }
     }
