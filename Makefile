@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds and starts drax in ./tournaments
 #            (or in DIR=...)
 # make test  installs what is missing, builds with sanitizers and runs every test
+# make format-check  fails when a source file is not formatted (CI runs it)
 # make package  builds the Debian package of every program (build/release/*.deb)
 
 DIR ?= tournaments
@@ -11,7 +12,7 @@ CHECK := build/check
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build build-check bench fuzz format clean package
+.PHONY: run test deps build build-check bench fuzz format format-check clean package
 
 deps:
 	./scripts/install-deps.sh
@@ -57,6 +58,10 @@ fuzz:
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails, naming each place, when a source file is not as .clang-format lays it out.
+format-check: deps
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build compile_commands.json

@@ -1,8 +1,8 @@
 #include "app/nyturnering.h"
 
-#include "app/talfalt.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 namespace app {
 
@@ -18,7 +18,7 @@ NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
     return u;
   }
   // A tournament of 0 rounds could never be paired, and nothing changes it later.
-  if (atoital(val.ronder, 4) <= 0) {
+  if (store::atoital(val.ronder, 4) <= 0) {
     u.ingaronder = true;
     return u;
   }
@@ -29,7 +29,7 @@ NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
   store::draxcstruct skicka;
   skicka.turnkat = u.turnkat;
   skicka.tnamn = u.tnamn;
-  skicka.antalronder = atoital(val.ronder, 4);
+  skicka.antalronder = store::atoital(val.ronder, 4);
   skicka.system = val.systemc;
   store::rewriteRecords(store::fil::SKICKA, std::vector{skicka});
 
@@ -48,7 +48,7 @@ NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
   store::rensaVal(u.turnnr);
   if (val.kvalitet == 1) store::appendRecord(store::fil::VILKV, store::vilkstruct{u.turnnr});
   store::appendRecord(store::fil::SELN, store::vilkenschweizerstruct{val.vilken, u.turnnr});
-  store::writeFlag(store::fil::POANGSY, val.poang == 4 ? "1" : "0");
+  store::writeFlag(store::fil::POANGSY, val.poang == store::Poangval::valfritt ? "1" : "0");
   store::appendRecord(store::fil::POANGSYS, store::poangsystem{val.poang, u.turnnr});
   return u;
 }

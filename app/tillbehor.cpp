@@ -1,9 +1,9 @@
 #include "app/tillbehor.h"
 
-#include "app/talfalt.h"
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ std::string platstext(int nr) {
   return std::to_string(nr) + (a ? ":a pris." : ":e pris.");
 }
 
-int prisbelopp(const std::string &ruta) { return std::max(0, atoital(ruta, prissiffror)); }
+int prisbelopp(const std::string &ruta) { return std::max(0, store::atoital(ruta, prissiffror)); }
 
 void skrivpenning(int turnnr, const Penningval &v) {
   std::vector<store::penningstruct> poster;
@@ -65,15 +65,15 @@ int rankingantal(int turnnr) {
 
 std::optional<store::rankingstruct> skrivrankinggrupper(int turnnr, int antal,
                                                         const Rankingrutor &r) {
-  auto g =
-      standings::rankinggruppsetup(antal, atoital(r.grupper, 9), atoital(r.pergrupp, 9),
-                                   atoital(r.franochmed, 9), atoital(r.pris, 9), r.delasellerej);
+  auto g = standings::rankinggruppsetup(
+      antal, store::atoital(r.grupper, 9), store::atoital(r.pergrupp, 9),
+      store::atoital(r.franochmed, 9), store::atoital(r.pris, 9), r.delasellerej);
   if (g) store::rewriteRecords(store::filnamn(turnnr, 'G'), std::vector{*g});
   return g;
 }
 
 int elovarde(const std::string &ruta) {
-  const int e = atoital(ruta, 7);
+  const int e = store::atoital(ruta, 7);
   return e > 800 && e < 3200 ? e : 0;
 }
 
@@ -86,7 +86,7 @@ std::string elorad(const store::spelarstructtva &s) {
 std::optional<int> nummerfore(const std::string &text) {
   auto punkt = text.find('.');
   if (punkt == std::string::npos) return std::nullopt;
-  return atoital(text.substr(0, punkt));
+  return store::atoital(text.substr(0, punkt));
 }
 
 std::vector<store::elostructab> nyelolista(int turnnr) {
@@ -134,7 +134,7 @@ bool nykategori(std::vector<std::string> &kategorier, const std::string &namn,
 int kategoripris(const std::string &text) {
   auto blank = text.rfind(' ');
   if (blank == std::string::npos) return 0;
-  return std::max(0, atoital(text.substr(blank + 1)));
+  return std::max(0, store::atoital(text.substr(blank + 1)));
 }
 
 store::egenkategoriastruct tilldela(int turnnr, const std::string &text, const std::string &rad) {

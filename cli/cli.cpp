@@ -5,9 +5,9 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
+#include "store/tal.h"
 #include "store/text.h"
 
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -97,11 +97,9 @@ int huvud(int argc, char **argv) {
 }
 
 int heltal(const std::string &s, const std::string &vad) {
-  int v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc() || p != s.data() + s.size())
-    throw Fel{vad + " is not a whole number: " + s};
-  return v;
+  const auto v = store::heltal(s);
+  if (!v) throw Fel{vad + " is not a whole number: " + s};
+  return *v;
 }
 
 } // namespace cli

@@ -107,7 +107,7 @@ int ny(const cli::Args &a) {
   // The field, checked in full before anything is written.
   int kat = app::turnkat(klubb, ranking);
   store::draxcstruct skicka{kat, "", *ronder, val.systemc};
-  players::Registrering prov(skicka, poang == 4);
+  players::Registrering prov(skicka, poang == store::Poangval::valfritt);
   std::size_t falt = 1 + (klubb ? 1 : 0) + (ranking ? 1 : 0);
   std::size_t rankingbredd = kat == 3 ? 4 : 9;
   std::string rad;

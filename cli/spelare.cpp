@@ -21,7 +21,7 @@ int turnering(const cli::Args &a) {
   return n;
 }
 
-int poangsystem(int n) { return store::poangvalfunk(n) == 4 ? 4 : 0; }
+int poangsystem(int n) { return store::poangvalfunk(n) == store::Poangval::valfritt ? 4 : 0; }
 
 int join(const cli::Args &a) {
   int n = turnering(a);

@@ -197,7 +197,7 @@ int andra(const cli::Args &a) {
     else
       throw cli::Fel{"unknown option: " + o};
   }
-  const bool valfritt = store::poangvalfunk(n) == 4;
+  const bool valfritt = store::poangvalfunk(n) == store::Poangval::valfritt;
   if (players::andraspelare(t, nr, visat, nu, valfritt) == players::Andring::ogiltigtNamn)
     return meddela({players::ogiltigtNamnText[0], players::ogiltigtNamnText[1]});
   players::skrivspelare(store::filnamn(n, 'T'), t);

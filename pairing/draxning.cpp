@@ -20,7 +20,6 @@ namespace {
 using store::partistruct;
 using store::spelarstructtva;
 
-bool arFrirond(const std::string &namn) { return namn == store::frirond; }
 
 void skrivSpelare(const std::vector<spelarstructtva> &slistab) {
   std::vector<spelarstructtva> ut;
@@ -57,10 +56,10 @@ bool hel(const std::vector<spelarstructtva> &parning, const store::Turneringsdat
     utgangna.insert(u.nr);
   std::multiset<int> vantade, fick;
   for (const auto &s : slistab)
-    if (!arFrirond(s.namn) && !utgangna.count(s.nr)) vantade.insert(s.nr);
+    if (!store::arFrirond(s.namn) && !utgangna.count(s.nr)) vantade.insert(s.nr);
   int frironder = 0;
   for (std::size_t i = 0; i < parning.size(); ++i) {
-    if (arFrirond(parning[i].namn)) {
+    if (store::arFrirond(parning[i].namn)) {
       if (++frironder > 1 || i + 1 != parning.size()) return false;
     } else {
       fick.insert(parning[i].nr);
@@ -80,8 +79,8 @@ bool hel(const std::vector<spelarstructtva> &parning, const store::Turneringsdat
 // The player whose pair holds the bye, 0 when there is none.
 int frirondsTagare(const std::vector<spelarstructtva> &parning) {
   for (std::size_t i = 0; i + 1 < parning.size(); i += 2) {
-    if (arFrirond(parning[i].namn)) return parning[i + 1].nr;
-    if (arFrirond(parning[i + 1].namn)) return parning[i].nr;
+    if (store::arFrirond(parning[i].namn)) return parning[i + 1].nr;
+    if (store::arFrirond(parning[i + 1].namn)) return parning[i].nr;
   }
   return 0;
 }
@@ -93,7 +92,7 @@ int frirondsTagare(const std::vector<spelarstructtva> &parning) {
 int farfri(const standings::Stallning &st, const std::vector<partistruct> &partier) {
   int frinr = 0;
   for (const auto &e : st.parslistac)
-    if (arFrirond(e.namn)) frinr = e.nr;
+    if (store::arFrirond(e.namn)) frinr = e.nr;
   if (frinr == 0) return 0;
   std::unordered_set<int> haft;
   for (const auto &p : partier) {
@@ -102,7 +101,7 @@ int farfri(const standings::Stallning &st, const std::vector<partistruct> &parti
   }
   int ska = 0;
   for (const auto &e : st.parslistac)
-    if (!arFrirond(e.namn) && std::fabs(e.poang) < 1e-9 && !haft.count(e.nr))
+    if (!store::arFrirond(e.namn) && std::fabs(e.poang) < 1e-9 && !haft.count(e.nr))
       ska = std::max(ska, e.nr);
   return ska;
 }
@@ -129,7 +128,7 @@ std::vector<partistruct> medFrirond(std::vector<partistruct> partier,
   bool frirond = false;
   for (const auto &s : slistab) {
     kanda.insert(s.nr);
-    if (arFrirond(s.namn) && !frirond) {
+    if (store::arFrirond(s.namn) && !frirond) {
       frinr = s.nr;
       frirond = true;
     }

@@ -35,8 +35,8 @@ std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &p
   auto vikt = [&](int i, int j) {
     const long long d = j - i;
     long long v = -d * d;
-    if (poangval == 3 && !pool[i].klubb.empty() && pool[i].klubb != "nej" &&
-        pool[i].klubb == pool[j].klubb)
+    if (poangval == store::Poangval::treTvaEtt && !pool[i].klubb.empty() &&
+        pool[i].klubb != "nej" && pool[i].klubb == pool[j].klubb)
       v -= static_cast<long long>(n) * n;
     return v;
   };

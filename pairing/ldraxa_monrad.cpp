@@ -1,6 +1,7 @@
 // Monrad pairing: each player, in standing order, meets the next player below
 // him whom he has not met.
 #include "pairing/ldraxa_steg.h"
+#include "store/frirond.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partie
   // Free scores by (white, black); a game is matched to its own round when
   // the pair met more than once.
   std::map<std::pair<int, int>, std::vector<const store::valfristruct *>> fria;
-  if (poangval == 4)
+  if (poangval == store::Poangval::valfritt)
     for (const auto &v : valfria)
       if (v.turnnr == turnnr) fria[{motpart(v.vit), motpart(v.svart)}].push_back(&v);
   auto friPost = [&](const Parti &p) -> const store::valfristruct * {
@@ -76,7 +77,7 @@ void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partie
     Spelare &s = spelare[it->second];
     const bool vit = p.vit == nr;
     if (vit) ++s.antalvita;
-    if (poangval == 4) {
+    if (poangval == store::Poangval::valfritt) {
       if (const auto *v = friPost(p)) {
         const double d = vit ? v->vitresultat : v->svartresultat;
         if (std::isfinite(d)) s.poang += d; // a damaged record must not break the order
@@ -91,32 +92,14 @@ void monradpoang(std::vector<Spelare> &spelare, const std::vector<Parti> &partie
   }
   // Equal free-score totals summed in another order may differ in the last
   // bit; snapped to 1e-9 they fall into one score group.
-  if (poangval == 4)
+  if (poangval == store::Poangval::valfritt)
     for (Spelare &x : spelare)
       x.poang = std::round(x.poang * 1e9) / 1e9;
 }
 
 void lankabortutgadda(std::vector<Spelare> &spelare, const std::vector<int> &utgadda,
                       bool frirondForst) {
-  // A late entry after the start leaves a gap where the old bye was, so the
-  // list's size alone could name a player who is still in the field.
-  int initial = static_cast<int>(spelare.size());
-  for (const Spelare &s : spelare)
-    initial = std::max(initial, s.nr);
-  const std::unordered_set<int> bort(utgadda.begin(), utgadda.end());
-  std::erase_if(spelare, [&](const Spelare &s) { return bort.count(s.nr) != 0; });
-  if (spelare.size() % 2 == 0) return;
-  auto fri =
-      std::find_if(spelare.begin(), spelare.end(), [](const Spelare &s) { return s.arFrirond(); });
-  if (fri != spelare.end()) {
-    spelare.erase(fri);
-    return;
-  }
-  Spelare ny;
-  ny.nr = initial + 1;
-  ny.namn = store::frirond;
-  ny.klubb = "nej";
-  spelare.insert(frirondForst ? spelare.begin() : spelare.end(), std::move(ny));
+  store::lankabortutgadda(spelare, utgadda, frirondForst);
 }
 
 void monradordning(std::vector<Spelare> &spelare, const std::vector<Parti> &partier, int valdrond) {
@@ -226,7 +209,7 @@ std::optional<std::vector<Spelare>> monradsok(std::vector<Spelare> pool, const M
           --arbete;
           const int q = kvar[j];
           if (moten.mott(pool[p].nr, pool[q].nr)) continue;
-          if (poangval == 3 && sammaKlubb(pool[p], pool[q])) continue;
+          if (poangval == store::Poangval::treTvaEtt && sammaKlubb(pool[p], pool[q])) continue;
           if (slot >= 0 && hoppat[slot] < hopp[slot]) {
             ++hoppat[slot];
             continue;

@@ -25,7 +25,7 @@ struct Spelare {
   int antalvita = 0;   // games played with White so far
   double kvalitet = 0; // quality points (carried, not used)
 
-  bool arFrirond() const { return namn == store::frirond; }
+  bool arFrirond() const { return store::arFrirond(namn); }
   bool operator==(const Spelare &) const = default;
 };
 

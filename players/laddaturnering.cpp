@@ -1,8 +1,8 @@
 #include "players/laddaturnering.h"
 
-#include "app/talfalt.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 namespace players {
 
@@ -50,7 +50,7 @@ bool laggtill(const std::string &namn, const std::string &klubb, const std::stri
   s.nr = static_cast<int>(l.spelare.size()) + 1;
   s.namn = namn.substr(0, 28);
   s.klubb = medKlubb ? klubb.substr(0, 29) : "nej";
-  s.ranking = medRanking ? app::atoital(ranking, 9) : 0;
+  s.ranking = medRanking ? store::atoital(ranking, 9) : 0;
   store::appendRecord(store::fil::LADDAS, s);
   return true;
 }

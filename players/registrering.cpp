@@ -1,8 +1,8 @@
 #include "players/registrering.h"
 
-#include "app/talfalt.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 #include <algorithm>
 
@@ -52,20 +52,20 @@ spelarstruct Registrering::lagrad(spelarstruct s) const {
 spelarstruct Registrering::gorlistab(const std::string &namn, const std::string &nummer,
                                      const std::string &tredje) const {
   spelarstruct s;
-  s.nr = app::atoital(nummer, 4);
+  s.nr = store::atoital(nummer, 4);
   s.namn = namn.substr(0, 29);
   if (turnkat == 1) s.klubb = tredje.substr(0, 29);
-  if (turnkat == 2) s.ranking = rankingregel(app::atoital(tredje, 9), valfri);
+  if (turnkat == 2) s.ranking = rankingregel(store::atoital(tredje, 9), valfri);
   return lagrad(s);
 }
 
 spelarstruct Registrering::gorlistad(const std::string &namn, const std::string &nummer,
                                      const std::string &klubb, const std::string &ranking) const {
   spelarstruct s;
-  s.nr = app::atoital(nummer, 4);
+  s.nr = store::atoital(nummer, 4);
   s.namn = namn.substr(0, 29);
   s.klubb = klubb.substr(0, 29);
-  s.ranking = rankingregel(app::atoital(ranking, 4), valfri);
+  s.ranking = rankingregel(store::atoital(ranking, 4), valfri);
   return s;
 }
 
@@ -84,7 +84,7 @@ Rad Registrering::gorlistac(int spnr) const {
 
 void Registrering::gorlista(const std::vector<Rad> &sida) {
   if (sida.empty()) return;
-  int undgrans = app::atoital(sida.front().nummer, 4);
+  int undgrans = store::atoital(sida.front().nummer, 4);
   int ovgrans = undgrans + sidstorlek(turnkat) - 1;
   std::vector<spelarstruct> parslista;
   for (const spelarstruct &s : slista)

@@ -2,6 +2,7 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +13,8 @@ using store::spelarstructtva;
 
 namespace {
 
-bool arFrirond(const spelarstructtva &s) { return s.namn == store::frirond; }
+// The bye's record, as a predicate for the algorithms below.
+constexpr auto arFrirondpost = [](const spelarstructtva &s) { return store::arFrirond(s.namn); };
 
 // A TAB or line end in a name would forge extra lines in every listing.
 bool harStyrtecken(const std::string &s) {
@@ -23,7 +25,7 @@ bool harStyrtecken(const std::string &s) {
 }
 
 // A number typed into a box: leading blanks, then digits; 0 when none.
-int boxtal(const std::string &s) { return std::atoi(s.c_str()); }
+int boxtal(const std::string &s) { return store::atoital(s); }
 
 } // namespace
 
@@ -39,12 +41,12 @@ Faltlage gefilnamn(int T, int poangsystem) {
   if (auto t = store::turnering(f.T)) f.system = t->system;
   auto spelare = store::readRecords<spelarstructtva>(store::filnamn(f.T, 'T'));
   f.N = static_cast<int>(spelare.size());
-  f.frirond = std::any_of(spelare.begin(), spelare.end(), arFrirond);
+  f.frirond = std::any_of(spelare.begin(), spelare.end(), arFrirondpost);
   for (const auto &s : spelare)
     f.hogstaNr = std::max(f.hogstaNr, s.nr);
   auto partier = store::readRecords<store::partistruct>(store::filnamn(f.T, 'R'));
   auto valfria = store::readRecords<store::valfristruct>(store::fil::VALFRI);
-  if (poangsystem == 4)
+  if (poangsystem == store::Poangval::valfritt)
     f.startad = std::any_of(valfria.begin(), valfria.end(), [&](const store::valfristruct &v) {
       return v.turnnr == f.T && v.rond > 0;
     });
@@ -86,7 +88,7 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
   auto utanFrirond = [&] {
     std::vector<spelarstructtva> ut;
     std::copy_if(spelare.begin(), spelare.end(), std::back_inserter(ut),
-                 [](const spelarstructtva &s) { return !arFrirond(s); });
+                 [](const spelarstructtva &s) { return !arFrirondpost(s); });
     return ut;
   };
 
@@ -117,7 +119,7 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
     if (f.frirond) {
       // Renumbered once more, so an unranked newcomer placed after the bye
       // does not leave a gap where the bye was.
-      ut.erase(std::remove_if(ut.begin(), ut.end(), arFrirond), ut.end());
+      ut.erase(std::remove_if(ut.begin(), ut.end(), arFrirondpost), ut.end());
       for (std::size_t i = 0; i < ut.size(); ++i)
         ut[i].nr = static_cast<int>(i) + 1;
     } else {
@@ -139,17 +141,18 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
 std::vector<std::string> utlista(const Faltlage &f) {
   std::vector<std::string> rader;
   for (const auto &s : store::readRecords<spelarstructtva>(store::filnamn(f.T, 'T')))
-    if (!arFrirond(s)) rader.push_back(std::to_string(s.nr) + ".  " + s.namn);
+    if (!arFrirondpost(s)) rader.push_back(std::to_string(s.nr) + ".  " + s.namn);
   return rader;
 }
 
 bool spelareut(const Faltlage &f, const std::string &rad) {
   std::string nrtext = rad.substr(0, std::min<std::size_t>(rad.find('.'), 10));
-  int nr = std::atoi(nrtext.c_str());
+  int nr = store::atoital(nrtext);
   const std::string tfil = store::filnamn(f.T, 'T');
   auto spelare = store::readRecords<spelarstructtva>(tfil);
-  auto hit = std::find_if(spelare.begin(), spelare.end(),
-                          [&](const spelarstructtva &s) { return s.nr == nr && !arFrirond(s); });
+  auto hit = std::find_if(spelare.begin(), spelare.end(), [&](const spelarstructtva &s) {
+    return s.nr == nr && !arFrirondpost(s);
+  });
   if (hit == spelare.end()) return false;
 
   if (f.startad) {
@@ -157,8 +160,8 @@ bool spelareut(const Faltlage &f, const std::string &rad) {
     return true;
   }
   spelare.erase(hit);
-  bool hadeFrirond = std::any_of(spelare.begin(), spelare.end(), arFrirond);
-  spelare.erase(std::remove_if(spelare.begin(), spelare.end(), arFrirond), spelare.end());
+  bool hadeFrirond = std::any_of(spelare.begin(), spelare.end(), arFrirondpost);
+  spelare.erase(std::remove_if(spelare.begin(), spelare.end(), arFrirondpost), spelare.end());
   for (std::size_t i = 0; i < spelare.size(); ++i)
     spelare[i].nr = static_cast<int>(i) + 1;
   if (!hadeFrirond) spelare.push_back(store::frirondpost(static_cast<int>(spelare.size()) + 1));

@@ -1,7 +1,7 @@
 #include "players/spelaruppgifter.h"
 
-#include "app/talfalt.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ Andring andraspelare(std::vector<store::spelarstructtva> &lista, int nr, const S
   }
   if (nu.klubb != visat.klubb) it->klubb = nu.klubb.substr(0, 28);
   if (nu.ranking != visat.ranking) {
-    const int r = app::atoital(nu.ranking, 28);
+    const int r = store::atoital(nu.ranking, 28);
     const bool rankingtal = r > 800 && r < 3000;
     const bool lagstorlek = valfritt && r >= 1 && r <= 99;
     it->ranking = rankingtal || lagstorlek ? r : 0;

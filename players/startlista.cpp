@@ -9,7 +9,7 @@ namespace players {
 
 Startlage startlage(int turnnr, int systemc, int valdrond) {
   bool startad = valdrond != 0;
-  if (!startad && store::poangvalfunk(turnnr) == 4)
+  if (!startad && store::poangvalfunk(turnnr) == store::Poangval::valfritt)
     startad = store::fasenastevalfrirond(turnnr) > 0;
   if (startad) return Startlage::startad;
   return systemc == 0 ? Startlage::andringsbar : Startlage::ejMonrad;

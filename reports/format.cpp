@@ -56,6 +56,4 @@ std::string htmlskydd(const std::string &s) {
 
 std::string klubbtext(const std::string &klubb) { return klubb == "nej" ? "Ej angiven" : klubb; }
 
-bool arFrirond(const std::string &namn) { return namn == store::frirond; }
-
 } // namespace reports

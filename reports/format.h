@@ -22,7 +22,4 @@ std::string htmlskydd(const std::string &s);
 // "Ej angiven" for the club "nej" (no clubs recorded), else the club.
 std::string klubbtext(const std::string &klubb);
 
-// Whether the entry is the bye pseudo-player.
-bool arFrirond(const std::string &namn);
-
 } // namespace reports

@@ -1,6 +1,7 @@
 #include "reports/html.h"
 
 #include "reports/format.h"
+#include "standings/stallning.h"
 #include "store/files.h"
 #include "store/text.h"
 
@@ -35,7 +36,7 @@ void deltagare(std::string &h, const Rapport &r) {
   h += cell("200", "<strong>Klubb</strong>");
   h += std::string("</tr>") + NL;
   for (const auto &sp : r.slistab) {
-    if (arFrirond(sp.namn)) continue;
+    if (store::arFrirond(sp.namn)) continue;
     h += std::string("<tr><td width='200' height='13'></td>") + NL;
     h += cell("50", std::to_string(sp.nr) + ".");
     h += cell("200", htmlskydd(sp.namn));
@@ -57,9 +58,8 @@ void stallning(std::string &h, const Rapport &r) {
   h += std::string("</tr>") + NL;
   for (std::size_t i = 0; i < r.stallning.size(); ++i) {
     const auto &e = r.stallning[i];
-    if (arFrirond(e.namn)) continue;
-    const bool delad =
-        i > 0 && r.stallning[i - 1].poang == e.poang && r.stallning[i - 1].kvalitet == e.kvalitet;
+    if (store::arFrirond(e.namn)) continue;
+    const bool delad = standings::platsnummer(r.stallning, i) == 0;
     h += std::string("<tr><td width='100' height='13'></td>") + NL;
     h += cell("50", "<strong>" + (delad ? std::string() : std::to_string(i + 1)) + "</strong>");
     h += cell("150", "<strong>" + htmlskydd(e.namn) + "</strong>");
@@ -103,7 +103,7 @@ void svart(std::string &h, int nr, const std::string &namn) {
 }
 
 std::string svartklubb(const std::string &namn, const std::string &klubb) {
-  return arFrirond(namn) ? std::string() : htmlskydd(klubbtext(klubb));
+  return store::arFrirond(namn) ? std::string() : htmlskydd(klubbtext(klubb));
 }
 
 void rondlista(std::string &h, const Rapport &r) {

@@ -49,13 +49,13 @@ void deltagare(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   // The heading only over a column that has entries.
   bool rankad = false;
   for (const auto &sp : r.slistab)
-    if (sp.ranking > 0 && !arFrirond(sp.namn)) rankad = true;
+    if (sp.ranking > 0 && !store::arFrirond(sp.namn)) rankad = true;
   if (rankad) b.text("Ranking", storlek, 70 * u, 3 * v);
 
   int rad = mul(4.5, v);
   for (std::size_t i = 0; i < r.slistab.size(); ++i) {
     const auto &sp = r.slistab[i];
-    if (!ritas(s, static_cast<int>(i)) || arFrirond(sp.namn)) continue;
+    if (!ritas(s, static_cast<int>(i)) || store::arFrirond(sp.namn)) continue;
     b.text(std::to_string(sp.nr), storlek, 7 * u, rad);
     b.text(sp.namn, storlek, 22 * u, rad);
     if (sp.klubb != "nej") b.text(sp.klubb, storlek, 47 * u, rad);
@@ -90,7 +90,7 @@ void rondlista(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   for (std::size_t i = 0; i < r.slistab.size(); ++i) {
     const auto &sp = r.slistab[i];
     if (!ritas(s, static_cast<int>(i))) continue;
-    if (arFrirond(sp.namn)) {
+    if (store::arFrirond(sp.namn)) {
       b.text(sp.namn, storlek, x, rad);
       continue;
     }
@@ -232,7 +232,7 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   const std::size_t sidstart = s.skrivare ? static_cast<std::size_t>(s.poster) : 0;
   for (std::size_t i = 0; i < r.stallning.size(); ++i) {
     const auto &e = r.stallning[i];
-    if (!ritas(s, static_cast<int>(i)) || arFrirond(e.namn)) continue;
+    if (!ritas(s, static_cast<int>(i)) || store::arFrirond(e.namn)) continue;
     int plats = standings::platsnummer(r.stallning, i, sidstart);
     if (plats > 0) b.text(std::to_string(plats), storlek, rx, rad);
     b.text(std::to_string(e.nr), storlek, rx + 5 * u, rad);
@@ -352,7 +352,7 @@ void slutrapport(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   int plats = 0;
   for (std::size_t i = 0; i < r.stallning.size(); ++i) {
     const auto &e = r.stallning[i];
-    if (arFrirond(e.namn)) continue;
+    if (store::arFrirond(e.namn)) continue;
     ++plats; // runs over the whole list, so later pages continue the count
     if (!ritas(s, static_cast<int>(i))) continue;
     int rx = 1;
@@ -462,7 +462,7 @@ void nastaSida(const Rapport &r, Sidlage &s) {
     int bord = 0;
     bool svartsTur = false;
     for (int i = forra; i < s.poster && i < static_cast<int>(r.slistab.size()); ++i) {
-      if (arFrirond(r.slistab[static_cast<std::size_t>(i)].namn)) continue;
+      if (store::arFrirond(r.slistab[static_cast<std::size_t>(i)].namn)) continue;
       if (svartsTur) ++bord;
       svartsTur = !svartsTur;
     }

@@ -87,7 +87,7 @@ std::string rondcell(const Rapport &r, int nr, int rond) {
     const int mot = p.p.vit == nr ? p.p.svart : p.p.vit;
     const auto *m = post(r, mot);
     const std::string utfall = utfallstext(p, nr, r.valfritt());
-    if (!m || arFrirond(m->namn)) return "fri" + utfall;
+    if (!m || store::arFrirond(m->namn)) return "fri" + utfall;
     return std::to_string(mot) + (p.p.vit == nr ? "v" : "s") + utfall;
   }
   return "";
@@ -97,7 +97,7 @@ std::string slutstallningssida(const Rapport &r) {
   const bool klubb = r.klubbfinns != 0;
   bool utgatt = false;
   for (const auto &e : r.stallning)
-    if (e.utgatt && !arFrirond(e.namn)) utgatt = true;
+    if (e.utgatt && !store::arFrirond(e.namn)) utgatt = true;
   const std::string titel = "Slutst\xC3\xA4llning " + sidtext(r.tnamn);
 
   std::string h = "<!DOCTYPE html>\n<html lang=\"sv\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -117,7 +117,7 @@ std::string slutstallningssida(const Rapport &r) {
   h += "</tr>\n</thead>\n<tbody>\n";
   for (std::size_t i = 0; i < r.stallning.size(); ++i) {
     const auto &e = r.stallning[i];
-    if (arFrirond(e.namn)) continue;
+    if (store::arFrirond(e.namn)) continue;
     const int plats = standings::platsnummer(r.stallning, i);
     h += "<tr><td class=\"tal\">" + (plats ? std::to_string(plats) : std::string()) + "</td>";
     h += "<td class=\"tal\">" + std::to_string(e.nr) + "</td>";

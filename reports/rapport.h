@@ -52,7 +52,7 @@ struct Rapport {
   // Codes 4, 9, 12: the standings, best first; "Frirond" included.
   std::vector<standings::spelarstructc> stallning;
 
-  bool valfritt() const { return poangval == 4; }
+  bool valfritt() const { return poangval == store::Poangval::valfritt; }
   // Code 12: the tournament the report was made from; closing the report
   // writes its rating file from it.
   std::shared_ptr<const store::Turneringsdata> turnering;

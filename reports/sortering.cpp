@@ -49,7 +49,7 @@ std::vector<std::string> sorteringslista(const std::vector<store::spelarstructtv
                                          Radform form) {
   std::vector<std::string> rader;
   for (const auto &sp : spelare)
-    if (!arFrirond(sp.namn)) rader.push_back(sorteringsrad(sp, form));
+    if (!store::arFrirond(sp.namn)) rader.push_back(sorteringsrad(sp, form));
   std::stable_sort(rader.begin(), rader.end(), fore);
   return rader;
 }

@@ -3,6 +3,7 @@
 #include "standings/stallning.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 #include "store/text.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ int heltalKolumn(const std::string &text, int radnr, const char *falt) {
   if (t.empty()) return 0;
   if (!std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) || t.size() > 9)
     throw TrfFel("line " + std::to_string(radnr) + ": bad " + falt + " \"" + t + "\"");
-  return std::atoi(t.c_str());
+  return store::atoital(t);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "results/resultat.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,8 +19,8 @@ namespace {
 bool rondOchVit(const std::string &rad, int &rond, int &vit) {
   auto b1 = rad.find(' ');
   if (rad.empty() || b1 == std::string::npos) return false;
-  rond = std::atoi(rad.substr(0, b1).c_str());
-  vit = std::atoi(rad.c_str() + b1 + 1);
+  rond = store::atoital(rad.substr(0, b1));
+  vit = store::atoital(rad.substr(b1 + 1));
   return true;
 }
 
@@ -51,7 +52,7 @@ void Avbryt::lasavbryt(int mode, int T) {
   rader_.clear();
   T_ = T;
   spelare_ = store::readRecords<store::spelarstructtva>(store::filnamn(T_, 'T'));
-  valfritt_ = store::poangvalfunk(T_) == 4;
+  valfritt_ = store::poangvalfunk(T_) == store::Poangval::valfritt;
   if (valfritt_) {
     auto alla = store::readRecords<store::valfristruct>(store::fil::VALFRI);
     store::rewriteRecords(store::fil::VFRITE, alla);

@@ -14,7 +14,6 @@ namespace {
 const char *const texter[] = {"",         "1-0",      "0-1",      "Remi",    "uppskj.",
                               "avbrutet", "diskval.", "W.O(1-0)", "w.o(0-1)"};
 
-bool arFrirond(const std::string &namn) { return namn == store::frirond; }
 
 } // namespace
 
@@ -58,7 +57,7 @@ int tolkaResultat(const std::string &text) {
 
 std::string foradla(const std::string &text, int poangval, int bord, int frirondbord,
                     int frirondfarg) {
-  if (poangval == 4) return text;
+  if (poangval == store::Poangval::valfritt) return text;
   if (bord == frirondbord) {
     if (frirondfarg == 1) return "0-1";
     if (frirondfarg == 2) return "1-0";
@@ -121,7 +120,7 @@ void kvadrion(const store::spelarstructtva &vit, const store::spelarstructtva &s
   for (int r : {vit.ranking, svart.ranking})
     if (r > 0) m = std::min(m, r);
   auto skala = [m](const store::spelarstructtva &s, double &v) {
-    if (s.ranking >= 1 && s.ranking <= 99 && !arFrirond(s.namn)) v = 40 * v / m;
+    if (s.ranking >= 1 && s.ranking <= 99 && !store::arFrirond(s.namn)) v = 40 * v / m;
   };
   skala(vit, vitresultat);
   skala(svart, svartresultat);
@@ -142,9 +141,9 @@ Resultatinmatning::Resultatinmatning(const store::Turneringsdata &t)
       p.svart = s.nr;
       p.bord = bord;
       partier.push_back(p);
-      if (arFrirond(lista[i - 1].namn))
+      if (store::arFrirond(lista[i - 1].namn))
         frirondfarg = 1;
-      else if (arFrirond(s.namn))
+      else if (store::arFrirond(s.namn))
         frirondfarg = 2;
       ++bord;
     }

@@ -88,7 +88,7 @@ public:
   std::vector<spelarstructd> spelare;
   std::vector<partistructd> partier; // one per board, board order
 
-  bool valfritt() const { return poangvald == 4; }
+  bool valfritt() const { return poangvald == store::Poangval::valfritt; }
   int antalbord() const { return static_cast<int>(partier.size()); }
 
   // "12. Duri Zuva 1450": the player on `bord` with colour `farg`.

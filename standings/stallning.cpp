@@ -2,6 +2,7 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/frirond.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,6 @@ namespace {
 
 using store::partistruct;
 using store::valfristruct;
-
-bool arFrirond(const std::string &namn) { return namn == store::frirond; }
 
 // Points for a win and a draw, and for anything else, in systems 1-3.
 struct Poangskala {
@@ -187,27 +186,10 @@ int futgadda(const store::Turneringsdata &t) {
 
 void lankabortutgadda(const std::vector<store::spelarstructtva> &utgangna,
                       std::vector<spelarstructc> &lista) {
-  // The new bye's number must not be a player's: after a late entry the
-  // numbers have a gap, so the size alone is not enough.
-  int fore = static_cast<int>(lista.size());
-  for (const auto &e : lista)
-    fore = std::max(fore, e.nr);
-  for (const auto &u : utgangna) {
-    auto it = std::find_if(lista.begin(), lista.end(), [&](const auto &e) { return e.nr == u.nr; });
-    if (it != lista.end()) lista.erase(it);
-  }
-  if (lista.size() % 2 == 0) return;
-  auto fri =
-      std::find_if(lista.begin(), lista.end(), [](const auto &e) { return arFrirond(e.namn); });
-  if (fri != lista.end()) {
-    lista.erase(fri);
-  } else {
-    spelarstructc e;
-    e.nr = fore + 1;
-    e.namn = store::frirond;
-    e.klubb = "nej";
-    lista.push_back(e);
-  }
+  std::vector<int> utgadda;
+  for (const auto &u : utgangna)
+    utgadda.push_back(u.nr);
+  store::lankabortutgadda(lista, utgadda, false);
 }
 
 Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
@@ -239,7 +221,7 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
     lista.push_back(std::move(e));
   }
 
-  if (st.poangval == 4) {
+  if (st.poangval == store::Poangval::valfritt) {
     st.valdrond = t.senasterond();
     valfrittPoang(t.valfria, t.turnnr, lista);
   } else {
@@ -281,7 +263,7 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
           e.rankingandring += rankingfunk(e.ranking, y.ranking, p->resultat, p->vit, e.nr);
         summa += y.poang;
         if (!funnenLagsta || y.poang < lagsta) lagsta = y.poang, funnenLagsta = true;
-        if (arFrirond(y.namn)) motteFrirond = true;
+        if (store::arFrirond(y.namn)) motteFrirond = true;
       }
       if (progressiv)
         e.kvalitet = progressiv_;
@@ -296,7 +278,7 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
     }
   }
   for (auto &e : lista)
-    if (arFrirond(e.namn)) e.kvalitet = 0, e.rankingandring = 0;
+    if (store::arFrirond(e.namn)) e.kvalitet = 0, e.rankingandring = 0;
 
   store::ensure(store::fil::SLASK);
   std::stable_sort(lista.begin(), lista.end(), [](const spelarstructc &a, const spelarstructc &b) {
@@ -322,10 +304,10 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
 
 int platsnummer(const std::vector<spelarstructc> &lista, std::size_t i, std::size_t sidstart) {
   const int nummer = static_cast<int>(i) + 1;
-  if (i >= lista.size() || arFrirond(lista[i].namn)) return nummer;
+  if (i >= lista.size() || store::arFrirond(lista[i].namn)) return nummer;
   for (std::size_t j = i; j > sidstart;) {
     --j;
-    if (arFrirond(lista[j].namn)) continue;
+    if (store::arFrirond(lista[j].namn)) continue;
     return lista[j].poang == lista[i].poang && lista[j].kvalitet == lista[i].kvalitet ? 0 : nummer;
   }
   return nummer;

@@ -7,11 +7,7 @@
 
 namespace standings {
 
-namespace {
-
-bool arFrirond(const std::string &namn) { return namn == store::frirond; }
-
-} // namespace
+namespace {} // namespace
 
 Prislista laspenning(int turnnr) {
   Prislista p;
@@ -25,7 +21,7 @@ void inmedpris(std::vector<spelarstructc> &lista, const Prislista &priser) {
   std::vector<spelarstructc *> spelare;
   for (auto &e : lista) {
     e.pris = 0;
-    if (!arFrirond(e.namn)) spelare.push_back(&e);
+    if (!store::arFrirond(e.namn)) spelare.push_back(&e);
   }
   const auto lika = [&](const spelarstructc &a, const spelarstructc &b) {
     return a.poang == b.poang && (priser.delasellerej != 1 || a.kvalitet == b.kvalitet);
@@ -55,7 +51,7 @@ std::optional<store::rankingstruct> lasrankinggrupp(int turnnr) {
 int grupperbaraSpelare(const std::vector<store::spelarstructtva> &t) {
   int n = 0;
   for (const auto &s : t)
-    if (!arFrirond(s.namn)) ++n;
+    if (!store::arFrirond(s.namn)) ++n;
   return n;
 }
 
@@ -81,7 +77,7 @@ void placera(std::vector<spelarstructc> &lista, const store::rankingstruct &g) {
     e.rankingplacering = 0;
     e.rankinggrupp = 0;
     // The search for the highest ranking starts below -100.
-    if (!arFrirond(e.namn) && e.ranking > -100) ordning.push_back(&e);
+    if (!store::arFrirond(e.namn) && e.ranking > -100) ordning.push_back(&e);
   }
   std::stable_sort(
       ordning.begin(), ordning.end(),

@@ -42,7 +42,7 @@ int fasenastevalfrirond(int turnnri) {
 }
 
 int senasterond(int turnnr) {
-  if (poangvalfunk(turnnr) == 4) return fasenastevalfrirond(turnnr);
+  if (poangvalfunk(turnnr) == Poangval::valfritt) return fasenastevalfrirond(turnnr);
   int hogst = 0;
   for (const auto &r : readRecords<partistruct>(filnamn(turnnr, 'R')))
     hogst = std::max(hogst, r.rond);

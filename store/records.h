@@ -108,6 +108,16 @@ struct valfristruct {
   bool operator==(const valfristruct &) const = default;
 };
 
+// The point systems, as "POANGSYS" stores them (`poang`).
+enum class Poangval : std::int32_t {
+  ettHalvNoll = 1, // win 1, draw ½, loss 0
+  treEttNoll = 2,  // 3-1-0
+  treTvaEtt = 3,   // 3-2-1
+  valfritt = 4,    // "Valfritt": free scores, the games kept in "VALFRI.DAT"
+};
+// Point systems travel as the stored int; this lets code test them by name.
+constexpr bool operator==(std::int32_t v, Poangval p) { return v == static_cast<std::int32_t>(p); }
+
 // "POANGSYS": point system of a tournament.
 struct poangsystem {
   std::int32_t poang = 1; // 1 = 1-½-0, 2 = 3-1-0, 3 = 3-2-1, 4 = "Valfritt"
@@ -227,6 +237,9 @@ struct spelarstructtvac {
 
 // The bye pseudo-player's exact name.
 inline constexpr const char *frirond = "Frirond";
+
+// Whether an entry is the bye pseudo-player: only the exact name counts.
+inline bool arFrirond(const std::string &namn) { return namn == frirond; }
 
 // The bye pseudo-player's record. Registration writes it with an empty club,
 // later changes of the field with "nej".

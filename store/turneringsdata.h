@@ -25,7 +25,7 @@ struct Turneringsdata {
   std::vector<valfristruct> valfria;     // the tournament's "VALFRI.DAT" records ("Valfritt" only)
   std::vector<spelarstructtva> utgangna; // n.U
 
-  bool valfritt() const { return poangval == 4; }
+  bool valfritt() const { return poangval == Poangval::valfritt; }
   // Highest round among the games (n.R, or "VALFRI.DAT" under "Valfritt"), 0 when none.
   int senasterond() const;
   // The games the engine sees: n.R, or the free-score games with the result

@@ -437,13 +437,13 @@ void FDemoWin::EvDialogClosedc() {
   case 10: {
     auto *in = new SpelareInDialog(m_, this);
     in->show();
-    in->lasspelarein(store::poangvalfunk(s_.turnnr) == 4 ? 4 : 0);
+    in->lasspelarein(store::poangvalfunk(s_.turnnr) == store::Poangval::valfritt ? 4 : 0);
     break;
   }
   case 11: {
     auto *ut = new SpelareUtDialog(m_, this);
     ut->show();
-    ut->lasspelareut(store::poangvalfunk(s_.turnnr) == 4 ? 4 : 0);
+    ut->lasspelareut(store::poangvalfunk(s_.turnnr) == store::Poangval::valfritt ? 4 : 0);
     break;
   }
   default: app::fonsteroppna(); break;

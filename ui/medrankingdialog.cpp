@@ -1,7 +1,7 @@
 #include "ui/medrankingdialog.h"
 
 #include "app/lock.h"
-#include "app/talfalt.h"
+#include "store/tal.h"
 #include "ui/text.h"
 
 #include <QCloseEvent>
@@ -126,7 +126,7 @@ MedRankingDialog::~MedRankingDialog() {
 }
 
 int MedRankingDialog::forsta() const {
-  return app::atoital(rader_.front().nummer->text().toStdString(), 4);
+  return store::atoital(rader_.front().nummer->text().toStdString(), 4);
 }
 
 void MedRankingDialog::lasbnamn(int spelarnr) {

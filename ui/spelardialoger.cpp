@@ -35,7 +35,8 @@ void meddela(Meddelare &m, std::initializer_list<const char *> rader) {
 AndraSpelarUppgifterDialog::AndraSpelarUppgifterDialog(Meddelare &m, int turnnr, std::string fil,
                                                        std::vector<store::spelarstructtva> slistab,
                                                        QWidget *parent)
-    : QDialog(parent), m_(m), fil_(std::move(fil)), valfritt_(store::poangvalfunk(turnnr) == 4),
+    : QDialog(parent), m_(m), fil_(std::move(fil)),
+      valfritt_(store::poangvalfunk(turnnr) == store::Poangval::valfritt),
       slistab_(std::move(slistab)) {
   setObjectName("dialog2348");
   setWindowTitle("Ändra spelaruppgifter");

@@ -8,7 +8,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/text.h"
-#include "ui/rapportmalare.h"
+#include "ui/kit/rapportmalare.h"
 #include "ui/text.h"
 
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 #include "unit/rapportfixtur.h"
 
 #include "reports/layout.h"
-#include "ui/rapportmalare.h"
+#include "ui/kit/rapportmalare.h"
 #include "ui/text.h"
 
 #include <QFontMetricsF>

@@ -7,7 +7,7 @@
 #include "reports/layout.h"
 #include "store/catalogue.h"
 #include "store/files.h"
-#include "ui/rapportmalare.h"
+#include "ui/kit/rapportmalare.h"
 #include "ui/svenska.h"
 
 #include "guitest.h"

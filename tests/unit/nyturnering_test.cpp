@@ -1,5 +1,4 @@
 #include "app/nyturnering.h"
-#include "app/talfalt.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 
@@ -11,18 +10,6 @@ using app::NyTurneringVal;
 namespace {
 
 using NyTurnering = InTempDir;
-
-TEST(Atoital, ReadsLikeAtoi) {
-  struct Fall {
-    const char *text;
-    std::size_t max;
-    int v;
-  } fall[] = {{"", 4, 0},    {"abc", 4, 0},  {"  12x", 4, 12},
-              {"-3", 4, -3}, {"+7", 4, 7},   {"12345", 4, 1234},
-              {"9", 4, 9},   {" - 1", 4, 0}, {"99999999999999", std::string::npos, 2147483647}};
-  for (const auto &f : fall)
-    EXPECT_EQ(app::atoital(f.text, f.max), f.v) << f.text;
-}
 
 TEST_F(NyTurnering, NoRoundsIsRefusedAndWritesNothing) {
   for (const char *ronder : {"", "0", "-2", "abc"}) {

@@ -248,3 +248,42 @@ TEST_F(ReportFiles, UnwritablePageIsAFileError) {
   spit("draxutskrifter", "x");
   EXPECT_THROW(reports::skrivuttillHTMLfil(r), store::FileError);
 }
+
+// The HTML standings share places by the printed standings' rule: the entry
+// compared is the one shown just before, never the unshown "Frirond".
+TEST(ReportHtml, SharedPlaceLooksPastTheBye) {
+  Rapport r;
+  r.vilkpaint = 4;
+  r.tnamn = "Cup";
+  auto platser = [](const std::string &sida) {
+    const std::string cell = "<td width='50' height='13'><strong>";
+    std::vector<std::string> p;
+    for (std::size_t i = sida.find("<tr><td width='100'", sida.find("Plats") + 1);
+         i != std::string::npos; i = sida.find("<tr><td width='100'", i + 1)) {
+      const std::size_t a = sida.find(cell, i) + cell.size();
+      p.push_back(sida.substr(a, sida.find("</strong>", a) - a));
+    }
+    return p;
+  };
+  struct Fall {
+    std::vector<standings::spelarstructc> lista;
+    std::vector<std::string> platser;
+  };
+  const Fall fall[] = {
+      // Tied across the bye: Bok shares Alm's place.
+      {{st(1, "Alm", "SK", 2, 3.5), st(9, "Frirond", "nej", 0, 0), st(2, "Bok", "SK", 2, 3.5)},
+       {"1", ""}},
+      // Level with the bye only: Bok has a place of his own.
+      {{st(1, "Alm", "SK", 2, 3.5), st(9, "Frirond", "nej", 0, 0), st(2, "Bok", "SK", 0, 0)},
+       {"1", "3"}},
+  };
+  for (const Fall &f : fall) {
+    r.stallning = f.lista;
+    EXPECT_EQ(platser(reports::htmlsida(r)), f.platser);
+    for (std::size_t i = 0, rad = 0; i < f.lista.size(); ++i) {
+      if (store::arFrirond(f.lista[i].namn)) continue;
+      const int plats = standings::platsnummer(f.lista, i);
+      EXPECT_EQ(plats == 0 ? "" : std::to_string(plats), f.platser[rad++]) << i;
+    }
+  }
+}

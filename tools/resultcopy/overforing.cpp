@@ -2,6 +2,7 @@
 
 #include "store/files.h"
 #include "store/mapplas.h"
+#include "store/tal.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,7 +22,7 @@ bool kvalificerar(const std::string &namn) {
   return std::all_of(namn.begin(), namn.end() - 2, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int gruppnummer(const std::string &namn) { return std::stoi(namn.substr(0, namn.size() - 2)); }
+int gruppnummer(const std::string &namn) { return store::atoital(namn.substr(0, namn.size() - 2)); }
 
 std::string nyttNamn(const std::string &namn, int offset) {
   char bokstav = namn.back();

@@ -4,10 +4,10 @@
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/records.h"
+#include "store/tal.h"
 #include "store/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 
 namespace resultfix {
@@ -26,10 +26,7 @@ template <class R> std::vector<R> lasOmFinns(const std::string &sokvag) {
 std::optional<int> heltal(const std::string &s) {
   std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
   if (a == std::string::npos) return std::nullopt;
-  int v = 0;
-  auto [p, ec] = std::from_chars(s.data() + a, s.data() + b + 1, v);
-  if (ec != std::errc() || p != s.data() + b + 1) return std::nullopt;
-  return v;
+  return store::heltal(std::string_view(s).substr(a, b + 1 - a));
 }
 
 } // namespace

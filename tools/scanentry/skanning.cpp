@@ -2,6 +2,7 @@
 
 #include "store/files.h"
 #include "store/mapplas.h"
+#include "store/tal.h"
 #include "store/text.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ Rubrik ParseRoundHeader(const std::string &rad) {
   Rubrik r;
   Rondslut s = rondslut(t);
   if (!s.hittad) return r;
-  if (!s.siffror.empty() && s.siffror.size() <= 3) r.rond = std::stoi(s.siffror);
+  if (!s.siffror.empty() && s.siffror.size() <= 3) r.rond = store::atoital(s.siffror);
 
   // The group: the number that ends the tournament name, left of " draxning ".
   if (s.stopp < 11) return r;
@@ -179,7 +180,7 @@ Rubrik ParseRoundHeader(const std::string &rad) {
   std::string tal;
   for (std::size_t i = b; i <= q; ++i)
     tal += nolla(t[i]) ? '0' : t[i] == 'l' ? '1' : t[i];
-  if (!tal.empty() && tal.size() <= 4) r.grupp = std::stoi(tal);
+  if (!tal.empty() && tal.size() <= 4) r.grupp = store::atoital(tal);
   return r;
 }
 

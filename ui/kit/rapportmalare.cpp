@@ -1,6 +1,6 @@
-#include "ui/rapportmalare.h"
+#include "ui/kit/rapportmalare.h"
 
-#include "ui/text.h"
+#include "ui/kit/text.h"
 
 #include <QFont>
 #include <QFontMetrics>

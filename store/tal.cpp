@@ -1,8 +1,9 @@
-#include "app/talfalt.h"
+#include "store/tal.h"
 
+#include <charconv>
 #include <climits>
 
-namespace app {
+namespace store {
 
 int atoital(const std::string &text, std::size_t maxTecken) {
   std::string s = text.substr(0, maxTecken);
@@ -22,4 +23,12 @@ int atoital(const std::string &text, std::size_t maxTecken) {
   return static_cast<int>(v);
 }
 
-} // namespace app
+std::optional<int> heltal(std::string_view text) {
+  int v = 0;
+  const char *slut = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), slut, v);
+  if (text.empty() || ec != std::errc() || p != slut) return std::nullopt;
+  return v;
+}
+
+} // namespace store
