@@ -20,7 +20,6 @@ namespace {
 using store::partistruct;
 using store::spelarstructtva;
 
-
 void skrivSpelare(const std::vector<spelarstructtva> &slistab) {
   std::vector<spelarstructtva> ut;
   ut.reserve(slistab.size());

@@ -14,7 +14,6 @@ namespace {
 const char *const texter[] = {"",         "1-0",      "0-1",      "Remi",    "uppskj.",
                               "avbrutet", "diskval.", "W.O(1-0)", "w.o(0-1)"};
 
-
 } // namespace
 
 const std::vector<std::string> ofullstandigtMeddelande = {
