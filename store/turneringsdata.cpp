@@ -4,7 +4,8 @@
 #include "store/files.h"
 
 #include <algorithm>
-#include <set>
+#include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 namespace store {
@@ -13,15 +14,19 @@ namespace {
 
 // A bye made for an odd field takes the number after the field's last.
 struct Partikoll {
+  Partikoll(const std::string &f, int h, std::size_t partier) : fil(f), hogsta(h) {
+    upptagna.reserve(2 * partier);
+  }
   const std::string &fil;
   int hogsta;
-  std::set<std::pair<int, int>> upptagna; // (round, start number)
+  std::unordered_set<std::uint64_t> upptagna; // (round, start number)
   void operator()(std::size_t post, int vit, int svart, int rond) {
     for (int nr : {vit, svart}) {
       if (nr > hogsta)
         throw SkadadFil(fil, post,
                         "startnummer " + std::to_string(nr) + " finns inte i turneringen");
-      if (!upptagna.insert({rond, nr}).second)
+      const auto nyckel = (std::uint64_t(std::uint32_t(rond)) << 32) | std::uint32_t(nr);
+      if (!upptagna.insert(nyckel).second)
         throw SkadadFil(fil, post,
                         "spelare " + std::to_string(nr) + " spelar två gånger i rond " +
                             std::to_string(rond));
@@ -73,7 +78,7 @@ void lasResten(Turneringsdata &t) {
   const int turnnr = t.turnnr;
 
   const std::string tfil = filnamn(turnnr, 'T');
-  std::set<int> nummer;
+  std::unordered_set<int> nummer;
   int hogsta = 0;
   std::size_t post = 0;
   t.spelare = las<spelarstructtva>(tfil);
@@ -100,16 +105,17 @@ void lasResten(Turneringsdata &t) {
   const std::string rfil = filnamn(turnnr, 'R');
   t.partier = las<partistruct>(rfil);
   if (t.valfritt()) {
-    Partikoll koll{fil::VALFRI, hogsta + 1, {}};
+    const auto alla = las<valfristruct>(fil::VALFRI);
+    Partikoll koll(fil::VALFRI, hogsta + 1, alla.size());
     post = 0;
-    for (const auto &v : las<valfristruct>(fil::VALFRI)) {
+    for (const auto &v : alla) {
       ++post;
       if (v.turnnr != turnnr) continue;
       koll(post, v.vit, v.svart, v.rond);
       t.valfria.push_back(v);
     }
   } else {
-    Partikoll koll{rfil, hogsta + 1, {}};
+    Partikoll koll(rfil, hogsta + 1, t.partier.size());
     post = 0;
     for (const auto &p : t.partier)
       koll(++post, p.vit, p.svart, p.rond);
