@@ -39,9 +39,7 @@ int meddela(const std::vector<std::string> &rader, int status) {
 
 struct Vald {
   int turnnr = 0;
-  store::turneringsstruct t;
-  std::vector<store::spelarstructtva> spelare;
-  store::Turneringsdata data;
+  store::Turneringsdata data; // read and checked once for the command
 };
 
 // The tournament named by the first argument, as the selection loads it.
@@ -51,15 +49,13 @@ Vald valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
   v.turnnr = cli::heltal(a[0], "tournament number");
   auto t = store::lasValdTurnering(v.turnnr);
   if (!t) throw cli::Fel{"no tournament " + a[0]};
-  v.t = t->turnering;
-  v.spelare = t->spelare;
   v.data = std::move(*t);
   return v;
 }
 
 // Pairs the next round; returns the exit status when it cannot be paired.
 int parning(const Vald &v, pairing::Draxning &d) {
-  d = pairing::draxning(v.data, v.t.system, v.t.antalronder);
+  d = pairing::draxning(v.data, v.data.turnering.system, v.data.turnering.antalronder);
   if (d.utfall == pairing::Draxutfall::ingenrond) return meddela(dialog27, ingenRondStatus);
   if (d.utfall == pairing::Draxutfall::last) return meddela(dialog20, lastStatus);
   return 0;
