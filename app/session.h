@@ -5,6 +5,7 @@
 #pragma once
 
 #include "store/records.h"
+#include "store/turneringsdata.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct Session {
   int maxposter = 0; // number of records
   int poster = 0;    // first record of the page being printed
   int skrivare = 0;  // 1 once printing has started
+
+  // The chosen tournament as its selection read it; the command it serves
+  // computes from this, not from the files again.
+  store::Turneringsdata turnering;
 
   // Working player list (list 2): the records of n.T, or the pairing after draxning.
   std::vector<store::spelarstructtva> slistab;

@@ -2,7 +2,7 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
-#include "store/kontroll.h"
+#include "store/turneringsdata.h"
 
 #include <algorithm>
 
@@ -34,14 +34,16 @@ Valjlistor laslistbox(int vilkpaint) {
 void valjturnering(Session &s, int position, int rondposition) {
   const int kod = s.vilkpaint;
   s.turnnr = position + 1;
-  store::kontrolleraTurnering(s.turnnr);
+  s.turnering = store::lasTurnering(s.turnnr);
+  store::ensure(store::fil::POANGSYS);
   s.fnamnglob = std::to_string(s.turnnr);
   if (kod == 8) s.fnamnglob += ".R";
   if (kod != 1 && kod != 2 && kod != 3 && kod != 5 && kod != 8) {
     s.fnamnglob = store::filnamn(s.turnnr, 'R');
     if (kod == 12) s.partilista.clear();
     int hogst = 0;
-    auto partier = store::readRecords<store::partistruct>(s.fnamnglob);
+    store::ensure(s.fnamnglob);
+    const auto &partier = s.turnering.partier;
     for (const auto &p : partier)
       hogst = std::max(hogst, p.rond);
     if (kod == 12) s.partilista.assign(partier.rbegin(), partier.rend());
@@ -56,7 +58,8 @@ void valjturnering(Session &s, int position, int rondposition) {
     t.filnamnint = s.turnnr;
     store::rewriteRecords(store::fil::TILLB, std::vector{t});
   } else {
-    s.slistab = store::readRecords<store::spelarstructtva>(store::filnamn(s.turnnr, 'T'));
+    store::ensure(s.turnering.fil('T'));
+    s.slistab = s.turnering.spelare;
   }
 
   for (const auto &t : store::turneringar()) {

@@ -79,14 +79,14 @@ std::string kategoritext(int turnnr, const std::string &text) {
 
 // Prepares the report as the dispatcher does; a status when there is none.
 int forbered(const Bestallning &b, reports::Forberedd &ut) {
-  auto t = store::turnering(b.turnnr);
-  if (!t) throw Fel{"no tournament " + std::to_string(b.turnnr)};
-  store::kontrolleraTurnering(b.turnnr);
-  auto spelare = store::readRecords<store::spelarstructtva>(store::filnamn(b.turnnr, 'T'));
+  const auto data = store::lasValdTurnering(b.turnnr);
+  if (!data) throw Fel{"no tournament " + std::to_string(b.turnnr)};
+  const auto *t = &data->turnering;
+  auto spelare = data->spelare;
   if (b.slag == "participants") {
-    ut = reports::deltagarlista(b.turnnr, t->tnamn, std::move(spelare));
+    ut = reports::deltagarlista(*data, t->tnamn, std::move(spelare));
   } else if (b.slag == "pairing") {
-    auto d = pairing::draxning(b.turnnr, t->system, t->antalronder, spelare);
+    auto d = pairing::draxning(*data, t->system, t->antalronder);
     if (d.utfall == pairing::Draxutfall::ingenrond)
       return meddela({"\xC4nnu en rond ska enligt uppgift inte", "spelas i denna turnering."},
                      ingenRondStatus);
@@ -96,22 +96,22 @@ int forbered(const Bestallning &b, reports::Forberedd &ut) {
                       "f\xF6r m\xE5nga spelare(>900) totalt sett.",
                       "Inga fler ronder kan spelas i denna turnering."},
                      lastStatus);
-    ut = reports::rondlista(b.turnnr, t->tnamn, d.valdrond, std::move(d.lista), b.medstartnummer);
+    ut = reports::rondlista(*data, t->tnamn, d.valdrond, std::move(d.lista), b.medstartnummer);
   } else if (b.slag == "results") {
-    auto f = reports::resultatlista(b.turnnr, t->tnamn, b.rond, std::move(spelare));
+    auto f = reports::resultatlista(*data, t->tnamn, b.rond, std::move(spelare));
     if (!f) return meddela({"Denna rond har aldrig spelats", "i denna turnering."}, ejSpeladStatus);
     ut = std::move(*f);
   } else if (b.slag == "standings") {
-    ut = b.variant == 0 ? reports::stallningslista(b.turnnr, t->tnamn, spelare)
-                        : reports::prisstallning(b.turnnr, t->tnamn, spelare, b.variant);
+    ut = b.variant == 0 ? reports::stallningslista(*data, t->tnamn)
+                        : reports::prisstallning(*data, t->tnamn, b.variant);
   } else if (b.slag == "groups") {
-    auto f = reports::rankinggrupplista(b.turnnr, t->tnamn, spelare);
+    auto f = reports::rankinggrupplista(*data, t->tnamn);
     if (!f) return meddela({"Den h\xE4r turneringen inneh\xE5ller", "inga rankinggrupper."}, 2);
     ut = std::move(*f);
   } else if (b.slag == "category") {
-    ut = reports::kategorilista(b.turnnr, t->tnamn, spelare, kategoritext(b.turnnr, b.kategori));
+    ut = reports::kategorilista(*data, t->tnamn, kategoritext(b.turnnr, b.kategori));
   } else {
-    ut = reports::slutrapport(b.turnnr, t->tnamn, spelare);
+    ut = reports::slutrapport(*data, t->tnamn);
   }
   return 0;
 }

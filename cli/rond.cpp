@@ -10,8 +10,8 @@
 #include "standings/stallning.h"
 #include "store/catalogue.h"
 #include "store/files.h"
-#include "store/kontroll.h"
 #include "store/text.h"
+#include "store/turneringsdata.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,8 +39,7 @@ int meddela(const std::vector<std::string> &rader, int status) {
 
 struct Vald {
   int turnnr = 0;
-  store::turneringsstruct t;
-  std::vector<store::spelarstructtva> spelare;
+  store::Turneringsdata data; // read and checked once for the command
 };
 
 // The tournament named by the first argument, as the selection loads it.
@@ -48,17 +47,15 @@ Vald valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
   if (a.size() < antal) throw cli::Fel{std::string("usage: draxcli ") + anvandning};
   Vald v;
   v.turnnr = cli::heltal(a[0], "tournament number");
-  auto t = store::turnering(v.turnnr);
+  auto t = store::lasValdTurnering(v.turnnr);
   if (!t) throw cli::Fel{"no tournament " + a[0]};
-  store::kontrolleraTurnering(v.turnnr);
-  v.t = *t;
-  v.spelare = store::readRecords<store::spelarstructtva>(store::filnamn(v.turnnr, 'T'));
+  v.data = std::move(*t);
   return v;
 }
 
 // Pairs the next round; returns the exit status when it cannot be paired.
 int parning(const Vald &v, pairing::Draxning &d) {
-  d = pairing::draxning(v.turnnr, v.t.system, v.t.antalronder, v.spelare);
+  d = pairing::draxning(v.data, v.data.turnering.system, v.data.turnering.antalronder);
   if (d.utfall == pairing::Draxutfall::ingenrond) return meddela(dialog27, ingenRondStatus);
   if (d.utfall == pairing::Draxutfall::last) return meddela(dialog20, lastStatus);
   return 0;
@@ -98,7 +95,7 @@ int resultat(const cli::Args &args) {
   if (onskad != 0 && onskad != d.valdrond)
     throw cli::Fel{"the round to be stored is " + std::to_string(d.valdrond) + ", not " +
                    std::to_string(onskad)};
-  results::Resultatinmatning r(v.turnnr);
+  results::Resultatinmatning r(v.data);
   const std::size_t antal = a.size() - 1;
   if (antal != static_cast<std::size_t>(r.antalbord()))
     throw cli::Fel{"round " + std::to_string(d.valdrond) + " has " + std::to_string(r.antalbord()) +
@@ -134,7 +131,7 @@ int stallning(const cli::Args &a) {
   if (a.size() > 1) return cli::tillbehorsstallning(a);
   Vald v = valj(a, 1, "standings N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli standings N"};
-  auto st = standings::stallningfunk(v.turnnr, v.spelare);
+  auto st = standings::stallningfunk(v.data);
   const auto &l = st.parslistac;
   for (std::size_t i = 0; i < l.size(); ++i) {
     if (l[i].namn == store::frirond) continue;
@@ -149,10 +146,10 @@ int stallning(const cli::Args &a) {
 int tillbaka(const cli::Args &a) {
   Vald v = valj(a, 1, "takeback N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli takeback N"};
-  if (store::poangvalfunk(v.turnnr) == store::Poangval::valfritt)
+  if (v.data.valfritt())
     pairing::tatillbakavalfrirond(v.turnnr);
   else
-    pairing::TaTillbaka(store::filnamn(v.turnnr, 'R'));
+    pairing::TaTillbaka{v.data};
   return 0;
 }
 

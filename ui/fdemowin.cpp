@@ -306,7 +306,7 @@ void FDemoWin::visaRapport(reports::Forberedd f) {
 }
 
 std::optional<pairing::Draxning> FDemoWin::draxa() {
-  auto d = pairing::draxning(s_.turnnr, s_.systemc, s_.antalronder, s_.slistab);
+  auto d = pairing::draxning(s_.turnering, s_.systemc, s_.antalronder);
   if (d.utfall != pairing::Draxutfall::parad) {
     m_.visa(meddelande(d.utfall == pairing::Draxutfall::ingenrond ? 27 : 20));
     app::fonsteroppna();
@@ -319,25 +319,25 @@ std::optional<pairing::Draxning> FDemoWin::draxa() {
 void FDemoWin::EvDialogClosedc() {
   switch (s_.vilkpaint) {
   case 1: // participant list, in start-number order or as sorted (101)
-    visaRapport(reports::deltagarlista(s_.turnnr, s_.tnamn, s_.slistab));
+    visaRapport(reports::deltagarlista(s_.turnering, s_.tnamn, s_.slistab));
     break;
   case 2: { // pair the next round and print it
     auto d = draxa();
     if (!d) break;
     s_.slistab = d->lista;
     const bool medstartnummer = m_.visa(meddelande(2357)) == 0;
-    visaRapport(reports::rondlista(s_.turnnr, s_.tnamn, d->valdrond, d->lista, medstartnummer));
+    visaRapport(reports::rondlista(s_.turnering, s_.tnamn, d->valdrond, d->lista, medstartnummer));
     break;
   }
   case 4: // standings, plain or with prizes (1) or Elo and title (2)
     if (s_.pstallningval != 0) {
-      visaRapport(reports::prisstallning(s_.turnnr, s_.tnamn, s_.slistab, s_.pstallningval));
+      visaRapport(reports::prisstallning(s_.turnering, s_.tnamn, s_.pstallningval));
       break;
     }
-    visaRapport(reports::stallningslista(s_.turnnr, s_.tnamn, s_.slistab));
+    visaRapport(reports::stallningslista(s_.turnering, s_.tnamn));
     break;
   case 6: { // ranking groups
-    auto f = reports::rankinggrupplista(s_.turnnr, s_.tnamn, s_.slistab);
+    auto f = reports::rankinggrupplista(s_.turnering, s_.tnamn);
     if (!f) {
       m_.visa(meddelande(23));
       app::fonsteroppna();
@@ -347,7 +347,7 @@ void FDemoWin::EvDialogClosedc() {
     break;
   }
   case 9: { // own category: the choice holds the lock until it closes
-    auto *d = new ValjEkatDialog(s_.turnnr, s_.tnamn, s_.slistab, this);
+    auto *d = new ValjEkatDialog(s_.turnering, s_.tnamn, this);
     d->show();
     d->laslistbox();
     break;
@@ -373,7 +373,7 @@ void FDemoWin::EvDialogClosedc() {
     break;
   }
   case 5: { // results of the chosen round
-    auto f = reports::resultatlista(s_.turnnr, s_.tnamn, s_.valdrond, s_.slistab);
+    auto f = reports::resultatlista(s_.turnering, s_.tnamn, s_.valdrond, s_.slistab);
     if (!f) {
       app::fonsteroppna();
       m_.visa(meddelande(21));
@@ -383,7 +383,7 @@ void FDemoWin::EvDialogClosedc() {
     break;
   }
   case 12: // final report
-    visaRapport(reports::slutrapport(s_.turnnr, s_.tnamn, s_.slistab));
+    visaRapport(reports::slutrapport(s_.turnering, s_.tnamn));
     break;
   case 101: { // sorted participant list; the dialog holds the lock until it closes
     auto *d = new AndraSorteringDialog(
@@ -394,13 +394,15 @@ void FDemoWin::EvDialogClosedc() {
   }
   case 3: { // results of the latest round: pair or re-pair it, then enter results
     if (!draxa()) break;
-    auto *r = new ResultatDialog(m_, s_.turnnr, this);
+    auto *r = new ResultatDialog(m_, s_.turnering, this);
     r->show();
     r->lasbnamn(1);
     break;
   }
   case 8: { // take back the latest round, once the director has said yes
-    const int rond = store::senasterond(s_.turnnr);
+    const auto &t = s_.turnering;
+    store::ensure(t.valfritt() ? store::fil::VALFRI : t.fil('R'));
+    const int rond = t.senasterond();
     const QString namn = qs(s_.tnamn);
     Meddelande fraga;
     if (rond <= 0) {
@@ -414,10 +416,10 @@ void FDemoWin::EvDialogClosedc() {
                    "Rondens alla resultat tas bort."};
     fraga.knappar = {"&Nej", "&Ja"};
     if (m_.visa(fraga) == 1) {
-      if (store::poangvalfunk(s_.turnnr) == store::Poangval::valfritt)
+      if (t.valfritt())
         pairing::tatillbakavalfrirond(s_.turnnr);
       else
-        pairing::TaTillbaka(store::filnamn(s_.turnnr, 'R'));
+        pairing::TaTillbaka{s_.turnering};
       Meddelande klart;
       klart.rader = {QString("Rond %1 i %2 \u00e4r tillbakatagen.").arg(rond).arg(namn)};
       m_.visa(klart);
