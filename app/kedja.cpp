@@ -8,9 +8,8 @@
 
 namespace app {
 
-Parning para(int turnnr, int systemc, int antalronder,
-             const std::vector<store::spelarstructtva> &slistab) {
-  Parning p{pairing::draxning(turnnr, systemc, antalronder, slistab), std::nullopt};
+Parning para(const store::Turneringsdata &t, int systemc, int antalronder) {
+  Parning p{pairing::draxning(t, systemc, antalronder), std::nullopt};
   switch (p.draxning.utfall) {
   case pairing::Draxutfall::parad: break;
   case pairing::Draxutfall::ingenrond: p.meddelande = Med::ingenFlerRond; break;
@@ -19,50 +18,49 @@ Parning para(int turnnr, int systemc, int antalronder,
   return p;
 }
 
-void tatillbaka(int turnnr) {
-  if (store::poangvalfunk(turnnr) == store::Poangval::valfritt)
-    pairing::tatillbakavalfrirond(turnnr);
+void tatillbaka(const store::Turneringsdata &t) {
+  if (t.valfritt())
+    pairing::tatillbakavalfrirond(t.turnnr);
   else
-    pairing::TaTillbaka(store::filnamn(turnnr, 'R'));
+    pairing::TaTillbaka{t};
 }
 
-Rapportutfall forberedRapport(const Rapportorder &o, const Visa &fraga) {
+Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder &o,
+                              const Visa &fraga) {
   Rapportutfall u;
   switch (o.vilkpaint) {
-  case kod::deltagarlista: u.rapport = reports::deltagarlista(o.turnnr, o.tnamn, o.spelare); break;
+  case kod::deltagarlista: u.rapport = reports::deltagarlista(t, o.tnamn, o.spelare); break;
   case kod::rondlista: {
-    Parning p = para(o.turnnr, o.systemc, o.antalronder, o.spelare);
+    Parning p = para(t, o.systemc, o.antalronder);
     if (p.meddelande) {
       u.meddelande = p.meddelande;
       break;
     }
     u.parning = p.draxning.lista;
     const bool medstartnummer = fraga(medtext(Med::rondlistaStartnummer)) == 0;
-    u.rapport = reports::rondlista(o.turnnr, o.tnamn, p.draxning.valdrond,
-                                   std::move(p.draxning.lista), medstartnummer);
+    u.rapport = reports::rondlista(t, o.tnamn, p.draxning.valdrond, std::move(p.draxning.lista),
+                                   medstartnummer);
     break;
   }
   case kod::stallning:
     if (o.pstallningval != variant::vanlig)
-      u.rapport = reports::prisstallning(o.turnnr, o.tnamn, o.spelare, o.pstallningval);
+      u.rapport = reports::prisstallning(t, o.tnamn, o.pstallningval);
     else
-      u.rapport = reports::stallningslista(o.turnnr, o.tnamn, o.spelare);
+      u.rapport = reports::stallningslista(t, o.tnamn);
     break;
   case kod::tidigareresultat:
-    u.rapport = reports::resultatlista(o.turnnr, o.tnamn, o.rond, o.spelare);
+    u.rapport = reports::resultatlista(t, o.tnamn, o.rond, o.spelare);
     if (!u.rapport) {
       u.meddelande = Med::aldrigSpelad;
       u.slappForeMeddelande = true;
     }
     break;
   case kod::rankinggrupper:
-    u.rapport = reports::rankinggrupplista(o.turnnr, o.tnamn, o.spelare);
+    u.rapport = reports::rankinggrupplista(t, o.tnamn);
     if (!u.rapport) u.meddelande = Med::ingaRankinggrupper;
     break;
-  case kod::egenkategori:
-    u.rapport = reports::kategorilista(o.turnnr, o.tnamn, o.spelare, o.kategori);
-    break;
-  case kod::slutrapport: u.rapport = reports::slutrapport(o.turnnr, o.tnamn, o.spelare); break;
+  case kod::egenkategori: u.rapport = reports::kategorilista(t, o.tnamn, o.kategori); break;
+  case kod::slutrapport: u.rapport = reports::slutrapport(t, o.tnamn); break;
   default: break;
   }
   return u;
@@ -89,11 +87,13 @@ Utfall meddela(Medtext t, bool slappForst = false) {
 
 // Code 8: asks before it takes back the latest round.
 Utfall tatillbakaKedja(const Session &s, const Visa &visa) {
-  const int rond = store::senasterond(s.turnnr);
+  const auto &t = s.turnering;
+  store::ensure(t.valfritt() ? store::fil::VALFRI : t.fil('R'));
+  const int rond = t.senasterond();
   const std::string namn = store::fromCp1252(s.tnamn);
   if (rond <= 0) return meddela(ingenRondAttTaTillbaka(namn));
   if (visa(taTillbakaFraga(namn, rond)) == 1) {
-    tatillbaka(s.turnnr);
+    tatillbaka(t);
     visa(tillbakatagen(namn, rond));
   }
   return Utfall{};
@@ -116,14 +116,13 @@ Utfall korKommando(Session &s, const Visa &visa) {
   case kod::slutrapport: {
     Rapportorder o{.vilkpaint = s.vilkpaint,
                    .pstallningval = s.pstallningval,
-                   .turnnr = s.turnnr,
                    .tnamn = s.tnamn,
                    .systemc = s.systemc,
                    .antalronder = s.antalronder,
                    .rond = s.valdrond,
                    .kategori = {},
                    .spelare = s.slistab};
-    Rapportutfall r = forberedRapport(o, visa);
+    Rapportutfall r = forberedRapport(s.turnering, o, visa);
     if (!r.rapport) {
       if (!r.meddelande) return Utfall{};
       return meddela(medtext(*r.meddelande), r.slappForeMeddelande);
@@ -136,7 +135,7 @@ Utfall korKommando(Session &s, const Visa &visa) {
     return u;
   }
   case kod::resultat: {
-    Parning p = para(s.turnnr, s.systemc, s.antalronder, s.slistab);
+    Parning p = para(s.turnering, s.systemc, s.antalronder);
     if (p.meddelande) return meddela(medtext(*p.meddelande));
     s.valdrond = p.draxning.valdrond;
     return fonster(s);

@@ -9,6 +9,7 @@
 #include "app/session.h"
 #include "pairing/draxning.h"
 #include "reports/forbered.h"
+#include "store/turneringsdata.h"
 
 #include <functional>
 #include <optional>
@@ -27,23 +28,23 @@ struct Parning {
   pairing::Draxning draxning;
   std::optional<Med> meddelande;
 };
-Parning para(int turnnr, int systemc, int antalronder,
-             const std::vector<store::spelarstructtva> &slistab);
+Parning para(const store::Turneringsdata &t, int systemc, int antalronder);
 
 // Takes back the latest round: from "VALFRI.DAT" under free scores, else
 // from n.R.
-void tatillbaka(int turnnr);
+void tatillbaka(const store::Turneringsdata &t);
 
 // A report command (codes 1, 2, 4, 5, 6, 9, 12) of one tournament.
 struct Rapportorder {
   int vilkpaint = kod::deltagarlista;
   int pstallningval = variant::vanlig;
-  int turnnr = 0;
   std::string tnamn;
   int systemc = 0; // code 2: the pairing system and the rounds planned
   int antalronder = 0;
   int rond = 0;         // code 5
   std::string kategori; // code 9: the category text
+  // Codes 1 and 5: the player list in the order the list shows (the sorting
+  // dialog reorders it).
   std::vector<store::spelarstructtva> spelare;
 };
 
@@ -59,7 +60,8 @@ struct Rapportutfall {
 
 // Prepares the report. Code 2 pairs the next round and then asks the
 // start-number question (dialog 2357) through `fraga`: button 0 means yes.
-Rapportutfall forberedRapport(const Rapportorder &o, const Visa &fraga);
+Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder &o,
+                              const Visa &fraga);
 
 // What the dispatcher does once a tournament is selected.
 struct Utfall {

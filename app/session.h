@@ -5,6 +5,7 @@
 #pragma once
 
 #include "store/records.h"
+#include "store/turneringsdata.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct Session {
   // Swiss tournament without ranking was refused; the registration form.
   int garej = 0;
   int turnkat = 0;
+
+  // The chosen tournament as its selection read it; the command it serves
+  // computes from this, not from the files again.
+  store::Turneringsdata turnering;
 
   // Working player list (list 2): the records of n.T, or the pairing after draxning.
   std::vector<store::spelarstructtva> slistab;

@@ -3,7 +3,7 @@
 #include "app/kommandon.h"
 #include "store/catalogue.h"
 #include "store/files.h"
-#include "store/kontroll.h"
+#include "store/turneringsdata.h"
 
 #include <algorithm>
 
@@ -44,7 +44,8 @@ Valjlistor laslistbox(int vilkpaint) {
 void valjturnering(Session &s, int position, int rondposition) {
   const int k = s.vilkpaint;
   s.turnnr = position + 1;
-  store::kontrolleraTurnering(s.turnnr);
+  s.turnering = store::lasTurnering(s.turnnr);
+  store::ensure(store::fil::POANGSYS);
   s.fnamnglob = std::to_string(s.turnnr);
   if (k == kod::tatillbaka) s.fnamnglob += ".R";
   if (k != kod::deltagarlista && k != kod::rondlista && k != kod::resultat &&
@@ -52,7 +53,8 @@ void valjturnering(Session &s, int position, int rondposition) {
     s.fnamnglob = store::filnamn(s.turnnr, 'R');
     if (k == kod::slutrapport) s.partilista.clear();
     int hogst = 0;
-    auto partier = store::readRecords<store::partistruct>(s.fnamnglob);
+    store::ensure(s.fnamnglob);
+    const auto &partier = s.turnering.partier;
     for (const auto &p : partier)
       hogst = std::max(hogst, p.rond);
     if (k == kod::slutrapport) s.partilista.assign(partier.rbegin(), partier.rend());
@@ -68,7 +70,8 @@ void valjturnering(Session &s, int position, int rondposition) {
     t.filnamnint = s.turnnr;
     store::rewriteRecords(store::fil::TILLB, std::vector{t});
   } else {
-    s.slistab = store::readRecords<store::spelarstructtva>(store::filnamn(s.turnnr, 'T'));
+    store::ensure(s.turnering.fil('T'));
+    s.slistab = s.turnering.spelare;
   }
 
   for (const auto &t : store::turneringar()) {

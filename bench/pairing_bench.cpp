@@ -5,6 +5,7 @@
 #include "spelad_turnering.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/turneringsdata.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +108,13 @@ std::string tvacBytes(const std::vector<Spelare> &v) {
   return b;
 }
 
+// Tournament 1 with the default point system, nobody withdrawn.
+const store::Turneringsdata turnering1 = [] {
+  store::Turneringsdata t;
+  t.turnnr = 1;
+  return t;
+}();
+
 // Swiss, round 10 of a Swiss tournament (schweizerd: pairing and colours).
 void BM_SchweizerRond10(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
@@ -120,8 +128,7 @@ void BM_SchweizerRond10(benchmark::State &state) {
     state.PauseTiming();
     store::rewriteBytes(store::fil::LSKICKA, in);
     state.ResumeTiming();
-    int grans = 0;
-    if (!pairing::LDraxa().schweizerd(10, grans)) state.SkipWithError("not paired");
+    if (!pairing::LDraxa().schweizerd(10)) state.SkipWithError("not paired");
   }
 }
 BENCHMARK(BM_SchweizerRond10)->Arg(100)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond);
@@ -138,8 +145,7 @@ void BM_MonradRond10(benchmark::State &state) {
     state.PauseTiming();
     store::rewriteBytes(store::fil::LSKICKA, in);
     state.ResumeTiming();
-    int grans = 0;
-    if (!pairing::LDraxa().monradb(10, grans, "1", 1, 1)) state.SkipWithError("not paired");
+    if (!pairing::LDraxa().monradb(10, turnering1)) state.SkipWithError("not paired");
   }
 }
 BENCHMARK(BM_MonradRond10)->Arg(100)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond);
@@ -155,7 +161,7 @@ void BM_FullstandigRond10(benchmark::State &state) {
     state.PauseTiming();
     store::rewriteBytes(store::fil::LSKICKA, in);
     state.ResumeTiming();
-    if (!pairing::LDraxa().fullstandig(10, "1", 1)) state.SkipWithError("not paired");
+    if (!pairing::LDraxa().fullstandig(10, turnering1)) state.SkipWithError("not paired");
   }
 }
 BENCHMARK(BM_FullstandigRond10)->Arg(100)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond);
@@ -193,22 +199,20 @@ void BM_Omojlig(benchmark::State &state) {
   store::writeFlag(store::fil::VILKSY, "2");
   const std::string swiss = tvacBytes(omvandStallning(spelare)), monrad = tvaBytes(falt(n));
   for (auto _ : state) {
-    int grans = 0;
     bool klar = false;
     if (steg <= 1) {
       state.PauseTiming();
       store::rewriteBytes(store::fil::LSKICKA, swiss);
       state.ResumeTiming();
-      klar = pairing::LDraxa().schweizerd(rond + 1, grans);
+      klar = pairing::LDraxa().schweizerd(rond + 1);
     }
     if (steg != 1) {
       state.PauseTiming();
       store::rewriteBytes(store::fil::LSKICKA, monrad);
       state.ResumeTiming();
     }
-    if (steg == 0 || steg == 2)
-      klar = klar || pairing::LDraxa().monradb(rond + 1, grans, "1", 1, 1);
-    if (steg == 0 || steg == 3) klar = klar || pairing::LDraxa().fullstandig(rond + 1, "1", 1);
+    if (steg == 0 || steg == 2) klar = klar || pairing::LDraxa().monradb(rond + 1, turnering1);
+    if (steg == 0 || steg == 3) klar = klar || pairing::LDraxa().fullstandig(rond + 1, turnering1);
     if (klar) state.SkipWithError("an impossible field was paired");
   }
 }

@@ -13,7 +13,7 @@ void BM_Stallning(benchmark::State &state) {
   auto t = benchfix::spela(static_cast<int>(state.range(0)), 1);
   const bool parning = state.range(1) != 0;
   for (auto _ : state) {
-    auto st = standings::stallningfunk(1, t.spelare, parning);
+    auto st = standings::stallningfunk(store::lasTurnering(1), parning);
     benchmark::DoNotOptimize(st.parslistac.data());
   }
 }
@@ -27,7 +27,7 @@ void BM_StallningProgressiv(benchmark::State &state) {
   auto t = benchfix::spela(static_cast<int>(state.range(0)), 1);
   store::appendRecord(store::fil::VILKV, store::vilkstruct{1});
   for (auto _ : state)
-    benchmark::DoNotOptimize(standings::stallningfunk(1, t.spelare).parslistac.data());
+    benchmark::DoNotOptimize(standings::stallningfunk(store::lasTurnering(1)).parslistac.data());
 }
 BENCHMARK(BM_StallningProgressiv)->Arg(900)->Unit(benchmark::kMillisecond);
 

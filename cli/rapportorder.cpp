@@ -86,21 +86,20 @@ int kod(const Bestallning &b) {
 } // namespace
 
 int forbered(const Bestallning &b, reports::Forberedd &ut) {
-  auto t = store::turnering(b.turnnr);
-  if (!t) throw Fel{"no tournament " + std::to_string(b.turnnr)};
-  store::kontrolleraTurnering(b.turnnr);
+  const auto data = store::lasValdTurnering(b.turnnr);
+  if (!data) throw Fel{"no tournament " + std::to_string(b.turnnr)};
   app::Rapportorder o;
   o.vilkpaint = kod(b);
   o.pstallningval = b.variant;
-  o.turnnr = b.turnnr;
-  o.tnamn = t->tnamn;
-  o.systemc = t->system;
-  o.antalronder = t->antalronder;
+  o.tnamn = data->turnering.tnamn;
+  o.systemc = data->turnering.system;
+  o.antalronder = data->turnering.antalronder;
   o.rond = b.rond;
-  o.spelare = store::readRecords<store::spelarstructtva>(store::filnamn(b.turnnr, 'T'));
+  o.spelare = data->spelare;
   if (o.vilkpaint == app::kod::egenkategori) o.kategori = kategoritext(b.turnnr, b.kategori);
   // The start-number question is answered by --start-numbers.
-  auto u = app::forberedRapport(o, [&b](const app::Medtext &) { return b.medstartnummer ? 0 : 1; });
+  auto u = app::forberedRapport(*data, o,
+                                [&b](const app::Medtext &) { return b.medstartnummer ? 0 : 1; });
   if (u.meddelande) return meddela(*u.meddelande);
   ut = std::move(u.rapport.value());
   return status::klart;

@@ -10,8 +10,8 @@
 #include "standings/stallning.h"
 #include "store/catalogue.h"
 #include "store/files.h"
-#include "store/kontroll.h"
 #include "store/text.h"
+#include "store/turneringsdata.h"
 
 #include <cmath>
 #include <cstdio>
@@ -22,8 +22,7 @@ namespace {
 
 struct Vald {
   int turnnr = 0;
-  store::turneringsstruct t;
-  std::vector<store::spelarstructtva> spelare;
+  store::Turneringsdata data; // read and checked once for the command
 };
 
 // The tournament named by the first argument, as the selection loads it.
@@ -31,18 +30,16 @@ Vald valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
   if (a.size() < antal) throw cli::Fel{std::string("usage: draxcli ") + anvandning};
   Vald v;
   v.turnnr = cli::heltal(a[0], "tournament number");
-  auto t = store::turnering(v.turnnr);
+  auto t = store::lasValdTurnering(v.turnnr);
   if (!t) throw cli::Fel{"no tournament " + a[0]};
-  store::kontrolleraTurnering(v.turnnr);
-  v.t = *t;
-  v.spelare = store::readRecords<store::spelarstructtva>(store::filnamn(v.turnnr, 'T'));
+  v.data = std::move(*t);
   return v;
 }
 
 // Pairs the next round as the window does; the exit status after the
 // window's message when it cannot be paired.
 int parning(const Vald &v, pairing::Draxning &d) {
-  app::Parning p = app::para(v.turnnr, v.t.system, v.t.antalronder, v.spelare);
+  app::Parning p = app::para(v.data, v.data.turnering.system, v.data.turnering.antalronder);
   d = std::move(p.draxning);
   return p.meddelande ? cli::meddela(*p.meddelande) : cli::status::klart;
 }
@@ -81,7 +78,7 @@ int resultat(const cli::Args &args) {
   if (onskad != 0 && onskad != d.valdrond)
     throw cli::Fel{"the round to be stored is " + std::to_string(d.valdrond) + ", not " +
                    std::to_string(onskad)};
-  results::Resultatinmatning r(v.turnnr);
+  results::Resultatinmatning r(v.data);
   const std::size_t antal = a.size() - 1;
   if (antal != static_cast<std::size_t>(r.antalbord()))
     throw cli::Fel{"round " + std::to_string(d.valdrond) + " has " + std::to_string(r.antalbord()) +
@@ -117,7 +114,7 @@ int stallning(const cli::Args &a) {
   if (a.size() > 1) return cli::tillbehorsstallning(a);
   Vald v = valj(a, 1, "standings N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli standings N"};
-  auto st = standings::stallningfunk(v.turnnr, v.spelare);
+  auto st = standings::stallningfunk(v.data);
   const auto &l = st.parslistac;
   for (std::size_t i = 0; i < l.size(); ++i) {
     if (l[i].namn == store::frirond) continue;
@@ -132,7 +129,7 @@ int stallning(const cli::Args &a) {
 int tillbaka(const cli::Args &a) {
   Vald v = valj(a, 1, "takeback N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli takeback N"};
-  app::tatillbaka(v.turnnr);
+  app::tatillbaka(v.data);
   return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/turneringsdata.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -247,13 +248,15 @@ namespace cli {
 
 int tillbehorsstallning(const Args &a) {
   const char *anv = "standings N [--prizes | --elo | --groups | --category TEXT]";
-  const int n = turnering(a, anv);
-  const auto t = *store::turnering(n);
-  const auto spelare = spelarna(n);
+  if (a.empty()) throw Fel{std::string("usage: draxcli ") + anv};
+  const int n = heltal(a[0], "tournament number");
+  const auto data = store::lasValdTurnering(n);
+  if (!data) throw Fel{"no tournament " + a[0]};
+  const auto &t = data->turnering;
   const std::string &val = a[1];
   if (val == "--groups") {
     if (a.size() != 2) throw Fel{std::string("usage: draxcli ") + anv};
-    auto f = reports::rankinggrupplista(n, t.tnamn, spelare);
+    auto f = reports::rankinggrupplista(*data, t.tnamn);
     if (!f) return cli::meddela(app::Med::ingaRankinggrupper);
     const auto &r = f->rapport;
     for (int g = 1; g <= r.rankinggrupp.antalgr; ++g) {
@@ -270,11 +273,11 @@ int tillbehorsstallning(const Args &a) {
   reports::Forberedd f;
   if (val == "--prizes" || val == "--elo") {
     if (a.size() != 2) throw Fel{std::string("usage: draxcli ") + anv};
-    f = reports::prisstallning(n, t.tnamn, spelare,
+    f = reports::prisstallning(*data, t.tnamn,
                                val == "--prizes" ? app::variant::medpriser : app::variant::medelo);
   } else if (val == "--category") {
     if (a.size() != 3) throw Fel{"--category needs the category"};
-    f = reports::kategorilista(n, t.tnamn, spelare, kategoritext(n, tillFil(a[2])));
+    f = reports::kategorilista(*data, t.tnamn, kategoritext(n, tillFil(a[2])));
   } else {
     throw Fel{"unknown option: " + val};
   }

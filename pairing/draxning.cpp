@@ -4,9 +4,11 @@
 #include "standings/stallning.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/turneringsdata.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -18,9 +20,6 @@ namespace {
 using store::partistruct;
 using store::spelarstructtva;
 
-// Callers treat this value of `grans` as a locked pairing.
-constexpr int lastgrans = 2495;
-
 void skrivSpelare(const std::vector<spelarstructtva> &slistab) {
   std::vector<spelarstructtva> ut;
   ut.reserve(slistab.size());
@@ -30,9 +29,7 @@ void skrivSpelare(const std::vector<spelarstructtva> &slistab) {
 }
 
 // The Swiss hand-over: the pairing-mode standings, last-placed player first.
-int skrivSchweizer(int turnnr, const std::vector<spelarstructtva> &slistab,
-                   const std::vector<partistruct> &partier) {
-  auto st = standings::stallningfunk(turnnr, slistab, /*schwanrop=*/true);
+void skrivSchweizer(const standings::Stallning &st, const std::vector<partistruct> &partier) {
   std::unordered_map<int, int> vita;
   for (const auto &p : partier)
     ++vita[p.vit];
@@ -44,17 +41,17 @@ int skrivSchweizer(int turnnr, const std::vector<spelarstructtva> &slistab,
                   v == vita.end() ? 0 : v->second, it->kvalitet});
   }
   store::rewriteRecords(store::fil::LSKICKA, ut);
-  return 1;
 }
 
 // A pairing the engine handed back is used only when it is whole: every
 // player still in the tournament exactly once, at most one bye, which is on
 // the last board as Black, and no pair that has met before.
-bool hel(const std::vector<spelarstructtva> &parning, const std::vector<spelarstructtva> &slistab,
-         const std::vector<partistruct> &partier, int turnnr) {
+bool hel(const std::vector<spelarstructtva> &parning, const store::Turneringsdata &t,
+         const std::vector<partistruct> &partier) {
+  const auto &slistab = t.spelare;
   if (parning.empty() || parning.size() % 2 != 0) return false;
   std::unordered_set<int> utgangna;
-  for (const auto &u : store::readRecords<spelarstructtva>(store::filnamn(turnnr, 'U')))
+  for (const auto &u : t.utgangna)
     utgangna.insert(u.nr);
   std::multiset<int> vantade, fick;
   for (const auto &s : slistab)
@@ -91,9 +88,7 @@ int frirondsTagare(const std::vector<spelarstructtva> &parning) {
 // players on 0 points who have not had a bye, the highest start number; 0
 // when the field needs no bye or nobody qualifies. `partier` name every
 // earlier bye by the present bye's number (medFrirond).
-int farfri(int turnnr, const std::vector<spelarstructtva> &slistab,
-           const std::vector<partistruct> &partier) {
-  const auto st = standings::stallningfunk(turnnr, slistab, /*schwanrop=*/true);
+int farfri(const standings::Stallning &st, const std::vector<partistruct> &partier) {
   int frinr = 0;
   for (const auto &e : st.parslistac)
     if (store::arFrirond(e.namn)) frinr = e.nr;
@@ -125,15 +120,6 @@ bool monradreserv(int n, int r) {
   return false;
 }
 
-std::vector<partistruct> spelade(int turnnr, int poangval) {
-  if (poangval != store::Poangval::valfritt)
-    return store::readRecords<partistruct>(store::filnamn(turnnr, 'R'));
-  std::vector<partistruct> ut;
-  for (const auto &v : store::readRecords<store::valfristruct>(store::fil::VALFRI))
-    if (v.turnnr == turnnr) ut.push_back({v.vit, v.svart, v.bord, v.resultatkod(), v.rond});
-  return ut;
-}
-
 std::vector<partistruct> medFrirond(std::vector<partistruct> partier,
                                     const std::vector<spelarstructtva> &slistab) {
   std::unordered_set<int> kanda;
@@ -159,18 +145,22 @@ std::vector<partistruct> medFrirond(std::vector<partistruct> partier,
   return partier;
 }
 
-Draxning draxning(int turnnr, int systemc, int antalronder,
-                  const std::vector<spelarstructtva> &slistab, int grans) {
+Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder) {
   const int systemc_turnering = systemc;
+  const auto &slistab = t.spelare;
   Draxning d;
-  d.grans = grans;
   d.lista = slistab;
-  d.poangval = store::poangvalfunk(turnnr);
+  d.poangval = t.poangval;
   const int n = static_cast<int>(slistab.size());
+
+  // The files the reads of the data stand for exist afterwards, as they always did.
+  store::ensure(store::fil::POANGSYS);
+  store::ensure(t.valfritt() ? store::fil::VALFRI : t.fil('R'));
+  store::ensure(store::fil::SELN);
 
   // An earlier bye may be against a number nobody has any more (a late entry
   // took the pseudo-player's place): the engine sees it as the bye it is.
-  const auto partier = medFrirond(spelade(turnnr, d.poangval), slistab);
+  const auto partier = medFrirond(t.spelade(), slistab);
   store::rewriteRecords(store::fil::SKICKAP, partier);
   int senaste = 0;
   for (const auto &p : partier)
@@ -178,7 +168,7 @@ Draxning draxning(int turnnr, int systemc, int antalronder,
   d.valdrond = senaste + 1;
 
   // The Swiss variant decides the colour rule of a Monrad-paired round.
-  const int vilken = store::schweizervariant(turnnr);
+  const int vilken = t.schweizervariant;
   const std::string tillMonrad = systemc == 1 ? (vilken == 0 ? "1" : "2") : "0";
   if (monradreserv(n, d.valdrond)) {
     store::writeFlag(store::fil::VILKSY, tillMonrad);
@@ -191,39 +181,41 @@ Draxning draxning(int turnnr, int systemc, int antalronder,
   if (!(systemc == 1 && d.valdrond >= 2)) skrivSpelare(slistab);
 
   if (d.valdrond > antalronder || n <= d.valdrond) {
-    d.ejronditurn = 1;
     d.utfall = Draxutfall::ingenrond;
     return d;
   }
+  store::ensure(t.fil('U'));
 
-  const std::string fnamn = std::to_string(turnnr);
+  // The pairing-mode standings, computed once for the hand-over and the bye rule.
+  std::optional<standings::Stallning> stallning;
+  auto parningsstallning = [&]() -> const standings::Stallning & {
+    if (!stallning) stallning = standings::stallningfunk(t, /*schwanrop=*/true);
+    return *stallning;
+  };
+
   auto hamta = [&] { return store::readRecords<spelarstructtva>(store::fil::LSKICKA); };
   bool klar = false;
   {
     LDraxa motor;
     if (systemc == 0 && d.valdrond == 1) {
       d.procedur = Procedur::monrada;
-      klar = motor.monrada(d.valdrond);
-      d.grans = 0;
+      klar = motor.monrada();
     } else if (systemc == 0) {
       d.procedur = Procedur::monradb;
-      klar = motor.monradb(d.valdrond, d.grans, fnamn, d.poangval, turnnr);
+      klar = motor.monradb(d.valdrond, t);
     } else if (d.valdrond == 1) {
       d.procedur = vilken == 0 ? Procedur::schweizera : Procedur::schweizerc;
-      klar = vilken == 0 ? motor.schweizera(d.valdrond, 123, fnamn)
-                         : motor.schweizerc(d.valdrond, turnnr, fnamn);
-      d.grans = 0;
+      klar = vilken == 0 ? motor.schweizera() : motor.schweizerc(t.turnnr);
     } else {
-      d.globvanta = skrivSchweizer(turnnr, slistab, partier);
+      skrivSchweizer(parningsstallning(), partier);
       d.procedur = vilken == 0 ? Procedur::schweizerb : Procedur::schweizerd;
-      klar = vilken == 0 ? motor.schweizerb(d.valdrond, d.grans, 123)
-                         : motor.schweizerd(d.valdrond, d.grans);
+      klar = vilken == 0 ? motor.schweizerb(d.valdrond) : motor.schweizerd(d.valdrond);
     }
   }
   std::vector<spelarstructtva> parning;
   if (klar) {
     parning = hamta();
-    klar = hel(parning, slistab, partier, turnnr);
+    klar = hel(parning, t, partier);
   }
 
   // The round's own procedure gave up: the Monrad procedure with the
@@ -233,9 +225,9 @@ Draxning draxning(int turnnr, int systemc, int antalronder,
     skrivSpelare(slistab);
     LDraxa motor;
     d.procedur = Procedur::monradb;
-    if (motor.monradb(d.valdrond, d.grans, fnamn, d.poangval, turnnr)) {
+    if (motor.monradb(d.valdrond, t)) {
       parning = hamta();
-      klar = hel(parning, slistab, partier, turnnr);
+      klar = hel(parning, t, partier);
     }
   }
 
@@ -244,15 +236,14 @@ Draxning draxning(int turnnr, int systemc, int antalronder,
   if (!klar) {
     LDraxa motor;
     d.procedur = Procedur::fullsok;
-    if (motor.fullstandig(d.valdrond, fnamn, turnnr)) {
+    if (motor.fullstandig(d.valdrond, t)) {
       parning = hamta();
-      klar = hel(parning, slistab, partier, turnnr);
+      klar = hel(parning, t, partier);
     }
   }
 
   if (!klar) {
     store::rewriteRecords<spelarstructtva>(store::fil::LSKICKA, {});
-    d.grans = std::max(d.grans, lastgrans);
     d.procedur = Procedur::ingen;
     d.utfall = Draxutfall::last;
     return d;
@@ -260,14 +251,14 @@ Draxning draxning(int turnnr, int systemc, int antalronder,
   // Whatever step paired a later Swiss round, the bye goes to the player
   // the rules name when a valid pairing with that bye exists.
   if (systemc_turnering == 1 && d.valdrond >= 2) {
-    const int ska = farfri(turnnr, slistab, partier);
+    const int ska = farfri(parningsstallning(), partier);
     if (ska != 0 && frirondsTagare(parning) != ska) {
       store::writeFlag(store::fil::VILKSY, tillMonrad);
       skrivSpelare(slistab);
       LDraxa motor;
       std::vector<spelarstructtva> ny;
-      if (motor.fullstandig(d.valdrond, fnamn, turnnr, ska)) ny = hamta();
-      if (!ny.empty() && hel(ny, slistab, partier, turnnr)) {
+      if (motor.fullstandig(d.valdrond, t, ska)) ny = hamta();
+      if (!ny.empty() && hel(ny, t, partier)) {
         parning = std::move(ny);
         d.procedur = Procedur::fullsok;
       } else {

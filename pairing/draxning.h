@@ -12,6 +12,7 @@
 #pragma once
 
 #include "store/records.h"
+#include "store/turneringsdata.h"
 
 #include <string>
 #include <vector>
@@ -38,12 +39,9 @@ enum class Procedur {
 
 struct Draxning {
   Draxutfall utfall = Draxutfall::ingenrond;
-  int valdrond = 0;    // the round being paired (as written to "VALDR")
-  int poangval = 1;    // point system of the tournament
-  int ejronditurn = 0; // 1 when no further round may be paired
-  int grans = 0;       // lock-up counter: 2495 or more when the round is impossible
-  int globvanta = 0;   // return value of the standings computation (later Swiss rounds)
-  int systemc = 0;     // the system the round was paired by (0 after a Monrad fallback)
+  int valdrond = 0; // the round being paired (as written to "VALDR")
+  int poangval = 1; // point system of the tournament
+  int systemc = 0;  // the system the round was paired by (0 after a Monrad fallback)
   Procedur procedur = Procedur::ingen;
   // After `parad`: the pairing, board by board, White first, the bye pair
   // last with "Frirond" as Black. Otherwise the player list as handed in.
@@ -53,13 +51,12 @@ struct Draxning {
   int bord() const { return static_cast<int>(lista.size() / 2); }
 };
 
-// Pairs the next round of tournament `turnnr`. `slistab` is n.T in file
-// order (the bye pseudo-player included), `systemc` the tournament's system
-// (0 Monrad, 1 Swiss) and `antalronder` the rounds planned. `grans` is passed
-// to the later-round engine operations unchanged and reset for first rounds.
-// Throws store::FileError when a file cannot be opened.
-Draxning draxning(int turnnr, int systemc, int antalronder,
-                  const std::vector<store::spelarstructtva> &slistab, int grans = 0);
+// Pairs the next round of the tournament `t` (its player list `t.spelare`
+// is n.T in file order, the bye pseudo-player included). `systemc` is the
+// tournament's system (0 Monrad, 1 Swiss) and `antalronder` the rounds
+// planned, as the selection loaded them. Throws store::FileError when a file
+// cannot be opened.
+Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder);
 
 // The games with every number that belongs to no record of `slistab` (the
 // player file) replaced by the bye's number: the pseudo-player's, or when the
@@ -70,9 +67,5 @@ std::vector<store::partistruct> medFrirond(std::vector<store::partistruct> parti
 // Whether a Swiss round `rond` of a field of `n` players (the bye pseudo-player
 // included) is paired by the Monrad procedure instead.
 bool monradreserv(int n, int rond);
-
-// The games the engine sees: n.R, or the tournament's "VALFRI.DAT" records
-// with the result derived from the scores.
-std::vector<store::partistruct> spelade(int turnnr, int poangval);
 
 } // namespace pairing

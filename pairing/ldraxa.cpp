@@ -5,6 +5,7 @@
 #include "pairing/ldraxa_steg.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/turneringsdata.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -55,20 +56,6 @@ bool lamna(std::optional<std::vector<Spelare>> parning) {
   return true;
 }
 
-// n.U from the base name, which may already carry an extension ("3.T").
-std::string utgaddafil(const std::string &fnamnglob, int turnnr) {
-  std::string bas = fnamnglob.substr(0, fnamnglob.find('.'));
-  if (bas.empty()) bas = std::to_string(turnnr);
-  return bas + ".U";
-}
-
-std::vector<int> utgadda(const std::string &fnamnglob, int turnnr) {
-  std::vector<int> nr;
-  for (const auto &r : store::readRecords<store::spelarstructtva>(utgaddafil(fnamnglob, turnnr)))
-    nr.push_back(r.nr);
-  return nr;
-}
-
 // The colour rule of a Monrad-paired round, from "VILKSY".
 void monradfarger(std::vector<Spelare> &parning, const std::vector<steg::Parti> &partier,
                   int valdrond) {
@@ -82,31 +69,32 @@ void monradfarger(std::vector<Spelare> &parning, const std::vector<steg::Parti> 
 // The Monrad pool: points and whites from the games, withdrawn players out,
 // the field even.
 std::vector<Spelare> monradpool(const std::vector<steg::Parti> &partier,
-                                const std::string &fnamnglob, int poangval, int turnnr) {
+                                const store::Turneringsdata &t) {
   std::vector<Spelare> pool = lankaupp0();
-  std::vector<store::valfristruct> valfria;
-  if (poangval == store::Poangval::valfritt)
-    valfria = store::readRecords<store::valfristruct>(store::fil::VALFRI);
-  steg::monradpoang(pool, partier, poangval, valfria, turnnr);
-  steg::lankabortutgadda(pool, utgadda(fnamnglob, turnnr), true);
+  static const std::vector<store::valfristruct> inga;
+  steg::monradpoang(pool, partier, t.poangval, t.valfritt() ? t.valfria : inga, t.turnnr);
+  std::vector<int> utgadda;
+  for (const auto &u : t.utgangna)
+    utgadda.push_back(u.nr);
+  steg::lankabortutgadda(pool, utgadda, true);
   return pool;
 }
 
 } // namespace
 
-bool LDraxa::monrada(int /*valdrond*/) {
+bool LDraxa::monrada() {
   const std::vector<Spelare> spelare = lankaupp0();
   if (spelare.size() < 2) return false;
   return lamna(steg::monradforsta(spelare));
 }
 
-bool LDraxa::schweizera(int /*valdrond*/, int /*kod*/, const std::string & /*fnamnglob*/) {
+bool LDraxa::schweizera() {
   const std::vector<Spelare> spelare = lankaupp0();
   if (spelare.size() < 2) return false;
   return lamna(steg::schweizerforsta(spelare));
 }
 
-bool LDraxa::schweizerc(int /*valdrond*/, int turnnr, const std::string & /*fnamnglob*/) {
+bool LDraxa::schweizerc(int turnnr) {
   const std::vector<Spelare> spelare = lankaupp0();
   if (spelare.size() < 2) return false;
   auto parning = steg::schweizerforsta(spelare);
@@ -114,14 +102,14 @@ bool LDraxa::schweizerc(int /*valdrond*/, int turnnr, const std::string & /*fnam
   return lamna(std::move(parning));
 }
 
-bool LDraxa::schweizerb(int valdrond, int & /*grans*/, int /*kod*/) {
+bool LDraxa::schweizerb(int valdrond) {
   const std::vector<Spelare> spelare = lankaupp1();
   if (spelare.size() < 2) return false;
   const auto partier = partierna();
   return lamna(steg::schweizerlater(spelare, steg::Moten(partier), valdrond));
 }
 
-bool LDraxa::schweizerd(int valdrond, int & /*grans*/) {
+bool LDraxa::schweizerd(int valdrond) {
   const std::vector<Spelare> spelare = lankaupp1();
   if (spelare.size() < 2) return false;
   const auto partier = partierna();
@@ -130,19 +118,18 @@ bool LDraxa::schweizerd(int valdrond, int & /*grans*/) {
   return lamna(std::move(parning));
 }
 
-bool LDraxa::monradb(int valdrond, int & /*grans*/, const std::string &fnamnglob, int poangval,
-                     int turnnr) {
+bool LDraxa::monradb(int valdrond, const store::Turneringsdata &t) {
   const auto partier = partierna();
-  std::vector<Spelare> pool = monradpool(partier, fnamnglob, poangval, turnnr);
+  std::vector<Spelare> pool = monradpool(partier, t);
   if (pool.size() < 2) return false;
   steg::monradordning(pool, partier, valdrond);
-  auto parning = steg::monradsok(std::move(pool), steg::Moten(partier), poangval);
+  auto parning = steg::monradsok(std::move(pool), steg::Moten(partier), t.poangval);
   if (parning) monradfarger(*parning, partier, valdrond);
   return lamna(std::move(parning));
 }
 
-bool LDraxa::fullstandig(int valdrond, const std::string &fnamnglob, int turnnr, int frirondTill) {
-  const int poangval = store::poangvalfunk(turnnr);
+bool LDraxa::fullstandig(int valdrond, const store::Turneringsdata &t, int frirondTill) {
+  const int poangval = t.poangval;
   const auto partier = partierna();
   // A bye went by the pseudo-player's number, or by a number that belongs to
   // no player of the list (a pseudo-player made up for an earlier round).
@@ -156,7 +143,7 @@ bool LDraxa::fullstandig(int valdrond, const std::string &fnamnglob, int turnnr,
     for (int nr : {p.vit, p.svart})
       if (!kanda.count(nr)) frinummer.push_back(nr);
 
-  std::vector<Spelare> pool = monradpool(partier, fnamnglob, poangval, turnnr);
+  std::vector<Spelare> pool = monradpool(partier, t);
   for (const Spelare &s : pool)
     if (s.arFrirond()) frinummer.push_back(s.nr);
   if (pool.size() < 2) return false;

@@ -12,20 +12,19 @@
 //   monrada       spelarstructtva, start-number order    -
 //   schweizera    spelarstructtva, start-number order    -
 //   schweizerc    spelarstructtva, start-number order    -
-//   monradb       spelarstructtva, start-number order    "SKICKAP", n.U, "VILKSY",
-//                                                        "VALFRI.DAT" (poangval 4)
+//   monradb       spelarstructtva, start-number order    "SKICKAP", "VILKSY"
 //   schweizerb    spelarstructtvac, reverse standings    "SKICKAP"
 //                 order (last-placed first), withdrawn
 //                 players already left out
 //   schweizerd    as schweizerb                          "SKICKAP"
-//   fullstandig   spelarstructtva, start-number order    "SKICKAP", n.U, "VILKSY",
-//                 (the same file monradb takes)          "POANGSYS", "VALFRI.DAT"
+//   fullstandig   spelarstructtva, start-number order    "SKICKAP", "VILKSY"
+//                 (the same file monradb takes)
 //
 // "SKICKAP" holds every earlier game of the tournament as partistruct (for a
 // "Valfritt" tournament the games converted from "VALFRI.DAT"). "VILKSY" picks
 // the colour rule of a Monrad-paired round: "1" Nordic, "2" Swiss, "0" (or
-// absent) the Monrad rule. n.U is the base name up to its first '.' (or the
-// tournament number when the name is empty) followed by ".U".
+// absent) the Monrad rule. The point system, the withdrawn players and the
+// free scores come from the tournament as the caller read it.
 //
 // On false "LSKICKA" is left byte for byte as it was handed in, so the next
 // operation of the chain can read it. When a Swiss round gives up, the caller
@@ -33,35 +32,34 @@
 // calling monradb; fullstandig then finds the very same files. The chain is:
 // the round's procedure -> monradb -> fullstandig -> dialog 20; only
 // fullstandig's false means that no pairing without a repeated game exists.
-// `grans` is read and left unchanged; the result tells success.
+// The result tells success.
 #pragma once
 
-#include <string>
+#include "store/turneringsdata.h"
 
 namespace pairing {
 
 class LDraxa {
 public:
   // Round 1 of a Monrad tournament: 1-2, 3-4, ... with the even number white.
-  bool monrada(int valdrond);
+  bool monrada();
   // Later Monrad rounds, and Swiss rounds that fall back to the Monrad
   // procedure ("VILKSY" says which colour rule applies).
-  bool monradb(int valdrond, int &grans, const std::string &fnamnglob, int poangval, int turnnr);
-  // Round 1, Nordic Swiss (kod 123; 330 is the Swiss variant's code and pairs
-  // the same way).
-  bool schweizera(int valdrond, int kod, const std::string &fnamnglob);
+  bool monradb(int valdrond, const store::Turneringsdata &t);
+  // Round 1, Nordic Swiss.
+  bool schweizera();
   // Round 1, Swiss: colours alternate by board from the tournament number.
-  bool schweizerc(int valdrond, int turnnr, const std::string &fnamnglob);
+  bool schweizerc(int turnnr);
   // Later rounds, Nordic Swiss ("LSKICKA" holds spelarstructtvac records).
-  bool schweizerb(int valdrond, int &grans, int kod);
+  bool schweizerb(int valdrond);
   // Later rounds, Swiss ("LSKICKA" holds spelarstructtvac records).
-  bool schweizerd(int valdrond, int &grans);
+  bool schweizerd(int valdrond);
   // The last resort: a complete search (maximum matching) for a pairing
   // without repeated games in which the bye goes to a player who has not had
   // one, opponents as close as possible in the Monrad order. Colours by
   // "VILKSY" as in monradb. False only when no such pairing exists.
   // `frirondTill`, when not 0, is the only player the bye may go to.
-  bool fullstandig(int valdrond, const std::string &fnamnglob, int turnnr, int frirondTill = 0);
+  bool fullstandig(int valdrond, const store::Turneringsdata &t, int frirondTill = 0);
 };
 
 } // namespace pairing

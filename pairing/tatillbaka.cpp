@@ -8,17 +8,10 @@
 
 namespace pairing {
 
-namespace {
-// "n.R" with its last letter replaced.
-std::string syskon(const std::string &fnamn, char ext) {
-  std::string s = fnamn;
-  if (!s.empty()) s.back() = ext;
-  return s;
-}
-} // namespace
-
-TaTillbaka::TaTillbaka(const std::string &fnamn) {
-  auto partier = store::readRecords<store::partistruct>(fnamn);
+TaTillbaka::TaTillbaka(const store::Turneringsdata &t) {
+  const std::string fnamn = t.fil('R');
+  store::ensure(fnamn);
+  const auto &partier = t.partier;
   for (const auto &p : partier)
     senasterond = std::max(senasterond, p.rond);
   if (senasterond <= 0) return;
@@ -32,10 +25,10 @@ TaTillbaka::TaTillbaka(const std::string &fnamn) {
   // Back at the start: withdrawn players and the bye pseudo-player leave the
   // start list, the others are renumbered in their old order. A withdrawn
   // player is matched by number and name, so a namesake who still plays stays.
-  const std::string fnamnt = syskon(fnamn, 'T'), fnamnu = syskon(fnamn, 'U');
-  const auto utgangna = store::readRecords<store::spelarstructtva>(fnamnu);
+  const std::string fnamnt = t.fil('T'), fnamnu = t.fil('U');
+  const auto &utgangna = t.utgangna;
   std::vector<store::spelarstructtva> ut;
-  for (auto s : store::readRecords<store::spelarstructtva>(fnamnt)) {
+  for (auto s : t.spelare) {
     bool straff = std::any_of(utgangna.begin(), utgangna.end(),
                               [&](const auto &u) { return u.nr == s.nr && u.namn == s.namn; });
     if (straff || s.namn == store::frirond) continue;
@@ -49,10 +42,14 @@ TaTillbaka::TaTillbaka(const std::string &fnamn) {
 }
 
 int tatillbakavalfrirond(int turnnri) {
-  const int rond = store::fasenastevalfrirond(turnnri);
+  // The shared file is rewritten whole, so it is read whole, once.
+  const auto alla = store::readRecords<store::valfristruct>(store::fil::VALFRI);
+  int rond = 0;
+  for (const auto &v : alla)
+    if (v.turnnr == turnnri) rond = std::max(rond, v.rond);
   if (rond <= 0) return 0;
   std::vector<store::valfristruct> kvar;
-  for (const auto &v : store::readRecords<store::valfristruct>(store::fil::VALFRI))
+  for (const auto &v : alla)
     if (!(v.turnnr == turnnri && v.rond == rond)) kvar.push_back(v);
   store::rewriteVia(store::fil::VALFRI, store::fil::TEMPVFRI, kvar);
   return rond;

@@ -3,15 +3,16 @@
 // withdrawals final: the withdrawn players leave the start list.
 #pragma once
 
-#include <string>
+#include "store/turneringsdata.h"
 
 namespace pairing {
 
 class TaTillbaka {
 public:
-  // `fnamn` is the tournament's game file "n.R"; the constructor does all the
-  // work. Throws store::FileError when a file cannot be opened.
-  explicit TaTillbaka(const std::string &fnamn);
+  // Takes back the latest round of the tournament `t` (n.R, n.T and n.U as
+  // the command read them); the constructor does all the work. Throws
+  // store::FileError when a file cannot be written.
+  explicit TaTillbaka(const store::Turneringsdata &t);
 
   int senasterond = 0; // the round taken back, 0 when no games were stored
   int spelarnr = 0;    // players kept in n.T after taking back round 1

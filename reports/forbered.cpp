@@ -3,6 +3,7 @@
 #include "reports/laddning.h"
 #include "reports/layout.h"
 #include "store/catalogue.h"
+#include "store/files.h"
 
 namespace reports {
 
@@ -20,28 +21,29 @@ Sidlage nyttSidlage(const Rapport &r) {
 
 namespace {
 
-Rapport grund(int kod, int turnnr, const std::string &tnamn) {
+Rapport grund(int kod, const store::Turneringsdata &t, const std::string &tnamn) {
+  store::ensure(store::fil::POANGSYS);
   Rapport r;
   r.vilkpaint = kod;
-  r.turnnr = turnnr;
+  r.turnnr = t.turnnr;
   r.tnamn = tnamn;
-  r.poangval = store::poangvalfunk(turnnr);
+  r.poangval = t.poangval;
   return r;
 }
 
 } // namespace
 
-Forberedd deltagarlista(int turnnr, const std::string &tnamn,
+Forberedd deltagarlista(const store::Turneringsdata &t, const std::string &tnamn,
                         std::vector<store::spelarstructtva> slistab) {
-  Rapport r = grund(1, turnnr, tnamn);
+  Rapport r = grund(1, t, tnamn);
   r.slistab = std::move(slistab);
   Sidlage s = nyttSidlage(r);
   return {std::move(r), s};
 }
 
-Forberedd rondlista(int turnnr, const std::string &tnamn, int valdrond,
+Forberedd rondlista(const store::Turneringsdata &t, const std::string &tnamn, int valdrond,
                     std::vector<store::spelarstructtva> parning, bool medstartnummer) {
-  Rapport r = grund(2, turnnr, tnamn);
+  Rapport r = grund(2, t, tnamn);
   r.valdrond = valdrond;
   r.slistab = std::move(parning);
   r.medstartnummer = medstartnummer;
@@ -49,31 +51,30 @@ Forberedd rondlista(int turnnr, const std::string &tnamn, int valdrond,
   return {std::move(r), s};
 }
 
-std::optional<Forberedd> resultatlista(int turnnr, const std::string &tnamn, int rond,
-                                       std::vector<store::spelarstructtva> slistab) {
-  Rapport r = grund(5, turnnr, tnamn);
+std::optional<Forberedd> resultatlista(const store::Turneringsdata &t, const std::string &tnamn,
+                                       int rond, std::vector<store::spelarstructtva> slistab) {
+  Rapport r = grund(5, t, tnamn);
   r.valdrond = rond;
-  r.partier = omgangspartier(turnnr, rond, r.poangval);
+  r.partier = omgangspartier(t, rond);
   if (r.partier.empty()) return std::nullopt;
   r.slistab = std::move(slistab);
   Sidlage s = nyttSidlage(r);
   return Forberedd{std::move(r), s};
 }
 
-Forberedd stallningslista(int turnnr, const std::string &tnamn,
-                          const std::vector<store::spelarstructtva> &slistab) {
-  Rapport r = grund(4, turnnr, tnamn);
-  tillStallning(r, standings::stallningfunk(turnnr, slistab));
-  r.finnsutgadda = standings::futgadda(turnnr) == 1;
+Forberedd stallningslista(const store::Turneringsdata &t, const std::string &tnamn) {
+  Rapport r = grund(4, t, tnamn);
+  tillStallning(r, standings::stallningfunk(t));
+  r.finnsutgadda = standings::futgadda(t) == 1;
   Sidlage s = nyttSidlage(r);
   return {std::move(r), s};
 }
 
-Forberedd slutrapport(int turnnr, const std::string &tnamn,
-                      const std::vector<store::spelarstructtva> &slistab) {
-  Rapport r = grund(12, turnnr, tnamn);
-  tillStallning(r, standings::stallningfunk(turnnr, slistab));
-  r.partier = allapartier(turnnr, r.poangval);
+Forberedd slutrapport(const store::Turneringsdata &t, const std::string &tnamn) {
+  Rapport r = grund(12, t, tnamn);
+  tillStallning(r, standings::stallningfunk(t));
+  r.partier = allapartier(t);
+  r.turnering = std::make_shared<const store::Turneringsdata>(t);
   Sidlage s = nyttSidlage(r);
   return {std::move(r), s};
 }

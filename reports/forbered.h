@@ -3,6 +3,7 @@
 #pragma once
 
 #include "reports/rapport.h"
+#include "store/turneringsdata.h"
 
 #include <optional>
 #include <string>
@@ -19,24 +20,24 @@ struct Forberedd {
 // the report's own, so that no empty page follows the last one.
 Sidlage nyttSidlage(const Rapport &r);
 
+// Each report is made from the tournament `t` as the command read it.
+
 // Participant list (code 1) of the players in list order.
-Forberedd deltagarlista(int turnnr, const std::string &tnamn,
+Forberedd deltagarlista(const store::Turneringsdata &t, const std::string &tnamn,
                         std::vector<store::spelarstructtva> slistab);
 
 // Round list (code 2) of a pairing (two per board, White first).
-Forberedd rondlista(int turnnr, const std::string &tnamn, int valdrond,
+Forberedd rondlista(const store::Turneringsdata &t, const std::string &tnamn, int valdrond,
                     std::vector<store::spelarstructtva> parning, bool medstartnummer);
 
 // Results of round `rond` (code 5); nullopt when the round has no games.
-std::optional<Forberedd> resultatlista(int turnnr, const std::string &tnamn, int rond,
-                                       std::vector<store::spelarstructtva> slistab);
+std::optional<Forberedd> resultatlista(const store::Turneringsdata &t, const std::string &tnamn,
+                                       int rond, std::vector<store::spelarstructtva> slistab);
 
 // Plain standings (code 4, variant 0), with withdrawn players marked.
-Forberedd stallningslista(int turnnr, const std::string &tnamn,
-                          const std::vector<store::spelarstructtva> &slistab);
+Forberedd stallningslista(const store::Turneringsdata &t, const std::string &tnamn);
 
 // Final report (code 12): the standings and every game of the tournament.
-Forberedd slutrapport(int turnnr, const std::string &tnamn,
-                      const std::vector<store::spelarstructtva> &slistab);
+Forberedd slutrapport(const store::Turneringsdata &t, const std::string &tnamn);
 
 } // namespace reports

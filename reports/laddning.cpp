@@ -23,13 +23,19 @@ Parti franValfri(const store::valfristruct &v) {
 
 } // namespace
 
-std::vector<Parti> omgangspartier(int turnnr, int rond, int poangval) {
+std::vector<Parti> omgangspartier(const store::Turneringsdata &t, int rond) {
+  const int turnnr = t.turnnr;
   std::vector<Parti> ut;
-  if (poangval != store::Poangval::valfritt)
-    for (const auto &g : store::readRecords<store::partistruct>(store::filnamn(turnnr, 'R')))
+  if (!t.valfritt()) {
+    store::ensure(t.fil('R'));
+    for (const auto &g : t.partier)
       if (g.rond == rond) ut.push_back({g, 0, 0});
+  }
   if (ut.empty()) {
-    const auto valfri = store::readRecords<store::valfristruct>(store::fil::VALFRI);
+    // Another point system's tournament keeps no free scores: its records
+    // are read only on this rare road.
+    const auto valfri = t.valfritt() ? (store::ensure(store::fil::VALFRI), t.valfria)
+                                     : store::readRecords<store::valfristruct>(store::fil::VALFRI);
     for (const auto &v : valfri) {
       if (v.turnnr != turnnr || v.rond != rond) continue;
       Parti p = franValfri(v);
@@ -44,13 +50,15 @@ std::vector<Parti> omgangspartier(int turnnr, int rond, int poangval) {
   return ut;
 }
 
-std::vector<Parti> allapartier(int turnnr, int poangval) {
+std::vector<Parti> allapartier(const store::Turneringsdata &t) {
   std::vector<Parti> ut;
-  if (poangval == store::Poangval::valfritt) {
-    for (const auto &v : store::readRecords<store::valfristruct>(store::fil::VALFRI))
-      if (v.turnnr == turnnr) ut.push_back(franValfri(v));
+  if (t.valfritt()) {
+    store::ensure(store::fil::VALFRI);
+    for (const auto &v : t.valfria)
+      ut.push_back(franValfri(v));
   } else {
-    for (const auto &g : store::readRecords<store::partistruct>(store::filnamn(turnnr, 'R')))
+    store::ensure(t.fil('R'));
+    for (const auto &g : t.partier)
       ut.push_back({g, 0, 0});
   }
   std::reverse(ut.begin(), ut.end());

@@ -150,7 +150,8 @@ std::vector<std::string> skrivSlutbilagor(const Rapport &r) {
   std::vector<std::string> skrivna;
   store::rewriteBytes(bas + "_slutstallning.htm", slutstallningssida(r));
   skrivna.push_back(bas + "_slutstallning.htm");
-  if (skrivTrf(r.turnnr, bas + ".trf")) skrivna.push_back(bas + ".trf");
+  const store::Turneringsdata t = r.turnering ? *r.turnering : store::lasTurnering(r.turnnr);
+  if (skrivTrf(t, bas + ".trf")) skrivna.push_back(bas + ".trf");
   return skrivna;
 }
 

@@ -9,6 +9,9 @@
 
 #include "standings/stallning.h"
 #include "store/records.h"
+#include "store/turneringsdata.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -50,6 +53,9 @@ struct Rapport {
   std::vector<standings::spelarstructc> stallning;
 
   bool valfritt() const { return poangval == store::Poangval::valfritt; }
+  // Code 12: the tournament the report was made from; closing the report
+  // writes its rating file from it.
+  std::shared_ptr<const store::Turneringsdata> turnering;
 };
 
 // The window the report is drawn in.

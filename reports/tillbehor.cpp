@@ -3,28 +3,30 @@
 #include "reports/laddning.h"
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
+#include "store/files.h"
 
 namespace reports {
 
 namespace {
 
-Rapport stallningsrapport(int kod, int turnnr, const std::string &tnamn,
-                          const std::vector<store::spelarstructtva> &slistab) {
+Rapport stallningsrapport(int kod, const store::Turneringsdata &t, const std::string &tnamn) {
+  store::ensure(store::fil::POANGSYS);
   Rapport r;
   r.vilkpaint = kod;
-  r.turnnr = turnnr;
+  r.turnnr = t.turnnr;
   r.tnamn = tnamn;
-  r.poangval = store::poangvalfunk(turnnr);
-  tillStallning(r, standings::stallningfunk(turnnr, slistab));
-  r.finnsutgadda = standings::futgadda(turnnr) == 1;
+  r.poangval = t.poangval;
+  tillStallning(r, standings::stallningfunk(t));
+  r.finnsutgadda = standings::futgadda(t) == 1;
   return r;
 }
 
 } // namespace
 
-Forberedd prisstallning(int turnnr, const std::string &tnamn,
-                        const std::vector<store::spelarstructtva> &slistab, int pstallningval) {
-  Rapport r = stallningsrapport(4, turnnr, tnamn, slistab);
+Forberedd prisstallning(const store::Turneringsdata &t, const std::string &tnamn,
+                        int pstallningval) {
+  const int turnnr = t.turnnr;
+  Rapport r = stallningsrapport(4, t, tnamn);
   const standings::Prislista priser = standings::laspenning(turnnr);
   r.pengarfinns = priser.pengarfinns;
   int variant = pstallningval;
@@ -43,11 +45,11 @@ Forberedd prisstallning(int turnnr, const std::string &tnamn,
   return {std::move(r), s};
 }
 
-std::optional<Forberedd> rankinggrupplista(int turnnr, const std::string &tnamn,
-                                           const std::vector<store::spelarstructtva> &slistab) {
-  auto g = standings::lasrankinggrupp(turnnr);
+std::optional<Forberedd> rankinggrupplista(const store::Turneringsdata &t,
+                                           const std::string &tnamn) {
+  auto g = standings::lasrankinggrupp(t.turnnr);
   if (!g) return std::nullopt;
-  Rapport r = stallningsrapport(6, turnnr, tnamn, slistab);
+  Rapport r = stallningsrapport(6, t, tnamn);
   r.rankinggrupp = *g;
   standings::placera(r.stallning, *g);
   const auto sida = standings::gruppsida(g->antalgr, g->spelarepergr);
@@ -57,13 +59,12 @@ std::optional<Forberedd> rankinggrupplista(int turnnr, const std::string &tnamn,
   return Forberedd{std::move(r), s};
 }
 
-Forberedd kategorilista(int turnnr, const std::string &tnamn,
-                        const std::vector<store::spelarstructtva> &slistab,
+Forberedd kategorilista(const store::Turneringsdata &t, const std::string &tnamn,
                         const std::string &kategoritext) {
   const std::string rubrik =
       standings::kategorirubrik(tnamn, standings::kategorinamn(kategoritext));
-  Rapport r = stallningsrapport(9, turnnr, rubrik, slistab);
-  auto k = standings::ekat(r.stallning, standings::laskategorier(turnnr), kategoritext);
+  Rapport r = stallningsrapport(9, t, rubrik);
+  auto k = standings::ekat(r.stallning, standings::laskategorier(t.turnnr), kategoritext);
   r.stallning = std::move(k.lista);
   r.kategoritext = k.epris;
   Sidlage s = nyttSidlage(r);

@@ -16,17 +16,16 @@ namespace reports {
 // money distributed when there is any, Elo and title for variant 2. The
 // variant falls back to the plain standings as inmedpris and the Elo list
 // decide (no prizes for 1, no rating or title for 2).
-Forberedd prisstallning(int turnnr, const std::string &tnamn,
-                        const std::vector<store::spelarstructtva> &slistab, int pstallningval);
+Forberedd prisstallning(const store::Turneringsdata &t, const std::string &tnamn,
+                        int pstallningval);
 
 // The ranking groups (code 6); nullopt when n.G holds no set-up.
-std::optional<Forberedd> rankinggrupplista(int turnnr, const std::string &tnamn,
-                                           const std::vector<store::spelarstructtva> &slistab);
+std::optional<Forberedd> rankinggrupplista(const store::Turneringsdata &t,
+                                           const std::string &tnamn);
 
 // The standings of the own category with text `kategoritext` (code 9). The
 // heading and page name are the tournament's name and the category's.
-Forberedd kategorilista(int turnnr, const std::string &tnamn,
-                        const std::vector<store::spelarstructtva> &slistab,
+Forberedd kategorilista(const store::Turneringsdata &t, const std::string &tnamn,
                         const std::string &kategoritext);
 
 } // namespace reports

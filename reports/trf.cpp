@@ -127,14 +127,18 @@ int heltalKolumn(const std::string &text, int radnr, const char *falt) {
 
 } // namespace
 
-std::optional<Trf> trfFor(int turnnr) {
-  const auto turn = store::turnering(turnnr);
-  if (!turn) return std::nullopt;
-  const int poangval = store::poangvalfunk(turnnr);
+std::optional<Trf> trfFor(const store::Turneringsdata &data) {
+  const int turnnr = data.turnnr;
+  store::ensure(store::fil::TURN);
+  if (!data.iKatalogen) return std::nullopt;
+  const auto *turn = &data.turnering;
+  store::ensure(store::fil::POANGSYS);
+  const int poangval = data.poangval;
   if (poangval < 1 || poangval > 3) return std::nullopt;
 
-  const auto slistab = store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'T'));
-  const auto st = standings::stallningfunk(turnnr, slistab);
+  store::ensure(data.fil('T'));
+  const auto &slistab = data.spelare;
+  const auto st = standings::stallningfunk(data);
 
   // Report numbers: the real players in start order, 1, 2, 3 ... (the bye
   // pseudo-player holds a start number but is no player of the report).
@@ -157,7 +161,7 @@ std::optional<Trf> trfFor(int turnnr) {
   }
 
   std::set<int> utgangna;
-  for (const auto &u : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U')))
+  for (const auto &u : data.utgangna)
     utgangna.insert(u.nr);
 
   const int ronder = st.valdrond;
@@ -219,7 +223,8 @@ std::optional<Trf> trfFor(int turnnr) {
     t.huvud[k] = "";
   t.huvud["062"] = std::to_string(t.spelare.size());
   t.huvud["072"] = std::to_string(ratade);
-  t.huvud["092"] = typtext(turn->system, store::schweizervariant(turnnr), poangval);
+  store::ensure(store::fil::SELN);
+  t.huvud["092"] = typtext(turn->system, data.schweizervariant, poangval);
   return t;
 }
 
@@ -303,8 +308,8 @@ Trf lasTrf(const std::string &text) {
   return t;
 }
 
-bool skrivTrf(int turnnr, const std::string &path) {
-  auto t = trfFor(turnnr);
+bool skrivTrf(const store::Turneringsdata &data, const std::string &path) {
+  auto t = trfFor(data);
   if (!t) return false;
   store::rewriteBytes(path, trftext(*t));
   return true;

@@ -6,6 +6,8 @@
 // -> trftext() -> the file; lasTrf() reads such a file back.
 #pragma once
 
+#include "store/turneringsdata.h"
+
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -47,7 +49,7 @@ struct Trf {
 
 // The tournament's report. nullopt when the tournament does not exist or
 // keeps free scores ("Valfritt"), which the format cannot hold.
-std::optional<Trf> trfFor(int turnnr);
+std::optional<Trf> trfFor(const store::Turneringsdata &t);
 
 // The file's text: header lines, then the player lines in start order.
 std::string trftext(const Trf &t);
@@ -62,8 +64,8 @@ public:
 // allows; a player line with a bad number throws TrfFel.
 Trf lasTrf(const std::string &text);
 
-// Writes the report of tournament `turnnr` to `path` (atomically) and returns
+// Writes the report of tournament `t` to `path` (atomically) and returns
 // true, or returns false without writing when trfFor() gives nothing.
-bool skrivTrf(int turnnr, const std::string &path);
+bool skrivTrf(const store::Turneringsdata &t, const std::string &path);
 
 } // namespace reports

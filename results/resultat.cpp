@@ -14,13 +14,6 @@ namespace {
 const char *const texter[] = {"",         "1-0",      "0-1",      "Remi",    "uppskj.",
                               "avbrutet", "diskval.", "W.O(1-0)", "w.o(0-1)"};
 
-int vilksysd(int turnnr) {
-  int poang = 0;
-  for (const auto &r : store::readRecords<store::poangsystem>(store::fil::POANGSYS))
-    if (r.turn == turnnr) poang = r.poang;
-  return poang;
-}
-
 } // namespace
 
 const std::vector<std::string> ofullstandigtMeddelande = {
@@ -132,7 +125,9 @@ void kvadrion(const store::spelarstructtva &vit, const store::spelarstructtva &s
   skala(svart, svartresultat);
 }
 
-Resultatinmatning::Resultatinmatning(int turnnr) : turnnrd(turnnr), poangvald(vilksysd(turnnr)) {
+Resultatinmatning::Resultatinmatning(const store::Turneringsdata &t)
+    : turnnrd(t.turnnr), poangvald(t.poangval), senasterond_(t.senasterond()) {
+  store::ensure(store::fil::POANGSYS);
   const auto lista = store::readRecords<store::spelarstructtva>(store::fil::LSKICKA);
   int bord = 1;
   for (std::size_t i = 0; i < lista.size(); ++i) {
@@ -201,7 +196,8 @@ Klarutfall Resultatinmatning::klar() {
   if (valfritt()) {
     const auto lista = store::readRecords<store::spelarstructtva>(store::fil::LSKICKA);
     std::vector<store::valfristruct> ut;
-    const int rond = store::fasenastevalfrirond(turnnrd) + 1;
+    store::ensure(store::fil::VALFRI);
+    const int rond = senasterond_ + 1;
     for (const auto &p : partier) {
       double v, s;
       if (!testavvalfrittresultat(p.resultatstrang, v, s)) return Klarutfall::ofullstandigt;
@@ -220,12 +216,10 @@ Klarutfall Resultatinmatning::klar() {
   for (const auto &p : partier)
     if (p.resultat == 0) return Klarutfall::ofullstandigt;
   const std::string fil = store::filnamn(turnnrd, 'R');
-  int hogsta = 0;
-  for (const auto &g : store::readRecords<store::partistruct>(fil))
-    hogsta = std::max(hogsta, g.rond);
+  store::ensure(fil);
   std::vector<store::partistruct> ut;
   for (auto &p : partier) {
-    p.rond = hogsta + 1;
+    p.rond = senasterond_ + 1;
     ut.push_back({p.vit, p.svart, p.bord, p.resultat, p.rond});
   }
   store::appendRecords(fil, ut);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "store/records.h"
+#include "store/turneringsdata.h"
 
 #include <string>
 #include <vector>
@@ -76,11 +77,12 @@ extern const std::vector<std::string> hjalptext;
 
 class Resultatinmatning {
 public:
-  // Reads "LSKICKA" and the point system of tournament `turnnr`.
-  explicit Resultatinmatning(int turnnr);
+  // Reads "LSKICKA"; the point system and the latest round come from the
+  // tournament `t` as the command read it.
+  explicit Resultatinmatning(const store::Turneringsdata &t);
 
   int turnnrd = 0;
-  int poangvald = 0;      // the "POANGSYS" value, 0 when the tournament has none
+  int poangvald = 1;      // the point system
   int frirondfarg = 0;    // 1 bye on White, 2 on Black, 0 no bye
   int frirondbord = 1000; // the bye's board, 1000 when none
   std::vector<spelarstructd> spelare;
@@ -104,6 +106,9 @@ public:
   // Checks that every board has a result and appends the round. The bye's
   // board is filled first (outside "Valfritt").
   Klarutfall klar();
+
+private:
+  int senasterond_ = 0; // the latest round stored when the entry began
 };
 
 } // namespace results

@@ -50,8 +50,8 @@ senastePerPar(const std::vector<valfristruct> &valfri, int turnnr) {
 }
 
 // Free-score points and match points ("Valfritt").
-void valfrittPoang(int turnnr, std::vector<spelarstructc> &lista) {
-  const auto valfri = store::readRecords<valfristruct>(store::fil::VALFRI);
+void valfrittPoang(const std::vector<valfristruct> &valfri, int turnnr,
+                   std::vector<spelarstructc> &lista) {
   const auto senaste = senastePerPar(valfri, turnnr);
   auto poang = [&](int vit, int svart, bool somVit) {
     auto it = senaste.find(nyckel(vit, svart));
@@ -179,23 +179,30 @@ double taredaparesultat(int turnnr, int vitspelare, int svartspelare, int /*rond
                           svartspelare, vit);
 }
 
-int futgadda(int turnnr) {
-  return store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U')).empty() ? 0 : 1;
+int futgadda(const store::Turneringsdata &t) {
+  store::ensure(t.fil('U'));
+  return t.utgangna.empty() ? 0 : 1;
 }
 
-void lankabortutgadda(int turnnr, std::vector<spelarstructc> &lista) {
+void lankabortutgadda(const std::vector<store::spelarstructtva> &utgangna,
+                      std::vector<spelarstructc> &lista) {
   std::vector<int> utgadda;
-  for (const auto &u : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U')))
+  for (const auto &u : utgangna)
     utgadda.push_back(u.nr);
   store::lankabortutgadda(lista, utgadda, false);
 }
 
-Stallning stallningfunk(int turnnr, const std::vector<store::spelarstructtva> &slistab,
-                        bool schwanrop) {
+Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
+  const auto &slistab = t.spelare;
+  // The files the reads of the data stand for exist afterwards, as they always did.
+  for (const std::string &fil :
+       {std::string(store::fil::POANGSYS), std::string(store::fil::VILKV), t.fil('R'), t.fil('U')})
+    store::ensure(fil);
+  if (t.valfritt()) store::ensure(store::fil::VALFRI);
   Stallning st;
-  st.poangval = store::poangvalfunk(turnnr);
-  const bool progressiv = store::progressivkvalitet(turnnr);
-  st.partier = store::readRecords<partistruct>(store::filnamn(turnnr, 'R'));
+  st.poangval = t.poangval;
+  const bool progressiv = t.progressiv;
+  st.partier = t.partier;
   int srond = 0;
   for (const auto &p : st.partier)
     srond = std::max(srond, p.rond);
@@ -215,8 +222,8 @@ Stallning stallningfunk(int turnnr, const std::vector<store::spelarstructtva> &s
   }
 
   if (st.poangval == store::Poangval::valfritt) {
-    st.valdrond = store::fasenastevalfrirond(turnnr);
-    valfrittPoang(turnnr, lista);
+    st.valdrond = t.senasterond();
+    valfrittPoang(t.valfria, t.turnnr, lista);
   } else {
     // The games of each listed player, in file order.
     std::vector<std::vector<const partistruct *>> partierFor(lista.size());
@@ -281,12 +288,12 @@ Stallning stallningfunk(int turnnr, const std::vector<store::spelarstructtva> &s
   });
 
   std::unordered_set<int> utgangna;
-  for (const auto &u : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'U')))
+  for (const auto &u : t.utgangna)
     utgangna.insert(u.nr);
   for (auto &e : lista)
     e.utgatt = utgangna.count(e.nr) ? 1 : 0;
 
-  if (schwanrop) lankabortutgadda(turnnr, lista);
+  if (schwanrop) lankabortutgadda(t.utgangna, lista);
 
   for (const auto &e : lista) {
     if (!e.klubb.empty() && e.klubb != "nej") st.klubbfinns = 1;

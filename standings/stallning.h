@@ -1,14 +1,15 @@
 // Standings of one tournament: points, the tie-break ("quality"), ranking
 // change, unfinished games, withdrawals and the order, best first.
 //
-// Data flow: n.T (as the caller's player list) + n.R or "VALFRI.DAT" + n.U
-// + "POANGSYS"/"VILKV" -> stallningfunk -> Stallning::parslistac. Nothing is
-// written back except absent files created empty and the empty "SLASK".
-// The reports, prizes, ranking groups and own categories read the entries;
-// the pairing driver calls the same computation in pairing mode.
+// Data flow: the tournament as the command read it (store::Turneringsdata:
+// n.T, n.R or "VALFRI.DAT", n.U, "POANGSYS", "VILKV") -> stallningfunk -> Stallning::parslistac.
+// Nothing is written back except absent files created empty and the empty "SLASK". The reports,
+// prizes, ranking groups and own categories read the entries; the pairing driver calls the same
+// computation in pairing mode.
 #pragma once
 
 #include "store/records.h"
+#include "store/turneringsdata.h"
 
 #include <cstddef>
 #include <string>
@@ -47,13 +48,12 @@ struct Stallning {
   std::vector<store::partistruct> partier;
 };
 
-// Computes the standings of tournament `turnnr` whose players are `slistab`
+// Computes the standings of the tournament `t` over its players `t.spelare`
 // (n.T in file order). With `schwanrop` (pairing mode) a postponed game counts
 // as a draw and an aborted one as a win for both players, and withdrawn
 // players are taken out of the list (an odd remainder is evened with the bye
 // pseudo-player). Throws store::FileError when a file cannot be opened.
-Stallning stallningfunk(int turnnr, const std::vector<store::spelarstructtva> &slistab,
-                        bool schwanrop = false);
+Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop = false);
 
 // Value of one game for the player with start number `nr` under point system
 // 1-3 (the value table of the standings). `oavslutat` is set for codes 4 and 5
@@ -74,13 +74,14 @@ double taredaparesultat(const std::vector<store::valfristruct> &valfri, int turn
                         int svartspelare, bool vit);
 
 // 1 when n.U of the tournament holds at least one record (creating it empty
-// when absent), else 0. The caller's file name becomes store::filnamn(n, 'U').
-int futgadda(int turnnr);
+// when absent), else 0.
+int futgadda(const store::Turneringsdata &t);
 
-// Removes the players listed in n.U of `turnnr` from a standings list, then
+// Removes the withdrawn players `utgangna` (n.U) from a standings list, then
 // evens an odd list: the bye pseudo-player is removed when present, else one
 // is added at the end with start number (size before removal) + 1.
-void lankabortutgadda(int turnnr, std::vector<spelarstructc> &lista);
+void lankabortutgadda(const std::vector<store::spelarstructtva> &utgangna,
+                      std::vector<spelarstructc> &lista);
 
 // Place number of entry `i` as the reports print it: i + 1, or 0 (blank) when
 // its points and quality equal those of the entry printed just before it on

@@ -103,7 +103,7 @@ void Andring::genomfor() {
   try {
     for (const auto &[mal, innehall] : filer) {
       // A target that is a symlink or no regular file is refused before anything changes.
-      detail::lasFil(mal);
+      detail::finnsPaDisk(mal);
       auto tmp = detail::writeTemp(".", innehall, mal);
       if (!tmp) return; // killed
       par.emplace_back(tmp->substr(2), mal);

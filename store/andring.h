@@ -91,6 +91,8 @@ bool flytta(const std::string &fran, const std::string &till);
 void tabort(const std::string &path);
 // The content of a regular file, nullopt when absent; SkadadFil otherwise.
 std::optional<std::string> lasFil(const std::string &path);
+// Whether a regular file is there, checked as lasFil does, without reading it.
+bool finnsPaDisk(const std::string &path);
 } // namespace detail
 
 } // namespace store

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,9 @@ namespace store {
 namespace {
 
 std::optional<std::size_t> rewriteFault;
+
+// Reads of each file's content (tests).
+std::map<std::string, int> lasningar;
 
 // Simulated kill (tests): steps counted since armed, the step that dies.
 int stegGjorda = 0;
@@ -36,6 +40,20 @@ bool writeFully(int fd, const char *p, std::size_t n) {
 } // namespace
 
 namespace detail {
+
+// Whether `path` exists, with the checks of lasFil but without reading it.
+bool finnsPaDisk(const std::string &path) {
+  struct stat st {};
+  if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return false;
+    cannotOpen(path);
+  }
+  if (S_ISLNK(st.st_mode)) throw SkadadFil(path, 0, "filen är en symbolisk länk");
+  if (!S_ISREG(st.st_mode)) throw SkadadFil(path, 0, "filen är ingen vanlig fil");
+  if (static_cast<std::uint64_t>(st.st_size) > storstaFil)
+    throw SkadadFil(path, 0, "filen är orimligt stor");
+  return true;
+}
 
 bool steg() {
   if (doden) return false;
@@ -181,7 +199,7 @@ std::string filnamn(int n, char ext) { return std::to_string(n) + '.' + ext; }
 
 void ensure(const std::string &path) {
   if (detail::staged(path)) return;
-  if (detail::lasFil(path)) return;
+  if (detail::finnsPaDisk(path)) return;
   if (detail::stage(path, "")) return;
   if (!detail::steg()) return;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -191,10 +209,11 @@ void ensure(const std::string &path) {
 
 bool finns(const std::string &path) {
   if (detail::staged(path)) return true;
-  return detail::lasFil(path).has_value();
+  return detail::finnsPaDisk(path);
 }
 
 std::string readAll(const std::string &path) {
+  ++lasningar[path];
   if (auto s = detail::staged(path)) return *s;
   return detail::lasFil(path).value_or(std::string());
 }
@@ -229,6 +248,8 @@ void dodVidSteg(std::optional<int> s) {
   doden = false;
 }
 int antalSteg() { return stegGjorda; }
+std::map<std::string, int> lasningarPerFil() { return lasningar; }
+void nollstallLasningar() { lasningar.clear(); }
 bool dod() { return doden; }
 } // namespace testing
 

@@ -19,6 +19,7 @@
 #include "store/granska.h"
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -159,6 +160,11 @@ void dodVidSteg(std::optional<int> steg);
 int antalSteg();
 // Whether the simulated kill has happened.
 bool dod();
+
+// How often each file's content was read (readAll and every reader built on
+// it) since the last nollstallLasningar.
+std::map<std::string, int> lasningarPerFil();
+void nollstallLasningar();
 
 // Makes the next atomic rewrite fail after `bytes` bytes of new content have
 // been written, as a crash or a full disk would; nullopt turns it off.

@@ -290,7 +290,7 @@ void FDemoWin::oppna(app::Fonster f, int lage) {
   const auto posta = [this](int m) { this->posta(m); };
   switch (f) {
   case app::Fonster::egenkategorival: { // the choice holds the lock until it closes
-    auto *d = new ValjEkatDialog(s_.turnnr, s_.tnamn, s_.slistab, this);
+    auto *d = new ValjEkatDialog(s_.turnering, s_.tnamn, this);
     d->show();
     d->laslistbox();
     break;
@@ -321,7 +321,7 @@ void FDemoWin::oppna(app::Fonster f, int lage) {
     break;
   }
   case app::Fonster::resultat: {
-    auto *r = new ResultatDialog(m_, s_.turnnr, this);
+    auto *r = new ResultatDialog(m_, s_.turnering, this);
     r->show();
     r->lasbnamn(1);
     break;

@@ -2,6 +2,7 @@
 
 #include "app/lock.h"
 #include "store/catalogue.h"
+#include "store/files.h"
 #include "ui/text.h"
 
 #include <QCloseEvent>
@@ -24,11 +25,13 @@ QStringList rader(const std::vector<std::string> &cp1252) {
 }
 } // namespace
 
-ResultatDialog::ResultatDialog(Meddelare &meddelare, int turnnr, QWidget *parent)
-    : QDialog(parent), m_(meddelare), karna_(turnnr) {
+ResultatDialog::ResultatDialog(Meddelare &meddelare, const store::Turneringsdata &turnering,
+                               QWidget *parent)
+    : QDialog(parent), m_(meddelare), karna_(turnering) {
   setObjectName("dialog2");
   // The caption names the round being entered: the one after the last stored.
-  setWindowTitle(QString("Resultat rond %1").arg(store::senasterond(turnnr) + 1));
+  store::ensure(turnering.valfritt() ? store::fil::VALFRI : turnering.fil('R'));
+  setWindowTitle(QString("Resultat rond %1").arg(turnering.senasterond() + 1));
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto *grid = new QGridLayout;

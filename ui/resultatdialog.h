@@ -19,7 +19,8 @@ class ResultatDialog : public QDialog {
   Q_OBJECT
 public:
   // Reads the pairing from "LSKICKA" for tournament `turnnr`.
-  ResultatDialog(Meddelare &meddelare, int turnnr, QWidget *parent = nullptr);
+  ResultatDialog(Meddelare &meddelare, const store::Turneringsdata &turnering,
+                 QWidget *parent = nullptr);
   ~ResultatDialog() override;
 
   // Shows boards `forsta` .. `forsta` + 9.

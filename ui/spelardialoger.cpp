@@ -249,9 +249,8 @@ void AndraStartDialog::CmOk() {
 
 // ---- ValjEkatDialog ----
 
-ValjEkatDialog::ValjEkatDialog(int turnnr, std::string tnamn,
-                               std::vector<store::spelarstructtva> slistab, QWidget *parent)
-    : QDialog(parent), turnnr_(turnnr), tnamn_(std::move(tnamn)), slistab_(std::move(slistab)) {
+ValjEkatDialog::ValjEkatDialog(store::Turneringsdata turnering, std::string tnamn, QWidget *parent)
+    : QDialog(parent), turnering_(std::move(turnering)), tnamn_(std::move(tnamn)) {
   setObjectName("dialog28");
   setWindowTitle("Välj egen kategori");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -271,13 +270,13 @@ ValjEkatDialog::~ValjEkatDialog() { app::fonsteroppna(); }
 
 void ValjEkatDialog::laslistbox() {
   lista_->clear();
-  for (const auto &k : standings::kategoritexter(standings::laskategorier(turnnr_)))
+  for (const auto &k : standings::kategoritexter(standings::laskategorier(turnering_.turnnr)))
     lista_->addItem(qs(k));
 }
 
 void ValjEkatDialog::vald(QListWidgetItem *rad) {
   if (!rad) return;
-  auto f = reports::kategorilista(turnnr_, tnamn_, slistab_, cp(rad->text()));
+  auto f = reports::kategorilista(turnering_, tnamn_, cp(rad->text()));
   auto *w = new UtskrifterWin(std::move(f.rapport), f.sidlage, parentWidget());
   w->show();
 }

@@ -9,6 +9,7 @@
 
 #include "players/spelaruppgifter.h"
 #include "players/startlista.h"
+#include "store/turneringsdata.h"
 #include "ui/meddelare.h"
 
 #include <QDialog>
@@ -98,8 +99,7 @@ class ValjEkatDialog : public QDialog {
   Q_OBJECT
 public:
   // The report windows it opens belong to `parent`, so they outlive the choice.
-  ValjEkatDialog(int turnnr, std::string tnamn, std::vector<store::spelarstructtva> slistab,
-                 QWidget *parent = nullptr);
+  ValjEkatDialog(store::Turneringsdata turnering, std::string tnamn, QWidget *parent = nullptr);
   ~ValjEkatDialog() override;
   void laslistbox();
 
@@ -107,9 +107,8 @@ public slots:
   void vald(QListWidgetItem *rad);
 
 private:
-  int turnnr_;
+  store::Turneringsdata turnering_;
   std::string tnamn_;
-  std::vector<store::spelarstructtva> slistab_;
   QListWidget *lista_;
 };
 

@@ -8,26 +8,25 @@
 #include "standings/stallning.h"
 #include "store/catalogue.h"
 #include "store/files.h"
-#include "store/kontroll.h"
+#include "store/turneringsdata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   fuzz::packaUpp(data, size);
   try {
-    auto t = store::turnering(1);
-    if (!t) return 0;
-    store::kontrolleraTurnering(1);
-    auto spelare = store::readRecords<store::spelarstructtva>("1.T");
-    auto st = standings::stallningfunk(1, spelare);
+    const auto data = store::lasValdTurnering(1);
+    if (!data) return 0;
+    const auto *t = &data->turnering;
+    auto st = standings::stallningfunk(*data);
     (void)st;
-    reports::htmlsida(reports::stallningslista(1, t->tnamn, spelare).rapport);
-    auto slut = reports::slutrapport(1, t->tnamn, spelare).rapport;
+    reports::htmlsida(reports::stallningslista(*data, t->tnamn).rapport);
+    auto slut = reports::slutrapport(*data, t->tnamn).rapport;
     reports::htmlsida(slut);
     reports::slutrapporttext(slut);
-    if (auto r = reports::resultatlista(1, t->tnamn, store::senasterond(1), spelare))
+    if (auto r = reports::resultatlista(*data, t->tnamn, data->senasterond(), data->spelare))
       reports::htmlsida(r->rapport);
-    auto d = pairing::draxning(1, t->system, t->antalronder, spelare);
+    auto d = pairing::draxning(*data, t->system, t->antalronder);
     if (d.utfall == pairing::Draxutfall::parad)
-      reports::htmlsida(reports::rondlista(1, t->tnamn, d.valdrond, d.lista, true).rapport);
+      reports::htmlsida(reports::rondlista(*data, t->tnamn, d.valdrond, d.lista, true).rapport);
   } catch (const store::FileError &) {
   }
   return 0;

@@ -12,14 +12,16 @@ using namespace store;
 
 namespace {
 
-// A pairing of `bord` boards in "LSKICKA"; with `frirond` the last board's
-// black is the bye.
+// A pairing of `bord` boards in "LSKICKA" of tournament 1; with `frirond`
+// the last board's black is the bye.
 void parning(int bord, bool frirond, int ranking = 0) {
   std::vector<spelarstructtva> l;
   for (int i = 1; i <= 2 * bord; ++i)
     l.push_back({i, "Spelare " + std::to_string(i), "nej", ranking, 0, 0});
   if (frirond) l.back() = {2 * bord, "Frirond", "", 0, 0, 0};
   rewriteRecords(fil::LSKICKA, l);
+  // The field the pairing comes from: the entry reads its tournament first.
+  rewriteRecords("1.T", l);
   writeFlag(fil::STANGT, "1");
 }
 
@@ -43,7 +45,7 @@ void ResultatDialogTest::shorthandPagingAndCompletion() {
   parning(11, true, 1450);
   appendRecord<partistruct>("1.R", {1, 2, 1, vitvann, 1}); // round 1 already stored
   ui::SkriptadMeddelare m;
-  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
+  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, store::lasTurnering(1));
   d->show();
   d->lasbnamn(1);
   QCOMPARE(d->windowTitle(), QString("Resultat rond 2"));
@@ -96,7 +98,7 @@ void ResultatDialogTest::typedAtAHumanPace() {
   WorkFolder wf;
   parning(4, false);
   ui::SkriptadMeddelare m;
-  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
+  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, store::lasTurnering(1));
   d->show();
   d->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(d));
@@ -132,7 +134,7 @@ void ResultatDialogTest::valfrittTeamScores() {
   appendRecord(fil::POANGSYS, poangsystem{4, 1});
   parning(2, false, 8);
   ui::SkriptadMeddelare m;
-  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
+  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, store::lasTurnering(1));
   d->show();
   d->lasbnamn(1);
   QTest::keyClicks(ruta(d, "resultat", 0), "5,5-2,5");
@@ -154,7 +156,7 @@ void ResultatDialogTest::cancelWritesNothing() {
   WorkFolder wf;
   parning(3, false);
   ui::SkriptadMeddelare m;
-  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, 1);
+  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, store::lasTurnering(1));
   d->show();
   d->lasbnamn(1);
   for (int k = 0; k < 3; ++k)
@@ -173,7 +175,7 @@ void ResultatDialogTest::cancelWritesNothing() {
 
   // Nothing typed: closes without a question.
   parning(3, false);
-  d = new ui::ResultatDialog(m, 1);
+  d = new ui::ResultatDialog(m, store::lasTurnering(1));
   d->show();
   d->lasbnamn(1);
   d->findChild<QPushButton *>("Button2")->click();

@@ -64,15 +64,16 @@ TEST_F(Draxa, FirstRoundByTheTournamentsSystem) {
                         .system = f.system,
                         .vilken = f.vilken};
     t.skriv();
-    auto d = draxning(f.nr, f.system, 9, t.spelare, 77);
+    auto d = draxning(store::lasTurnering(f.nr), f.system, 9);
     ASSERT_EQ(d.utfall, Draxutfall::parad);
     EXPECT_EQ(d.valdrond, 1);
-    EXPECT_EQ(d.grans, 0);
     EXPECT_EQ(d.procedur, f.procedur);
     EXPECT_EQ(bord(d), f.bord);
     EXPECT_EQ(store::readRecords<spelarstructtva>(store::fil::LSKICKA), d.lista);
     EXPECT_EQ(store::readRecords<store::vrstruct>(store::fil::VALDR),
               (std::vector<store::vrstruct>{{1}}));
+    // A pairing checks the withdrawals, so the file exists afterwards.
+    EXPECT_TRUE(exists(store::filnamn(f.nr, 'U')));
   }
 }
 
@@ -82,11 +83,11 @@ TEST_F(Draxa, SwissFallsBackToMonradWhenTheFieldIsSmallForTheRound) {
     const int nr = vilken + 1;
     fixtur::Turnering t{.nr = nr, .spelare = fixtur::spelare(14), .system = 1, .vilken = vilken};
     t.skriv();
-    auto r1 = draxning(nr, 1, 9, t.spelare);
+    auto r1 = draxning(store::lasTurnering(nr), 1, 9);
     ASSERT_EQ(r1.utfall, Draxutfall::parad);
     fixtur::partier(nr, rond(1, bord(r1)));
 
-    auto r2 = draxning(nr, 1, 9, t.spelare);
+    auto r2 = draxning(store::lasTurnering(nr), 1, 9);
     ASSERT_EQ(r2.utfall, Draxutfall::parad);
     EXPECT_EQ(r2.valdrond, 2);
     EXPECT_EQ(r2.procedur, vilken == 0 ? Procedur::schweizerb : Procedur::schweizerd);
@@ -94,7 +95,7 @@ TEST_F(Draxa, SwissFallsBackToMonradWhenTheFieldIsSmallForTheRound) {
     EXPECT_EQ(slurp(store::fil::VILKSY), "0");
     fixtur::partier(nr, rond(2, bord(r2)));
 
-    auto r3 = draxning(nr, 1, 9, t.spelare);
+    auto r3 = draxning(store::lasTurnering(nr), 1, 9);
     ASSERT_EQ(r3.utfall, Draxutfall::parad);
     EXPECT_EQ(r3.procedur, Procedur::monradb);
     EXPECT_EQ(r3.systemc, 0);
@@ -119,9 +120,8 @@ TEST_F(Draxa, NoFurtherRoundIsRefused) {
                         .system = 0};
     t.skriv();
     fixtur::partier(nr, {{1, 2, 1, 1, f.spelade}});
-    auto d = draxning(nr, 0, f.antalronder, t.spelare);
+    auto d = draxning(store::lasTurnering(nr), 0, f.antalronder);
     EXPECT_EQ(d.utfall, Draxutfall::ingenrond);
-    EXPECT_EQ(d.ejronditurn, 1);
     EXPECT_EQ(d.valdrond, f.spelade + 1);
     EXPECT_EQ(d.lista, t.spelare);
   }
@@ -134,7 +134,7 @@ TEST_F(Draxa, ValfrittGamesReachTheEngineWithDerivedResults) {
                                                                  {1, 4, 3, 2, 1, 1, 0},
                                                                  {2, 4, 3, 2, 1, 3.5, 0.5},
                                                                  {2, 6, 5, 3, 1, 0, 1}});
-  auto d = draxning(2, 0, 9, t.spelare);
+  auto d = draxning(store::lasTurnering(2), 0, 9);
   ASSERT_EQ(d.utfall, Draxutfall::parad);
   EXPECT_EQ(d.valdrond, 2);
   EXPECT_EQ(store::readRecords<partistruct>(store::fil::SKICKAP),
@@ -150,9 +150,9 @@ TEST_F(Draxa, TheSamePairingUntilResultsAreEntered) {
       .vilken = 1};
   t.skriv();
   fixtur::partier(1, rond(1, {{1, 7}, {8, 2}, {3, 9}, {10, 4}, {5, 11}, {6, 12}}));
-  auto a = draxning(1, 1, 9, t.spelare);
+  auto a = draxning(store::lasTurnering(1), 1, 9);
   const std::string lskicka = slurp(store::fil::LSKICKA);
-  auto b = draxning(1, 1, 9, t.spelare);
+  auto b = draxning(store::lasTurnering(1), 1, 9);
   ASSERT_EQ(a.utfall, Draxutfall::parad);
   EXPECT_EQ(a.lista, b.lista);
   EXPECT_EQ(slurp(store::fil::LSKICKA), lskicka);
@@ -166,9 +166,8 @@ TEST_F(Draxa, ImpossibleRoundLeavesNoPairing) {
   fixtur::partier(1, rond(1, {{1, 4}, {2, 5}, {3, 6}}));
   fixtur::partier(1, rond(2, {{5, 1}, {6, 2}, {4, 3}}));
   fixtur::partier(1, rond(3, {{1, 6}, {2, 4}, {3, 5}}));
-  auto d = draxning(1, 0, 9, t.spelare, 0);
+  auto d = draxning(store::lasTurnering(1), 0, 9);
   EXPECT_EQ(d.utfall, Draxutfall::last);
-  EXPECT_GE(d.grans, 2495);
   EXPECT_EQ(slurp(store::fil::LSKICKA), "");
   EXPECT_EQ(d.lista, t.spelare);
   EXPECT_EQ(store::readRecords<partistruct>("1.R").size(), 9u);
@@ -179,7 +178,7 @@ TEST_F(Draxa, WithdrawnPlayerLeavesTheFieldAndTheByeIsAdded) {
   t.skriv();
   fixtur::partier(1, rond(1, {{2, 1}, {4, 3}, {6, 5}, {8, 7}, {10, 9}}));
   fixtur::utgangna(1, {4});
-  auto d = draxning(1, 0, 9, t.spelare);
+  auto d = draxning(store::lasTurnering(1), 0, 9);
   ASSERT_EQ(d.utfall, Draxutfall::parad);
   ASSERT_EQ(d.lista.size(), 10u);
   EXPECT_EQ(d.lista.back().namn, store::frirond);

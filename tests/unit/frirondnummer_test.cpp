@@ -5,6 +5,7 @@
 #include "store/files.h"
 
 #include "unit/tempdir.h"
+#include "unit/turneringsfixtur.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(Frirondnummer, NewByeTakesANumberNobodyHas) {
   EXPECT_EQ(pool.front().namn, "Frirond");
   EXPECT_EQ(pool.front().nr, 24);
 
-  standings::lankabortutgadda(1, lista);
+  standings::lankabortutgadda(fixtur::okontrollerad(1).utgangna, lista);
   ASSERT_EQ(lista.size(), 22u);
   EXPECT_EQ(lista.back().namn, "Frirond");
   EXPECT_EQ(lista.back().nr, 24);

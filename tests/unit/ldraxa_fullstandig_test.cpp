@@ -86,7 +86,7 @@ TEST_F(InTempDir, FullstandigOnFiles) {
                         std::vector<Parti>{parti(1, 6, 1), parti(3, 2, 1), parti(5, 4, 1),
                                            parti(4, 1, 2), parti(2, 3, 2), parti(5, 6, 2)});
   store::writeFlag(store::fil::VILKSY, "0");
-  ASSERT_TRUE(LDraxa().fullstandig(3, "4", 4));
+  ASSERT_TRUE(LDraxa().fullstandig(3, motordata(4, store::poangvalfunk(4))));
   // 1, 3, 4, 5 remain, an even field: no bye. 1-4, 3-5... 4 and 5 met, so
   // 1-5 and 3-4.
   EXPECT_EQ(somMangd(lasParning()), (std::set<std::set<int>>{{1, 5}, {3, 4}}));
@@ -97,7 +97,7 @@ TEST_F(InTempDir, FullstandigOnFiles) {
                         std::vector<Parti>{parti(1, 2, 1), parti(3, 4, 1), parti(1, 3, 2),
                                            parti(2, 4, 2), parti(1, 4, 3), parti(2, 3, 3)});
   const std::string fore = slurp(store::fil::LSKICKA);
-  EXPECT_FALSE(LDraxa().fullstandig(4, "5", 5));
+  EXPECT_FALSE(LDraxa().fullstandig(4, motordata(5, store::poangvalfunk(5))));
   EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
 }
 
@@ -113,7 +113,7 @@ TEST_F(InTempDir, FullstandigColoursByVilksy) {
     skrivTva(falt(4));
     store::rewriteRecords(store::fil::SKICKAP, p);
     store::writeFlag(store::fil::VILKSY, f.vilksy);
-    ASSERT_TRUE(LDraxa().fullstandig(3, "1", 1));
+    ASSERT_TRUE(LDraxa().fullstandig(3, motordata(1, store::poangvalfunk(1))));
     EXPECT_EQ(lasParning(), f.vantat) << "VILKSY " << f.vilksy;
   }
 }

@@ -24,16 +24,16 @@ std::vector<int> nummer(const std::vector<Spelare> &v) {
 
 TEST_F(InTempDir, MonradaPairsNeighboursEvenNumberWhite) {
   skrivTva(falt(6));
-  ASSERT_TRUE(LDraxa().monrada(1));
+  ASSERT_TRUE(LDraxa().monrada());
   EXPECT_EQ(lasParning(), (std::vector<Bord>{{2, 1}, {4, 3}, {6, 5}}));
 
   skrivTva(falt(6, true));
-  ASSERT_TRUE(LDraxa().monrada(1));
+  ASSERT_TRUE(LDraxa().monrada());
   EXPECT_EQ(lasParning(), (std::vector<Bord>{{2, 1}, {4, 3}, {5, 6}}));
 
   skrivTva(falt(5));
   const std::string fore = slurp(store::fil::LSKICKA);
-  EXPECT_FALSE(LDraxa().monrada(1));
+  EXPECT_FALSE(LDraxa().monrada());
   EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
 }
 
@@ -201,12 +201,9 @@ TEST_F(InTempDir, MonradbPairsByPointsAndWhites) {
   store::rewriteRecords(store::fil::SKICKAP,
                         std::vector<Parti>{parti(2, 1, 1), parti(4, 3, 1, store::remi)});
   skrivTva(falt(4));
-  int grans = 0;
-  ASSERT_TRUE(LDraxa().monradb(2, grans, "1", 1, 1));
+  ASSERT_TRUE(LDraxa().monradb(2, motordata(1, 1)));
   // Order 2, 3, 4, 1; 2-3 and 4-1, the one without a white game white.
   EXPECT_EQ(lasParning(), (std::vector<Bord>{{3, 2}, {1, 4}}));
-  EXPECT_TRUE(exists("1.U")); // made to exist, empty
-  EXPECT_EQ(slurp("1.U"), "");
 }
 
 TEST_F(InTempDir, MonradbLeavesWithdrawnPlayersOutAndEvensTheField) {
@@ -216,8 +213,7 @@ TEST_F(InTempDir, MonradbLeavesWithdrawnPlayersOutAndEvensTheField) {
                         std::vector<Parti>{parti(2, 1, 1), parti(4, 3, 1), parti(6, 5, 1),
                                            parti(8, 7, 1), parti(10, 9, 1)});
   store::rewriteRecords<store::spelarstructtva>("3.U", {{4, "Spelare 4", "nej", 0, 0, 0}});
-  int grans = 0;
-  ASSERT_TRUE(LDraxa().monradb(2, grans, "3.T", 1, 3));
+  ASSERT_TRUE(LDraxa().monradb(2, motordata(3, 1)));
   auto p = lasParning();
   ASSERT_EQ(p.size(), 5u);
   EXPECT_EQ(p.back().second, 11);
@@ -230,7 +226,7 @@ TEST_F(InTempDir, MonradbLeavesWithdrawnPlayersOutAndEvensTheField) {
   // 9 players and "Frirond", 3 withdrawn: the pseudo-player goes, no bye.
   skrivTva(falt(10, true));
   store::rewriteRecords<store::spelarstructtva>("3.U", {{3, "Spelare 3", "nej", 0, 0, 0}});
-  ASSERT_TRUE(LDraxa().monradb(2, grans, "3", 1, 3));
+  ASSERT_TRUE(LDraxa().monradb(2, motordata(3, 1)));
   alla.clear();
   for (auto [v, s] : lasParning())
     alla.insert({v, s});
@@ -245,10 +241,8 @@ TEST_F(InTempDir, MonradbGivesUpWithoutTouchingLskicka) {
   store::rewriteRecords(store::fil::SKICKAP, alla);
   skrivTva(falt(4));
   const std::string fore = slurp(store::fil::LSKICKA);
-  int grans = 5;
-  EXPECT_FALSE(LDraxa().monradb(4, grans, "1", 1, 1));
+  EXPECT_FALSE(LDraxa().monradb(4, motordata(1, 1)));
   EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
-  EXPECT_EQ(grans, 5);
 }
 
 } // namespace
@@ -265,14 +259,13 @@ TEST_F(InTempDir, DamagedNumbersAreRefusedBeforeThePairing) {
   store::writeFlag(store::fil::VILKSY, "2");
   skrivTva(falt(4));
   const std::string fore = slurp(store::fil::LSKICKA);
-  int grans = 0;
-  EXPECT_THROW(LDraxa().monradb(2, grans, "1", 1, 1), store::SkadadFil);
+  EXPECT_THROW(LDraxa().monradb(2, motordata(1, 1)), store::SkadadFil);
   EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
 
   std::vector<Spelare> in{sp(4), sp(3), sp(2, 1), sp(1, 1)};
   in[1].poang = std::numeric_limits<double>::quiet_NaN();
   skrivTvac(in);
-  EXPECT_THROW(LDraxa().schweizerd(2, grans), store::SkadadFil);
+  EXPECT_THROW(LDraxa().schweizerd(2), store::SkadadFil);
 }
 
 } // namespace

@@ -322,10 +322,9 @@ TEST_F(InTempDir, LDraxaEgenskapFileChain) {
     // same files, the result must be the same.
     auto kedja = [&] {
       store::rewriteBytes(store::fil::LSKICKA, fore);
-      int grans = 0;
-      if (LDraxa().monradb(valdrond, grans, "1", 1, 1)) return true;
+      if (LDraxa().monradb(valdrond, motordata(1, 1))) return true;
       EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
-      return LDraxa().fullstandig(valdrond, "1", 1);
+      return LDraxa().fullstandig(valdrond, motordata(1, store::poangvalfunk(1)));
     };
     const bool klar = kedja();
     const std::string efter = slurp(store::fil::LSKICKA);

@@ -25,8 +25,7 @@ TEST_P(SchweizerForsta, PairsUpperHalfAgainstLowerHalf) {
   const ForstaFall &f = GetParam();
   skrivTva(falt(f.spelare, f.frirond));
   LDraxa motor;
-  const bool klar =
-      f.turnnr == 0 ? motor.schweizera(1, 123, "1") : motor.schweizerc(1, f.turnnr, "1");
+  const bool klar = f.turnnr == 0 ? motor.schweizera() : motor.schweizerc(f.turnnr);
   ASSERT_TRUE(klar);
   EXPECT_EQ(lasParning(), f.vantat);
 }
@@ -51,8 +50,8 @@ TEST_F(InTempDir, OddFieldWithoutPseudoPlayerIsNotPairedAndLskickaStays) {
   skrivTva(falt(7));
   const std::string fore = slurp(store::fil::LSKICKA);
   LDraxa motor;
-  EXPECT_FALSE(motor.schweizera(1, 123, "1"));
-  EXPECT_FALSE(motor.schweizerc(1, 2, "1"));
+  EXPECT_FALSE(motor.schweizera());
+  EXPECT_FALSE(motor.schweizerc(2));
   EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
 }
 
@@ -166,19 +165,17 @@ TEST_F(InTempDir, SchweizerbAndSchweizerdWriteThePairing) {
   const std::vector<Parti> partier{parti(1, 3, 1), parti(2, 4, 1)};
   store::rewriteRecords(store::fil::SKICKAP, partier);
   const std::vector<Spelare> in{sp(4, 0, 0), sp(3, 0, 0), sp(2, 1, 1), sp(1, 1, 1)};
-  int grans = 0;
 
   // Nordic: equal whites in an even round, the upper-half player has white.
   skrivTvac(in);
-  ASSERT_TRUE(LDraxa().schweizerb(2, grans, 123));
+  ASSERT_TRUE(LDraxa().schweizerb(2));
   EXPECT_EQ(lasParning(), (std::vector<Bord>{{1, 2}, {3, 4}}));
 
   // Swiss: identical histories after round 1; 1 has had more whites than
   // half the rounds, so 2 has white; 3 has had fewer, so 3 keeps white.
   skrivTvac(in);
-  ASSERT_TRUE(LDraxa().schweizerd(2, grans));
+  ASSERT_TRUE(LDraxa().schweizerd(2));
   EXPECT_EQ(lasParning(), (std::vector<Bord>{{2, 1}, {3, 4}}));
-  EXPECT_EQ(grans, 0);
 }
 
 TEST_F(InTempDir, SchweizerbLeavesLskickaUntouchedWhenItGivesUp) {
@@ -189,11 +186,9 @@ TEST_F(InTempDir, SchweizerbLeavesLskickaUntouchedWhenItGivesUp) {
   store::rewriteRecords(store::fil::SKICKAP, alla);
   skrivTvac({sp(4), sp(3), sp(2), sp(1)});
   const std::string fore = slurp(store::fil::LSKICKA);
-  int grans = 7;
-  EXPECT_FALSE(LDraxa().schweizerb(4, grans, 123));
-  EXPECT_FALSE(LDraxa().schweizerd(4, grans));
+  EXPECT_FALSE(LDraxa().schweizerb(4));
+  EXPECT_FALSE(LDraxa().schweizerd(4));
   EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
-  EXPECT_EQ(grans, 7);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "pairing/ldraxa_steg.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/turneringsdata.h"
 
 #include <ostream>
 #include <string>
@@ -16,6 +17,21 @@ inline void PrintTo(const Spelare &s, std::ostream *os) { *os << s.nr; }
 } // namespace pairing::steg
 
 namespace ldraxatest {
+
+// What the engine takes from the tournament besides the hand-over files:
+// the point system, the withdrawn players of n.U and the free scores.
+inline store::Turneringsdata motordata(int turnnr, int poangval) {
+  store::Turneringsdata t;
+  t.turnnr = turnnr;
+  t.poangval = poangval;
+  t.utgangna = store::decodeRecords<store::spelarstructtva>(
+      store::filnamn(turnnr, 'U'), store::readAll(store::filnamn(turnnr, 'U')));
+  if (poangval == 4)
+    for (const auto &v : store::decodeRecords<store::valfristruct>(
+             store::fil::VALFRI, store::readAll(store::fil::VALFRI)))
+      if (v.turnnr == turnnr) t.valfria.push_back(v);
+  return t;
+}
 
 using pairing::steg::Parti;
 using pairing::steg::Spelare;

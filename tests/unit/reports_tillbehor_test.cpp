@@ -34,7 +34,7 @@ TEST_F(Tillbehorsrapport, StandingsVariantFallsBackAsTheFilesDecide) {
     fixtur::partier(t.nr, {{1, 2, 1, 1, 1}, {3, 4, 2, 1, 1}});
     if (f.priser) rewriteRecords<penningstruct>(filnamn(t.nr, 'P'), {{0, 1, 100}});
     if (f.elo) rewriteRecords<elostructab>(filnamn(t.nr, 'E'), {{3, 0, "GM"}, {1, 0, ""}});
-    auto r = reports::prisstallning(t.nr, "T", t.spelare, f.fragat).rapport;
+    auto r = reports::prisstallning(store::lasTurnering(t.nr), "T", f.fragat).rapport;
     EXPECT_EQ(r.pstallningval, f.vantat) << f.namn;
     EXPECT_EQ(r.pengarfinns, f.priser) << f.namn;
     long summa = 0;
@@ -53,9 +53,9 @@ TEST_F(Tillbehorsrapport, NoGroupsWithoutSetUp) {
   fixtur::Turnering t;
   t.spelare = fixtur::spelare(4, false, {1500, 1600, 1700, 1800});
   t.skriv();
-  EXPECT_FALSE(reports::rankinggrupplista(1, "T", t.spelare));
+  EXPECT_FALSE(reports::rankinggrupplista(store::lasTurnering(1), "T"));
   rewriteRecords<rankingstruct>("1.G", {{0, 2, 2, 1, 10}});
-  auto f = reports::rankinggrupplista(1, "T", t.spelare);
+  auto f = reports::rankinggrupplista(store::lasTurnering(1), "T");
   ASSERT_TRUE(f);
   EXPECT_EQ(f->sidlage.maxposter, 2);
   EXPECT_EQ(f->rapport.stallning[3].rankinggrupp, 1); // S4, ranked highest

@@ -73,7 +73,7 @@ const char *forvantad = "012 V\xC3\xA5r-cup\r\n"
 } // namespace
 
 TEST_F(Trf, EveryKindOfGameInItsColumns) {
-  auto t = reports::trfFor(1);
+  auto t = reports::trfFor(store::lasTurnering(1));
   ASSERT_TRUE(t);
   const std::string text = reports::trftext(*t);
   EXPECT_EQ(text, forvantad);
@@ -105,7 +105,7 @@ TEST_F(Trf, ControlCharactersCannotBreakALine) {
   store::rewriteRecords("1.T", t);
   // No program writes such a name: the player file is refused as damaged.
   try {
-    reports::trfFor(1);
+    reports::trfFor(store::lasTurnering(1));
     ADD_FAILURE() << "a name with a line end was exported";
   } catch (const store::SkadadFil &e) {
     EXPECT_EQ(e.fil(), "1.T");
@@ -114,17 +114,17 @@ TEST_F(Trf, ControlCharactersCannotBreakALine) {
 }
 
 TEST_F(Trf, FreeScoresAndUnknownTournamentsGiveNoReport) {
-  EXPECT_FALSE(reports::trfFor(2));
+  EXPECT_FALSE(reports::trfFor(store::lasTurnering(2)));
   store::appendRecord(store::fil::POANGSYS, store::poangsystem{4, 1});
-  EXPECT_FALSE(reports::trfFor(1));
-  EXPECT_FALSE(reports::skrivTrf(1, "x.trf"));
+  EXPECT_FALSE(reports::trfFor(store::lasTurnering(1)));
+  EXPECT_FALSE(reports::skrivTrf(store::lasTurnering(1), "x.trf"));
   EXPECT_FALSE(exists("x.trf"));
 }
 
 TEST_F(Trf, EndOfTournamentNeedsNoNextRoundAndPointsOverflowTheColumnGracefully) {
   store::rewriteRecords(store::fil::TURN,
                         std::vector<store::turneringsstruct>{{1, "V\xE5r-cup", 3, 1}});
-  auto t = reports::trfFor(1);
+  auto t = reports::trfFor(store::lasTurnering(1));
   ASSERT_TRUE(t);
   for (const auto &s : t->spelare)
     EXPECT_EQ(s.ronder.size(), 3u) << s.namn;
@@ -161,8 +161,7 @@ TEST(TrfLasare, RejectsMalformedPlayerLines) {
 }
 
 TEST_F(Trf, RoundCellsOfThePage) {
-  auto f = reports::slutrapport(1, "V\xE5r-cup",
-                                store::readRecords<spelarstructtva>(store::filnamn(1, 'T')));
+  auto f = reports::slutrapport(store::lasTurnering(1), "V\xE5r-cup");
   const auto &r = f.rapport;
   struct Fall {
     int nr, rond;
@@ -178,8 +177,7 @@ TEST_F(Trf, RoundCellsOfThePage) {
 }
 
 TEST_F(Trf, FinalReportWritesAValidPageBesideTheReportFile) {
-  auto f = reports::slutrapport(1, "V\xE5r-cup",
-                                store::readRecords<spelarstructtva>(store::filnamn(1, 'T')));
+  auto f = reports::slutrapport(store::lasTurnering(1), "V\xE5r-cup");
   auto skrivna = reports::skrivSlutbilagor(f.rapport);
   EXPECT_EQ(skrivna, (std::vector<std::string>{"draxutskrifter/V\xC3\xA5r_cup_slutstallning.htm",
                                                "draxutskrifter/V\xC3\xA5r_cup.trf"}));
@@ -209,8 +207,7 @@ TEST_F(Trf, FreeScorePageShowsScoresAndNoReportFile) {
                        std::vector<store::valfristruct>{{1, 1, 2, 1, 1, 2.5, 1.5},
                                                         {1, 3, 4, 2, 1, 2, 2},
                                                         {1, 5, 6, 3, 1, 2, 0}});
-  auto f = reports::slutrapport(1, "V\xE5r-cup",
-                                store::readRecords<spelarstructtva>(store::filnamn(1, 'T')));
+  auto f = reports::slutrapport(store::lasTurnering(1), "V\xE5r-cup");
   EXPECT_EQ(reports::rondcell(f.rapport, 1, 1), "2v2.5");
   EXPECT_EQ(reports::rondcell(f.rapport, 2, 1), "1s1.5");
   EXPECT_EQ(reports::rondcell(f.rapport, 5, 1), "fri2");

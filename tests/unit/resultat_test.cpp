@@ -92,7 +92,7 @@ TEST_F(Inmatning, ARoundIsAppendedWithTheNextRoundNumber) {
   auto s = t.spelare;
   pairing({s[2], s[0], s[1], s[3], s[4], s[5]}); // 3-1, 2-4, 5-Frirond
   for (int rond = 1; rond <= 2; ++rond) {
-    Resultatinmatning r(3);
+    Resultatinmatning r(store::lasTurnering(3));
     ASSERT_EQ(r.antalbord(), 3);
     EXPECT_EQ(r.frirondfarg, 2);
     EXPECT_EQ(r.frirondbord, 3);
@@ -117,7 +117,7 @@ TEST_F(Inmatning, MissingOrNonResultWritesNothing) {
   t.skriv();
   pairing(t.spelare);
   for (const char *andra : {"", "0-0", "x"}) {
-    Resultatinmatning r(1);
+    Resultatinmatning r(store::lasTurnering(1));
     r.spara(1, r.normalisera(1, "1"));
     r.spara(2, r.normalisera(2, andra));
     EXPECT_EQ(r.klar(), Klarutfall::ofullstandigt) << andra;
@@ -135,7 +135,7 @@ TEST_F(Inmatning, ValfrittScoresAreScaledAndNumberedPerTournament) {
   auto s = t.spelare;
   s[3].ranking = 0;
   pairing({s[0], s[1], s[2], s[3]});
-  Resultatinmatning r(2);
+  Resultatinmatning r(store::lasTurnering(2));
   ASSERT_TRUE(r.valfritt());
   r.spara(1, r.normalisera(1, "4-2"));
   EXPECT_EQ(r.klar(), Klarutfall::ofullstandigt); // the bye board needs a score too

@@ -36,7 +36,7 @@ std::vector<int> ordning(const Stallning &s) {
 TEST_F(Stallningar, NoGamesEverybodyZeroInStartOrder) {
   fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(4, false, {0, 1500, 0, 0})};
   t.skriv();
-  auto s = stallningfunk(1, t.spelare);
+  auto s = stallningfunk(store::lasTurnering(1));
   EXPECT_THAT(ordning(s), ::testing::ElementsAre(1, 2, 3, 4));
   for (const auto &e : s.parslistac) {
     EXPECT_EQ(e.poang, 0);
@@ -74,7 +74,7 @@ TEST_F(Stallningar, PointsAndQualityInEachPointSystem) {
         .nr = nr, .spelare = fixtur::spelare(6), .poang = f.poang, .progressiv = f.progressiv};
     t.skriv();
     fixtur::partier(nr, treRonder);
-    auto s = stallningfunk(nr, t.spelare);
+    auto s = stallningfunk(store::lasTurnering(nr));
     EXPECT_EQ(post(s, 1).poang, f.p1);
     EXPECT_EQ(post(s, 1).kvalitet, f.q1);
     EXPECT_EQ(post(s, 6).poang, f.p6);
@@ -92,7 +92,7 @@ TEST_F(Stallningar, OpponentWithTheByeCountsInFullAndTheByeHasNoQuality) {
   fixtur::Turnering t{.nr = 1, .spelare = sp, .poang = 3};
   t.skriv();
   fixtur::partier(1, treRonder);
-  auto s = stallningfunk(1, t.spelare);
+  auto s = stallningfunk(store::lasTurnering(1));
   EXPECT_EQ(post(s, 5).poang, 3);
   EXPECT_EQ(post(s, 5).kvalitet, 0);
   EXPECT_EQ(post(s, 2).kvalitet, 6 + 3 + 5); // 1, Frirond, 4: nobody left out
@@ -106,7 +106,7 @@ TEST_F(Stallningar, UnfinishedGamesOutsideAndInsidePairingMode) {
   fixtur::partier(1, {{1, 2, 1, 4, 1}, {3, 4, 2, 5, 1}, {6, 5, 3, 7, 1}});
   fixtur::utgangna(1, {6});
 
-  auto vanlig = stallningfunk(1, t.spelare);
+  auto vanlig = stallningfunk(store::lasTurnering(1));
   for (int nr : {1, 2, 3, 4}) {
     EXPECT_EQ(post(vanlig, nr).poang, 0) << nr;
     EXPECT_EQ(post(vanlig, nr).antalvita, 1) << nr;
@@ -116,7 +116,7 @@ TEST_F(Stallningar, UnfinishedGamesOutsideAndInsidePairingMode) {
   EXPECT_EQ(post(vanlig, 6).utgatt, 1);
   EXPECT_EQ(vanlig.parslistac.size(), 6u);
 
-  auto parning = stallningfunk(1, t.spelare, /*schwanrop=*/true);
+  auto parning = stallningfunk(store::lasTurnering(1), /*schwanrop=*/true);
   EXPECT_EQ(post(parning, 1).poang, 2); // postponed: a draw for both
   EXPECT_EQ(post(parning, 2).poang, 2);
   EXPECT_EQ(post(parning, 3).poang, 3); // aborted: a win for both
@@ -131,7 +131,7 @@ TEST_F(Stallningar, EqualPointsAndQualityShareAPlace) {
   fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(4)};
   t.skriv();
   fixtur::partier(1, {{1, 2, 1, 3, 1}, {3, 4, 2, 3, 1}});
-  auto s = stallningfunk(1, t.spelare);
+  auto s = stallningfunk(store::lasTurnering(1));
   ASSERT_THAT(ordning(s), ::testing::ElementsAre(1, 2, 3, 4));
   std::vector<int> platser;
   for (std::size_t i = 0; i < 4; ++i)
@@ -164,7 +164,7 @@ TEST_F(Stallningar, ValfrittScoresAndMatchPoints) {
                               {2, 4, 2, 2, 2, 0, 0}, // 0-0: equal but no match point
                               {2, 4, 5, 3, 1, 3, 0}, // 4's bye, recorded against number 5
                           });
-  auto s = stallningfunk(2, t.spelare);
+  auto s = stallningfunk(store::lasTurnering(2));
   EXPECT_EQ(post(s, 1).poang, 4.5);
   EXPECT_EQ(post(s, 1).kvalitet, 3);
   EXPECT_EQ(post(s, 2).poang, 1.5);
@@ -183,7 +183,7 @@ TEST_F(Stallningar, ValfrittByeScoreCountsAndGivesTwoMatchPoints) {
   store::appendRecords<store::valfristruct>(
       store::fil::VALFRI,
       {{1, 3, 4, 2, 1, 2, 0}, {1, 1, 2, 1, 1, 1, 1}, {1, 1, 2, 1, 1, 1.5, 0.5}});
-  auto s = stallningfunk(1, t.spelare);
+  auto s = stallningfunk(fixtur::okontrollerad(1));
   EXPECT_EQ(post(s, 3).poang, 2);
   EXPECT_EQ(post(s, 3).kvalitet, 2);
   EXPECT_EQ(post(s, 1).poang, 1.5); // the last record of a pair counts
@@ -199,7 +199,7 @@ TEST_F(Stallningar, ValfrittEqualTotalsLeaveTheOrderToMatchPoints) {
                                                                  {1, 2, 4, 2, 1, 0.3, 0},
                                                                  {1, 1, 4, 1, 2, 0.2, 0.3},
                                                                  {1, 2, 3, 2, 2, 0, 0}});
-  auto s = stallningfunk(1, t.spelare);
+  auto s = stallningfunk(store::lasTurnering(1));
   EXPECT_EQ(post(s, 1).poang, post(s, 2).poang);
   EXPECT_EQ(post(s, 2).kvalitet, 2);
   EXPECT_EQ(post(s, 1).kvalitet, 0);
@@ -226,7 +226,7 @@ TEST_F(Stallningar, RankingChangeOnlyBetweenRankedPlayers) {
   fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(4, false, {1600, 1800, 0, 1700})};
   t.skriv();
   fixtur::partier(1, {{1, 2, 1, 1, 1}, {3, 4, 2, 1, 1}, {1, 3, 1, 1, 2}, {4, 2, 2, 3, 2}});
-  auto s = stallningfunk(1, t.spelare);
+  auto s = stallningfunk(store::lasTurnering(1));
   EXPECT_EQ(post(s, 1).rankingandring, 24);
   EXPECT_EQ(post(s, 3).rankingandring, 0);
   EXPECT_EQ(post(s, 4).rankingandring, rankingfunk(1700, 1800, 3, 4, 4));
@@ -251,9 +251,9 @@ TEST_F(Stallningar, WithdrawnPlayersLeaveThePairingList) {
     fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(f.verkliga, f.frirond)};
     t.skriv();
     fixtur::utgangna(1, f.utgangna);
-    EXPECT_EQ(futgadda(1), f.utgangna.empty() ? 0 : 1);
-    auto lista = stallningfunk(1, t.spelare).parslistac;
-    lankabortutgadda(1, lista);
+    EXPECT_EQ(futgadda(store::lasTurnering(1)), f.utgangna.empty() ? 0 : 1);
+    auto lista = stallningfunk(store::lasTurnering(1)).parslistac;
+    lankabortutgadda(store::lasTurnering(1).utgangna, lista);
     EXPECT_EQ(lista.size(), f.storlek);
     int fri = 0;
     for (const auto &e : lista)

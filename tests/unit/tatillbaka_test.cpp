@@ -31,7 +31,7 @@ TEST_F(Tillbaka, LatestRoundGoesOthersStayAndPlayersAreUntouched) {
                       {1, 4, 1, 3, 3},
                       {2, 3, 2, 1, 3}});
   const std::string fore = slurp("1.T");
-  TaTillbaka tt("1.R");
+  TaTillbaka tt(store::lasTurnering(1));
   EXPECT_EQ(tt.senasterond, 3);
   EXPECT_THAT(rondera("1.R"), ::testing::ElementsAre(1, 1, 2, 2));
   EXPECT_EQ(slurp("TEMPF"), slurp("1.R"));
@@ -58,7 +58,7 @@ TEST_F(Tillbaka, RoundOneMakesWithdrawalsFinal) {
     t.skriv();
     fixtur::partier(1, {{1, 2, 1, 1, 1}, {3, 4, 2, 3, 1}});
     fixtur::utgangna(1, f.utgangna);
-    TaTillbaka tt("1.R");
+    TaTillbaka tt(store::lasTurnering(1));
     EXPECT_EQ(tt.senasterond, 1);
     EXPECT_EQ(slurp("1.R"), "");
     auto t2 = store::readRecords<spelarstructtva>("1.T");
@@ -82,7 +82,7 @@ TEST_F(Tillbaka, AWithdrawnPlayersNamesakeStays) {
   t.skriv();
   fixtur::partier(1, {{1, 2, 1, 1, 1}, {3, 4, 2, 3, 1}});
   fixtur::utgangna(1, {1});
-  TaTillbaka tt("1.R");
+  TaTillbaka tt(store::lasTurnering(1));
   auto t2 = store::readRecords<spelarstructtva>("1.T");
   ASSERT_EQ(t2.size(), 4u);
   EXPECT_EQ(t2[1].namn, "S1");
@@ -93,7 +93,7 @@ TEST_F(Tillbaka, NothingPlayedChangesNothing) {
   fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(5, true)};
   t.skriv();
   const std::string fore = slurp("1.T");
-  TaTillbaka tt("1.R");
+  TaTillbaka tt(store::lasTurnering(1));
   EXPECT_EQ(tt.senasterond, 0);
   EXPECT_TRUE(exists("1.R"));
   EXPECT_EQ(slurp("1.T"), fore);

@@ -145,8 +145,9 @@ struct Spel {
   void spela() {
     const auto turn = *store::turnering(nr);
     for (int varv = 0; varv < 40; ++varv) {
-      auto partier = spelade(nr, poang);
-      auto d = draxning(nr, system, turn.antalronder, spelare);
+      const auto data = store::lasTurnering(nr);
+      const auto partier = data.spelade();
+      auto d = draxning(data, system, turn.antalronder);
       const int antal = static_cast<int>(spelare.size());
       if (d.utfall == Draxutfall::ingenrond) {
         ASSERT_TRUE(d.valdrond > turn.antalronder || antal <= d.valdrond) << d.valdrond;
@@ -160,10 +161,10 @@ struct Spel {
       ++rondertestade;
       kontrolleraParning(d, partier);
       if (::testing::Test::HasFatalFailure()) return;
-      auto igen = draxning(nr, system, turn.antalronder, spelare);
+      auto igen = draxning(store::lasTurnering(nr), system, turn.antalronder);
       ASSERT_EQ(igen.lista, d.lista) << "the same data gave another pairing";
 
-      results::Resultatinmatning r(nr);
+      results::Resultatinmatning r(store::lasTurnering(nr));
       ASSERT_EQ(r.antalbord(), d.bord());
       for (int b = 1; b <= r.antalbord(); ++b) {
         std::string text = r.valfritt() ? valfriText(b == r.frirondbord) : fixtText();
@@ -190,7 +191,7 @@ struct Spel {
         if (poang == 4)
           tatillbakavalfrirond(nr);
         else
-          TaTillbaka(store::filnamn(nr, 'R'));
+          TaTillbaka{store::lasTurnering(nr)};
         spelare = store::readRecords<spelarstructtva>(store::filnamn(nr, 'T'));
       }
     }

@@ -5,6 +5,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/records.h"
+#include "store/turneringsdata.h"
 
 #include <string>
 #include <vector>
@@ -58,6 +59,23 @@ inline void utgangna(int turnnr, const std::vector<int> &nr) {
   for (int n : nr)
     for (const auto &s : t)
       if (s.nr == n) store::appendRecord(store::filnamn(turnnr, 'U'), s);
+}
+
+// The tournament's files as they are, without the checks across records
+// that store::lasTurnering makes: for computations on files no program
+// would write, such as a free score stored twice for one game.
+inline store::Turneringsdata okontrollerad(int nr) {
+  store::Turneringsdata t;
+  t.turnnr = nr;
+  t.poangval = store::poangvalfunk(nr);
+  t.schweizervariant = store::schweizervariant(nr);
+  t.progressiv = store::progressivkvalitet(nr);
+  t.spelare = store::readRecords<store::spelarstructtva>(store::filnamn(nr, 'T'));
+  t.partier = store::readRecords<store::partistruct>(store::filnamn(nr, 'R'));
+  t.utgangna = store::readRecords<store::spelarstructtva>(store::filnamn(nr, 'U'));
+  for (const auto &v : store::readRecords<store::valfristruct>(store::fil::VALFRI))
+    if (v.turnnr == nr && t.valfritt()) t.valfria.push_back(v);
+  return t;
 }
 
 } // namespace fixtur
