@@ -8,9 +8,6 @@ namespace app {
 
 int turnkat(bool klubb, bool ranking) { return (klubb ? 1 : 0) + (ranking ? 2 : 0); }
 
-const char *const ingaRonderText[2] = {"Ange hur m\xE5nga ronder turneringen ska ha",
-                                       "(minst 1) i rutan Antal ronder."};
-
 NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
   NyTurneringUtfall u;
   if (val.systemc == 1 && !val.ranking) {

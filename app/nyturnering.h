@@ -37,9 +37,6 @@ int turnkat(bool klubb, bool ranking);
 // Name used when none is typed.
 inline constexpr const char *ingetNamn = "Inget namn";
 
-// The message for a tournament without rounds (cp1252 lines).
-extern const char *const ingaRonderText[2];
-
 // "Kör": checks the choice and, unless refused, removes what an abandoned
 // set-up of the same number left in "VILKV" and "POANGSYS", and writes "SKICKA", "TILLB",
 // "VILKV" (progressive quality only), "SELN", "POANGSY" and "POANGSYS", in

@@ -13,9 +13,9 @@
 namespace app {
 
 struct Session {
-  // Command code of the running chain (0 when none); see app/commands.h.
+  // Command code of the running chain (app::kod, 0 when none); see app/kommandon.h.
   int vilkpaint = 0;
-  // Standings variant for code 4: 0 plain, 1 with prizes, 2 with Elo and title.
+  // Standings variant of code 4 (app::variant): 0 plain, 1 with prizes, 2 with Elo and title.
   int pstallningval = 0;
 
   // Selection state, set by the tournament selection.
@@ -30,12 +30,6 @@ struct Session {
   // Swiss tournament without ranking was refused; the registration form.
   int garej = 0;
   int turnkat = 0;
-
-  // Report paging state, set before a report window opens.
-  int sidposter = 0; // records per printed page
-  int maxposter = 0; // number of records
-  int poster = 0;    // first record of the page being printed
-  int skrivare = 0;  // 1 once printing has started
 
   // The chosen tournament as its selection read it; the command it serves
   // computes from this, not from the files again.

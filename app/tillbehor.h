@@ -34,9 +34,6 @@ std::optional<store::turneringsstruct> tillbTurnering();
 // ranking groups, Elo and title, own categories.
 std::optional<Extra> nastaTillbehor(const store::tillbehorstruct &t);
 
-// The message shown when "TILLB" names no tournament to change.
-inline constexpr const char *ingenTurneringText = "Det finns ingen turnering att \xE4ndra i.";
-
 // ---- Prize money ----
 
 inline constexpr int antalPriser = 50;
@@ -76,10 +73,7 @@ int rankingantal(int turnnr);
 std::optional<store::rankingstruct> skrivrankinggrupper(int turnnr, int antal,
                                                         const Rankingrutor &r);
 
-// The lines of message dialog 22.
-inline constexpr const char *ogiltigaGrupper[] = {"Uppgifterna om rankinggrupper",
-                                                  "var ej korrekt inskrivna. Inga",
-                                                  "rankinggrupper kommer att skapas."};
+// Invalid input shows app::Med::ogiltigaRankinggrupper (dialog 22).
 
 // ---- Elo and title ----
 
@@ -131,9 +125,5 @@ std::size_t antalTilldelningar(int turnnr);
 
 // Cuts n.K back to its first `antal` records ("&Avbryt"; 0 for "&Börja om").
 void kortaKategorier(int turnnr, std::size_t antal);
-
-// The question "&Börja om" asks before it erases the categories.
-inline constexpr const char *borjaomFraga[] = {"Vill du ta bort alla egna kategorier",
-                                               "och alla spelare som f\xF6rts in i dem?"};
 
 } // namespace app

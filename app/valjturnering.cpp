@@ -1,5 +1,6 @@
 #include "app/valjturnering.h"
 
+#include "app/kommandon.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/turneringsdata.h"
@@ -11,7 +12,16 @@ namespace app {
 namespace {
 
 // Codes whose dialogs find their tournament in "TILLB" and need no player list.
-bool viaTillb(int kod) { return kod == 7 || kod == 10 || kod == 11 || kod == 71 || kod == 15; }
+bool viaTillb(int k) {
+  return k == kod::avbrutna || k == kod::tillkommer || k == kod::utgar || k == kod::angra ||
+         k == kod::nyakategorier;
+}
+
+// The selection asks for a round too.
+bool medRond(int k) {
+  const Kommandorad *rad = kodrad(k);
+  return rad && rad->rond;
+}
 
 } // namespace
 
@@ -20,7 +30,7 @@ Valjlistor laslistbox(int vilkpaint) {
   for (const auto &t : store::turneringar())
     l.turneringar.push_back(t.tnamn);
   l.vald = static_cast<int>(l.turneringar.size()) - 1;
-  if (vilkpaint == 5 && !l.turneringar.empty()) {
+  if (medRond(vilkpaint) && !l.turneringar.empty()) {
     int r = store::senasterond(static_cast<int>(l.turneringar.size()));
     for (int k = 1; k <= r; ++k)
       l.ronder.push_back(std::to_string(k));
@@ -32,27 +42,29 @@ Valjlistor laslistbox(int vilkpaint) {
 }
 
 void valjturnering(Session &s, int position, int rondposition) {
-  const int kod = s.vilkpaint;
+  const int k = s.vilkpaint;
   s.turnnr = position + 1;
   s.turnering = store::lasTurnering(s.turnnr);
   store::ensure(store::fil::POANGSYS);
   s.fnamnglob = std::to_string(s.turnnr);
-  if (kod == 8) s.fnamnglob += ".R";
-  if (kod != 1 && kod != 2 && kod != 3 && kod != 5 && kod != 8) {
+  if (k == kod::tatillbaka) s.fnamnglob += ".R";
+  if (k != kod::deltagarlista && k != kod::rondlista && k != kod::resultat &&
+      k != kod::tidigareresultat && k != kod::tatillbaka) {
     s.fnamnglob = store::filnamn(s.turnnr, 'R');
-    if (kod == 12) s.partilista.clear();
+    if (k == kod::slutrapport) s.partilista.clear();
     int hogst = 0;
     store::ensure(s.fnamnglob);
     const auto &partier = s.turnering.partier;
     for (const auto &p : partier)
       hogst = std::max(hogst, p.rond);
-    if (kod == 12) s.partilista.assign(partier.rbegin(), partier.rend());
+    if (k == kod::slutrapport) s.partilista.assign(partier.rbegin(), partier.rend());
     s.valdrond = hogst;
   }
-  if (kod == 13 || kod == 14) s.fnamnglob = store::filnamn(s.turnnr, 'T');
+  if (k == kod::startlista || k == kod::spelaruppgifter)
+    s.fnamnglob = store::filnamn(s.turnnr, 'T');
 
   s.slistab.clear();
-  if (viaTillb(kod)) {
+  if (viaTillb(k)) {
     auto tillb = store::readRecords<store::tillbehorstruct>(store::fil::TILLB);
     store::tillbehorstruct t = tillb.empty() ? store::tillbehorstruct{} : tillb.back();
     t.filnamnint = s.turnnr;
@@ -65,12 +77,12 @@ void valjturnering(Session &s, int position, int rondposition) {
   for (const auto &t : store::turneringar()) {
     if (t.filnamnint != s.turnnr) continue;
     s.tnamn = t.tnamn;
-    if (kod == 2 || kod == 3 || kod == 13) {
+    if (k == kod::rondlista || k == kod::resultat || k == kod::startlista) {
       s.antalronder = t.antalronder;
       s.systemc = t.system;
     }
   }
-  if (kod == 5) s.valdrond = rondposition + 1;
+  if (medRond(k)) s.valdrond = rondposition + 1;
 }
 
 } // namespace app

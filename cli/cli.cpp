@@ -30,14 +30,12 @@ int andra(const std::function<int()> &kommando) {
   store::Skrivlas las;
   // drax keeps "STANGT" at "1" while one of its command chains runs here.
   if (store::readAll(store::fil::STANGT).substr(0, 1) == "1")
-    throw Fel{tillTerminal("drax k\xF6r just nu ett kommando i den h\xE4r mappen. "
-                           "F\xF6rs\xF6k igen n\xE4r det \xE4r avslutat."),
-              upptagenStatus};
+    throw Fel{app::enRad(app::medtext(app::Med::draxKor)), status::upptagen};
   store::Andring andring;
-  int status = kommando();
+  const int utfall = kommando();
   // Refused input writes nothing; a question (3 and up) keeps what was done.
-  if (status != 2) andring.genomfor();
-  return status;
+  if (utfall != status::felindata) andring.genomfor();
+  return utfall;
 }
 
 } // namespace
@@ -52,10 +50,10 @@ int kor(const std::function<int()> &kommando, bool andrar) {
     return f.status;
   } catch (const store::MappUpptagen &) {
     std::fprintf(stderr, "draxcli: %s\n", store::mappUpptagenText);
-    return upptagenStatus;
+    return status::upptagen;
   } catch (const store::SkadadFil &e) {
     std::fprintf(stderr, "draxcli: %s\n", e.meddelande().c_str());
-    return skadadStatus;
+    return status::skadad;
   } catch (const store::FileError &) {
     return store::reportFileError();
   }
@@ -81,20 +79,28 @@ int huvud(int argc, char **argv) {
     std::fputs("usage: draxcli COMMAND ...\ncommands:\n", stdout);
     for (const auto &[namn, post] : reg)
       std::printf("  draxcli %s\n", post.anvandning.c_str());
-    return 0;
+    return status::klart;
   }
   // Every error is one line; the list of commands is one --help away.
   if (argc < 2) {
     std::fputs("draxcli: no command given (draxcli --help lists them)\n", stderr);
-    return 2;
+    return status::felindata;
   }
   auto it = reg.find(forst);
   if (it == reg.end()) {
     std::fprintf(stderr, "draxcli: unknown command: %s (draxcli --help lists them)\n", argv[1]);
-    return 2;
+    return status::felindata;
   }
   return kor([&] { return it->second.kor(Args(argv + 2, argv + argc)); }, it->second.andrar);
 }
+
+int meddela(const app::Medtext &t, int status) {
+  for (const auto &r : t.rader)
+    std::fprintf(stderr, "%s\n", r.c_str());
+  return status;
+}
+
+int meddela(app::Med m) { return meddela(app::medtext(m), status::efter(m)); }
 
 int heltal(const std::string &s, const std::string &vad) {
   const auto v = store::heltal(s);

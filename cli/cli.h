@@ -3,15 +3,15 @@
 //
 //   static cli::Kommando k{"list", "list", [](cli::Args a) { ... return 0; }};
 //
-// Exit statuses: 0 done, 1 a data file could not be opened, 2 bad input
-// (a one-line message on stderr, nothing written), 6 the folder is busy (another
-// program changes it, or drax runs a command chain in it), 7 a data file is
-// damaged; commands may define more (3 to 5).
+// Exit statuses: cli/status.h.
 //
 // A command that changes the folder (the default) holds the folder lock for
 // its whole run and writes inside one store::Andring: everything it wrote
 // counts when it returns, nothing when it refuses its input (2) or throws.
 #pragma once
+
+#include "app/meddelanden.h"
+#include "cli/status.h"
 
 #include <functional>
 #include <map>
@@ -25,11 +25,8 @@ using Args = std::vector<std::string>; // the words after the command name
 // Thrown for bad input: main prints "draxcli: <text>" and exits with `status`.
 struct Fel {
   std::string text;
-  int status = 2;
+  int status = status::felindata;
 };
-
-inline constexpr int upptagenStatus = 6;
-inline constexpr int skadadStatus = 7;
 
 struct Post {
   std::string anvandning;
@@ -60,6 +57,11 @@ int huvud(int argc, char **argv);
 // tillFil for a name or club: when a letter had to become the nearest one
 // the files hold (Ł -> L), a warning line on stderr says what is stored.
 std::string tillFilVarna(const std::string &utf8);
+
+// Prints one of the system's messages on stderr, a line each, and gives the
+// status that follows it (status::efter).
+int meddela(app::Med m);
+int meddela(const app::Medtext &t, int status);
 
 // A whole decimal number, or Fel with `vad` in the message.
 int heltal(const std::string &s, const std::string &vad);

@@ -2,6 +2,7 @@
 // from standard input.
 #include "cli/cli.h"
 
+#include "app/meddelanden.h"
 #include "app/nyturnering.h"
 #include "players/registrering.h"
 #include "players/slumpaklass.h"
@@ -101,7 +102,7 @@ int ny(const cli::Args &a) {
   val.klubb = klubb;
   val.ranking = ranking;
   if (val.systemc == 1 && !val.ranking)
-    throw cli::Fel{"En schweizerturnering måste ha rankingtal."};
+    throw cli::Fel{app::enRad(app::medtext(app::Med::schweizerUtanRanking))};
   if (slumpa && val.systemc != 0) throw cli::Fel{"--shuffle is for Monrad tournaments only"};
 
   // The field, checked in full before anything is written.

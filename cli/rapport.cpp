@@ -4,6 +4,8 @@
 // report as "&Skriv ut" does.
 #include "cli/rapportorder.h"
 
+#include "app/kommandon.h"
+
 #include "reports/html.h"
 #include "reports/publicering.h"
 
@@ -22,7 +24,7 @@ int rapport(const cli::Args &a) {
   reports::Forberedd f;
   if (int status = cli::forbered(b, f)) return status;
   std::printf("%s\n", reports::skrivuttillHTMLfil(f.rapport).c_str());
-  if (f.rapport.vilkpaint == 12) reports::skrivSlutbilagor(f.rapport);
+  if (f.rapport.vilkpaint == app::kod::slutrapport) reports::skrivSlutbilagor(f.rapport);
   return 0;
 }
 
@@ -30,7 +32,7 @@ int rapport(const cli::Args &a) {
 int pdf(const cli::Args &a) {
   char sjalv[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", sjalv, sizeof sjalv - 1);
-  if (n <= 0) throw cli::Fel{"cannot find draxcli-pdf", 1};
+  if (n <= 0) throw cli::Fel{"cannot find draxcli-pdf", cli::status::oppnas};
   std::string program(sjalv, static_cast<std::size_t>(n));
   program = program.substr(0, program.rfind('/') + 1) + "draxcli-pdf";
   std::vector<char *> argv{const_cast<char *>("draxcli-pdf")};
@@ -39,7 +41,7 @@ int pdf(const cli::Args &a) {
   argv.push_back(nullptr);
   std::fflush(nullptr);
   execv(program.c_str(), argv.data());
-  throw cli::Fel{"cannot run " + program, 1};
+  throw cli::Fel{"cannot run " + program, cli::status::oppnas};
 }
 
 cli::Kommando k1{"report",

@@ -2,8 +2,7 @@
 // and "draxcli pdf".
 #include "cli/rapportorder.h"
 
-#include "pairing/draxning.h"
-#include "reports/tillbehor.h"
+#include "app/kedja.h"
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
@@ -13,12 +12,6 @@
 
 namespace cli {
 
-static int meddela(std::initializer_list<const char *> rader, int status) {
-  for (const char *r : rader)
-    std::fprintf(stderr, "%s\n", tillTerminal(r).c_str());
-  return status;
-}
-
 // N KIND [ROUND] [--start-numbers] (and FILE last for pdf).
 Bestallning tolka(Args a, bool pdf, const char *anvandning) {
   Bestallning b;
@@ -27,8 +20,8 @@ Bestallning tolka(Args a, bool pdf, const char *anvandning) {
       b.medstartnummer = true;
       it = a.erase(it);
     } else if (*it == "--prizes" || *it == "--elo") {
-      if (b.variant != 0) throw Fel{"--prizes and --elo exclude each other"};
-      b.variant = *it == "--prizes" ? 1 : 2;
+      if (b.variant != app::variant::vanlig) throw Fel{"--prizes and --elo exclude each other"};
+      b.variant = *it == "--prizes" ? app::variant::medpriser : app::variant::medelo;
       it = a.erase(it);
     } else {
       ++it;
@@ -54,7 +47,7 @@ Bestallning tolka(Args a, bool pdf, const char *anvandning) {
   }
   if (a.size() != (medRond ? 3u : 2u))
     throw Fel{medRond ? "results needs a round" : b.slag + " takes no round"};
-  if (b.variant != 0 && b.slag != "standings")
+  if (b.variant != app::variant::vanlig && b.slag != "standings")
     throw Fel{"--prizes and --elo are for the standings only"};
   if (medRond) {
     b.rond = heltal(a[2], "round");
@@ -77,43 +70,39 @@ std::string kategoritext(int turnnr, const std::string &text) {
   throw Fel{"more than one category is named " + tillTerminal(text) + "; give the whole text"};
 }
 
-// Prepares the report as the dispatcher does; a status when there is none.
+namespace {
+
+// The command code of a report kind.
+int kod(const Bestallning &b) {
+  if (b.slag == "participants") return app::kod::deltagarlista;
+  if (b.slag == "pairing") return app::kod::rondlista;
+  if (b.slag == "results") return app::kod::tidigareresultat;
+  if (b.slag == "standings") return app::kod::stallning;
+  if (b.slag == "groups") return app::kod::rankinggrupper;
+  if (b.slag == "category") return app::kod::egenkategori;
+  return app::kod::slutrapport;
+}
+
+} // namespace
+
 int forbered(const Bestallning &b, reports::Forberedd &ut) {
   const auto data = store::lasValdTurnering(b.turnnr);
   if (!data) throw Fel{"no tournament " + std::to_string(b.turnnr)};
-  const auto *t = &data->turnering;
-  auto spelare = data->spelare;
-  if (b.slag == "participants") {
-    ut = reports::deltagarlista(*data, t->tnamn, std::move(spelare));
-  } else if (b.slag == "pairing") {
-    auto d = pairing::draxning(*data, t->system, t->antalronder);
-    if (d.utfall == pairing::Draxutfall::ingenrond)
-      return meddela({"\xC4nnu en rond ska enligt uppgift inte", "spelas i denna turnering."},
-                     ingenRondStatus);
-    if (d.utfall == pairing::Draxutfall::last)
-      return meddela({"Systemet har l\xE5st sig. F\xF6rmodligen beror detta",
-                      "p\xE5 f\xF6r f\xE5 spelare p\xE5 f\xF6r m\xE5nga ronder eller",
-                      "f\xF6r m\xE5nga spelare(>900) totalt sett.",
-                      "Inga fler ronder kan spelas i denna turnering."},
-                     lastStatus);
-    ut = reports::rondlista(*data, t->tnamn, d.valdrond, std::move(d.lista), b.medstartnummer);
-  } else if (b.slag == "results") {
-    auto f = reports::resultatlista(*data, t->tnamn, b.rond, std::move(spelare));
-    if (!f) return meddela({"Denna rond har aldrig spelats", "i denna turnering."}, ejSpeladStatus);
-    ut = std::move(*f);
-  } else if (b.slag == "standings") {
-    ut = b.variant == 0 ? reports::stallningslista(*data, t->tnamn)
-                        : reports::prisstallning(*data, t->tnamn, b.variant);
-  } else if (b.slag == "groups") {
-    auto f = reports::rankinggrupplista(*data, t->tnamn);
-    if (!f) return meddela({"Den h\xE4r turneringen inneh\xE5ller", "inga rankinggrupper."}, 2);
-    ut = std::move(*f);
-  } else if (b.slag == "category") {
-    ut = reports::kategorilista(*data, t->tnamn, kategoritext(b.turnnr, b.kategori));
-  } else {
-    ut = reports::slutrapport(*data, t->tnamn);
-  }
-  return 0;
+  app::Rapportorder o;
+  o.vilkpaint = kod(b);
+  o.pstallningval = b.variant;
+  o.tnamn = data->turnering.tnamn;
+  o.systemc = data->turnering.system;
+  o.antalronder = data->turnering.antalronder;
+  o.rond = b.rond;
+  o.spelare = data->spelare;
+  if (o.vilkpaint == app::kod::egenkategori) o.kategori = kategoritext(b.turnnr, b.kategori);
+  // The start-number question is answered by --start-numbers.
+  auto u = app::forberedRapport(*data, o,
+                                [&b](const app::Medtext &) { return b.medstartnummer ? 0 : 1; });
+  if (u.meddelande) return meddela(*u.meddelande);
+  ut = std::move(u.rapport.value());
+  return status::klart;
 }
 
 } // namespace cli

@@ -10,10 +10,6 @@
 
 namespace cli {
 
-constexpr int lastStatus = 3;      // the round cannot be paired
-constexpr int ingenRondStatus = 4; // no further round is planned
-constexpr int ejSpeladStatus = 5;  // the round asked for was never played
-
 struct Bestallning {
   int turnnr = 0;
   std::string slag; // participants, pairing, results, standings or final
@@ -31,7 +27,8 @@ std::string kategoritext(int turnnr, const std::string &text);
 // Throws Fel on bad input.
 Bestallning tolka(Args a, bool pdf, const char *anvandning);
 
-// Prepares the report; 0, or the status after the message when there is none.
+// Prepares the report through the window's chain (app::forberedRapport); 0,
+// or the status after the message when there is none.
 int forbered(const Bestallning &b, reports::Forberedd &ut);
 
 } // namespace cli

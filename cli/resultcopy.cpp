@@ -15,7 +15,7 @@ int kommandot(const cli::Args &a) {
   const resultcopy::Plan p = resultcopy::planera(".", a[2], offset);
   if (!p.vagran.empty()) {
     std::fprintf(stderr, "%s\n", p.vagran.c_str());
-    return 2;
+    return cli::status::felindata;
   }
   std::printf("%s\n", resultcopy::kopiera(".", a[2], p).c_str());
   return 0;

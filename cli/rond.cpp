@@ -4,8 +4,8 @@
 #include "cli/tillbehor.h"
 #include "reports/publicering.h"
 
+#include "app/kedja.h"
 #include "pairing/draxning.h"
-#include "pairing/tatillbaka.h"
 #include "results/resultat.h"
 #include "standings/stallning.h"
 #include "store/catalogue.h"
@@ -19,23 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Exit statuses of a round that cannot be paired.
-constexpr int lastStatus = 3;
-constexpr int ingenRondStatus = 4;
-
-const std::vector<std::string> dialog20 = {
-    "Systemet har l\xE5st sig. F\xF6rmodligen beror detta",
-    "p\xE5 f\xF6r f\xE5 spelare p\xE5 f\xF6r m\xE5nga ronder eller",
-    "f\xF6r m\xE5nga spelare(>900) totalt sett.", "Inga fler ronder kan spelas i denna turnering."};
-const std::vector<std::string> dialog27 = {"\xC4nnu en rond ska enligt uppgift inte",
-                                           "spelas i denna turnering."};
-
-int meddela(const std::vector<std::string> &rader, int status) {
-  for (const auto &r : rader)
-    std::fprintf(stderr, "%s\n", cli::tillTerminal(r).c_str());
-  return status;
-}
 
 struct Vald {
   int turnnr = 0;
@@ -53,12 +36,12 @@ Vald valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
   return v;
 }
 
-// Pairs the next round; returns the exit status when it cannot be paired.
+// Pairs the next round as the window does; the exit status after the
+// window's message when it cannot be paired.
 int parning(const Vald &v, pairing::Draxning &d) {
-  d = pairing::draxning(v.data, v.data.turnering.system, v.data.turnering.antalronder);
-  if (d.utfall == pairing::Draxutfall::ingenrond) return meddela(dialog27, ingenRondStatus);
-  if (d.utfall == pairing::Draxutfall::last) return meddela(dialog20, lastStatus);
-  return 0;
+  app::Parning p = app::para(v.data, v.data.turnering.system, v.data.turnering.antalronder);
+  d = std::move(p.draxning);
+  return p.meddelande ? cli::meddela(*p.meddelande) : cli::status::klart;
 }
 
 int para(const cli::Args &a) {
@@ -146,10 +129,7 @@ int stallning(const cli::Args &a) {
 int tillbaka(const cli::Args &a) {
   Vald v = valj(a, 1, "takeback N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli takeback N"};
-  if (v.data.valfritt())
-    pairing::tatillbakavalfrirond(v.turnnr);
-  else
-    pairing::TaTillbaka{v.data};
+  app::tatillbaka(v.data);
   return 0;
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int redanInskriven = 3;
-
 const char *resultattext(int kod) {
   switch (kod) {
   case 1: return "1-0";
@@ -22,7 +20,7 @@ const char *resultattext(int kod) {
   }
 }
 
-int vagra(const std::string &text, int status = 2) {
+int vagra(const std::string &text, int status = cli::status::felindata) {
   std::fprintf(stderr, "%s\n", cli::tillTerminal(text).c_str());
   return status;
 }
@@ -68,7 +66,7 @@ int kommandot(const cli::Args &a) {
 
   const scanentry::Plan p = scanentry::planera(".", in.r, in.rader);
   if (!p.vagran.empty()) return vagra(p.vagran);
-  if (p.skrivOver && !skrivOver) return vagra(p.fraga, redanInskriven);
+  if (p.skrivOver && !skrivOver) return vagra(p.fraga, cli::status::redanInskriven);
   for (const std::string &m : p.olasta)
     vagra(m);
   const std::string fel = scanentry::utfor(".", in.r, p);

@@ -56,8 +56,7 @@ int join(const cli::Args &a) {
   auto f = players::gefilnamn(n, poangsystem(n));
   if (players::spelarein(f, cli::tillFilVarna(namn), cli::tillFilVarna(klubb), ranking) !=
       players::Inresultat::klar)
-    throw cli::Fel{
-        "Uppgifterna kring den nya spelaren var ej kompletta. F\xC3\xB6rs\xC3\xB6k igen."};
+    throw cli::Fel{app::enRad(app::medtext(app::Med::ofullstandigSpelare))};
   // The number he got: the last record of that name.
   int nr = 0;
   for (const auto &s : store::readRecords<store::spelarstructtva>(store::filnamn(n, 'T')))

@@ -10,7 +10,7 @@ namespace {
 
 int vagra(const std::string &text) {
   std::fprintf(stderr, "%s\n", cli::tillTerminal(text).c_str());
-  return 2;
+  return cli::status::felindata;
 }
 
 // Tournament numbers up to the first option; each must be in "TURN".

@@ -8,6 +8,7 @@
 #include "cli/rapportorder.h"
 #include "reports/tillbehor.h"
 
+#include "app/kommandon.h"
 #include "app/tillbehor.h"
 #include "players/spelaruppgifter.h"
 #include "players/startlista.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-int meddela(std::initializer_list<const char *> rader, int status = 2) {
+int meddela(std::initializer_list<const char *> rader, int status = cli::status::felindata) {
   for (const char *r : rader)
     std::fprintf(stderr, "%s\n", cli::tillTerminal(r).c_str());
   return status;
@@ -106,7 +107,7 @@ int grupper(const cli::Args &a) {
       throw cli::Fel{"unknown option: " + o};
   }
   if (!app::skrivrankinggrupper(n, app::rankingantal(n), r))
-    return meddela({app::ogiltigaGrupper[0], app::ogiltigaGrupper[1], app::ogiltigaGrupper[2]});
+    return cli::meddela(app::Med::ogiltigaRankinggrupper);
   return 0;
 }
 
@@ -256,7 +257,7 @@ int tillbehorsstallning(const Args &a) {
   if (val == "--groups") {
     if (a.size() != 2) throw Fel{std::string("usage: draxcli ") + anv};
     auto f = reports::rankinggrupplista(*data, t.tnamn);
-    if (!f) return meddela({"Den h\xE4r turneringen inneh\xE5ller", "inga rankinggrupper."});
+    if (!f) return cli::meddela(app::Med::ingaRankinggrupper);
     const auto &r = f->rapport;
     for (int g = 1; g <= r.rankinggrupp.antalgr; ++g) {
       const auto m = standings::gruppmedlemmar(r.stallning, g);
@@ -272,7 +273,8 @@ int tillbehorsstallning(const Args &a) {
   reports::Forberedd f;
   if (val == "--prizes" || val == "--elo") {
     if (a.size() != 2) throw Fel{std::string("usage: draxcli ") + anv};
-    f = reports::prisstallning(*data, t.tnamn, val == "--prizes" ? 1 : 2);
+    f = reports::prisstallning(*data, t.tnamn,
+                               val == "--prizes" ? app::variant::medpriser : app::variant::medelo);
   } else if (val == "--category") {
     if (a.size() != 3) throw Fel{"--category needs the category"};
     f = reports::kategorilista(*data, t.tnamn, kategoritext(n, tillFil(a[2])));
@@ -281,8 +283,9 @@ int tillbehorsstallning(const Args &a) {
   }
   const auto &r = f.rapport;
   const auto &l = r.stallning;
-  const bool elo = r.pstallningval == 2;
-  const bool pris = r.vilkpaint == 4 && r.pstallningval != 0 && r.pengarfinns;
+  const bool elo = r.pstallningval == app::variant::medelo;
+  const bool pris = r.vilkpaint == app::kod::stallning && r.pstallningval != app::variant::vanlig &&
+                    r.pengarfinns;
   for (std::size_t i = 0; i < l.size(); ++i) {
     const auto &e = l[i];
     if (e.namn == store::frirond) continue;

@@ -1,5 +1,6 @@
 #include "ui/andrasorteringdialog.h"
 
+#include "app/kommandon.h"
 #include "app/lock.h"
 #include "ui/text.h"
 
@@ -85,7 +86,7 @@ void AndraSorteringDialog::skrivut() {
     rader.push_back(cp(lista_->item(i)->text()));
   s_.slistab = reports::skrivutOrdning(rader, s_.slistab, form_);
   utskrift_ = true;
-  s_.vilkpaint = 1;
+  s_.vilkpaint = app::kod::deltagarlista;
   close();
   posta_(1003);
 }

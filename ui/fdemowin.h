@@ -5,8 +5,8 @@
 // which run after the posting dialog is gone.
 #pragma once
 
+#include "app/kommandon.h"
 #include "app/session.h"
-#include "pairing/draxning.h"
 #include "reports/forbered.h"
 #include "ui/meddelare.h"
 
@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <map>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QPrinter;
@@ -32,9 +31,6 @@ public:
   Meddelare &meddelare() { return m_; }
   QAction *action(int id) const;
 
-  // Whether the command with this menu id can be used in this build.
-  static bool byggd(int id);
-
   // Posts notification 1001-1004; its handler runs from the event loop.
   void posta(int meddelande);
 
@@ -51,7 +47,7 @@ public slots:
 
   void EvDialogClosed();  // 1001: the new-tournament dialog ran "Kör"
   void EvDialogClosedb(); // 1002: registration or a set-up dialog is done
-  void EvDialogClosedc(); // 1003: a tournament was selected
+  void EvDialogClosedc(); // 1003: a tournament was selected; runs app::korKommando
   void EvDialogClosedd(); // 1004: a tournament to load from was selected
 
 private:
@@ -72,9 +68,10 @@ private:
   void rensaarbetslistor();
   // Opens the report window on a prepared report (it releases the lock).
   void visaRapport(reports::Forberedd f);
-  // Pairs the next round for codes 2 and 3; on failure shows dialog 27 or 20,
-  // releases the lock and returns nothing.
-  std::optional<pairing::Draxning> draxa();
+  // The selection form of the current command: with a round (795) or not (3).
+  int valjform() const;
+  // Opens the work dialog a command's outcome names; it releases the lock.
+  void oppna(app::Fonster f, int lage);
 
   app::Session s_;
   Meddelare &m_;

@@ -169,9 +169,7 @@ void NyTurneringDialog::CmOk() {
   s_.systemc = v.systemc;
   auto u = app::korNyTurnering(v);
   if (u.ingaronder) {
-    Meddelande m;
-    m.rader = {qs(app::ingaRonderText[0]), qs(app::ingaRonderText[1])};
-    m_.visa(m);
+    m_.visa(meddelande(app::Med::ingaRonder));
     ronder_->setFocus();
     return;
   }

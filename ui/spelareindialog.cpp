@@ -91,10 +91,7 @@ void SpelareInDialog::CmOk() {
   }
   if (players::spelarein(falt_, cp(namn_->text()), cp(klubb_->text()), cp(ranking_->text())) ==
       players::Inresultat::ofullstandig) {
-    Meddelande fel;
-    fel.rader = {"Uppgifterna kring den nya spelaren", "var ej kompletta. Försök igen."};
-    fel.knappar = {"OK"};
-    m_.visa(fel);
+    m_.visa(meddelande(app::Med::ofullstandigSpelare));
     return;
   }
   close();

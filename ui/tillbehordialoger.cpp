@@ -213,11 +213,7 @@ void RankingGrupperDialog::CmOk() {
   app::Rankingrutor r{cp(grupper_->text()), cp(pergrupp_->text()), cp(fran_->text()),
                       cp(pris_->text()), delas_};
   if (!app::skrivrankinggrupper(turnnr_, antal_->text().toInt(), r)) {
-    Meddelande fel;
-    fel.id = 22;
-    for (const char *rad : app::ogiltigaGrupper)
-      fel.rader << qs(rad);
-    m_.visa(fel);
+    m_.visa(meddelande(app::Med::ogiltigaRankinggrupper));
   }
   close();
 }
@@ -404,11 +400,7 @@ void EgenKategoriDialog::nyspel(QListWidgetItem *spelare) {
 }
 
 void EgenKategoriDialog::borjaom() {
-  Meddelande fraga;
-  for (const char *rad : app::borjaomFraga)
-    fraga.rader << qs(rad);
-  fraga.knappar = {"&Ja", "&Nej"};
-  if (m_.visa(fraga) != 0) return;
+  if (m_.visa(meddelande(app::Med::borjaOmKategorier)) != 0) return;
   app::kortaKategorier(turnnr_, 0);
   kategorier_.clear();
   kat_->clear();

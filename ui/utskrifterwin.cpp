@@ -1,5 +1,6 @@
 #include "ui/utskrifterwin.h"
 
+#include "app/kommandon.h"
 #include "app/lock.h"
 #include "reports/format.h"
 #include "reports/html.h"
@@ -96,7 +97,9 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   rulla_->setObjectName("rulla");
   rulla_->setFrameShape(QFrame::NoFrame);
   rulla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const bool rullbar = r_.vilkpaint != 4 && r_.vilkpaint != 9 && r_.vilkpaint != 12;
+  const bool rullbar = r_.vilkpaint != app::kod::stallning &&
+                       r_.vilkpaint != app::kod::egenkategori &&
+                       r_.vilkpaint != app::kod::slutrapport;
   rulla_->setVerticalScrollBarPolicy(rullbar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   rulla_->verticalScrollBar()->setSingleStep(rullsteg);
   yta_widget_ = new Rapportyta(*this, rulla_);
@@ -111,7 +114,7 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   setCentralWidget(rulla_);
   setGeometry(skarm.width() / 20, skarm.height() / 20, fonster.bredd, fonster.hojd);
 
-  if (r_.vilkpaint != 9) app::fonsteroppna();
+  if (r_.vilkpaint != app::kod::egenkategori) app::fonsteroppna();
   s_.varvarannan = 1;
 }
 
@@ -158,7 +161,7 @@ void UtskrifterWin::CmFilePrint() {
     yta_widget_->update();
   }
   // The ranking-group window stays open until it is closed.
-  if (!reports::posterKvar(s_) && r_.vilkpaint != 6) close();
+  if (!reports::posterKvar(s_) && r_.vilkpaint != app::kod::rankinggrupper) close();
 }
 
 void UtskrifterWin::CmFilePageSetup() {
@@ -177,7 +180,7 @@ void UtskrifterWin::skrivHtml() {
   if (htmlSkriven_) return;
   htmlSkriven_ = true;
   reports::skrivuttillHTMLfil(r_);
-  if (r_.vilkpaint == 12) reports::skrivSlutbilagor(r_);
+  if (r_.vilkpaint == app::kod::slutrapport) reports::skrivSlutbilagor(r_);
 }
 
 } // namespace ui

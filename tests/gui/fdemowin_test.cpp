@@ -1,4 +1,8 @@
+#include "app/kommandon.h"
+#include "app/tillbehor.h"
 #include "ui/fdemowin.h"
+#include "ui/valjturneringdialog.h"
+#include "unit/turneringsfixtur.h"
 
 #include "guitest.h"
 
@@ -6,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 
 using ui::FDemoWin;
@@ -22,6 +27,9 @@ private slots:
   void fontSizeSetting_data();
   void fontSizeSetting();
   void helpAndAbout();
+  void everyMenuCommandReachesItsWindow_data();
+  void everyMenuCommandReachesItsWindow();
+  void menuItemsHaveRows();
 };
 
 void FDemoWinTest::menuCaptionsInOrder() {
@@ -194,6 +202,114 @@ void FDemoWinTest::helpAndAbout() {
   QCOMPARE(m.visade[1].rubrik, QString("Om programmet"));
   QVERIFY(m.visade[1].rader.contains("Dizuvoruviduzus-program 4.56 i Windows"));
   QVERIFY(slurp("STANGT") == "0");
+}
+
+void FDemoWinTest::everyMenuCommandReachesItsWindow_data() {
+  QTest::addColumn<int>("id");
+  // The class of the window that opens (the title for a report window), or
+  // the message shown.
+  QTest::addColumn<QString>("fonster");
+  QTest::addColumn<int>("dialog");
+  const QString stallning = "Utskrift av Ställningen";
+  const std::vector<std::tuple<int, QString, int>> fall = {
+      {615, "ui::NyTurneringDialog", 0},
+      {319, "ui::LaddaTurneringDialog", 0},
+      {499, "Utskrift av Deltagare", 0},
+      {1499, "ui::AndraSorteringDialog", 0},
+      {794, "Utskrift av Draxning", 0},
+      {797, "Utskrift av Resultat", 0},
+      {898, "Utskrift av Slutrapport", 0},
+      {796, stallning, 0},
+      {894, stallning, 0},
+      {899, stallning, 0},
+      {798, "Utskrift av Ställningen i Rankinggrupperna", 0},
+      {895, "ui::ValjEkatDialog", 0},
+      {795, "ui::ResultatDialog", 0},
+      {799, "ui::AvbrytDialog", 0},
+      {1994, "ui::AvbrytDialog", 0},
+      {893, "", -1}, // the take-back question, answered "&Nej"
+      {1972, "ui::AndraStartDialog", 0},
+      {896, "ui::SpelareInDialog", 0},
+      {897, "ui::SpelareUtDialog", 0},
+      {1973, "ui::AndraSpelarUppgifterDialog", 0},
+      {2489, "ui::EgenKategoriDialog", 0},
+      {1984, "ui::RankingGrupperDialog", 0},
+      {1985, "ui::PenningDialog", 0},
+      {1673, "", 46},
+      {992, "", 44},
+      {991, "", 993},
+      {101, "", 0}, // closes the main window
+  };
+  for (const auto &[id, fonster, dialog] : fall)
+    QTest::newRow(qPrintable(QString::number(id))) << id << fonster << dialog;
+}
+
+// Each menu item as a user runs it: the item, then "OK" in the tournament
+// selection when one opens. A started Monrad tournament of three players
+// with ranking groups, named in "TILLB".
+void FDemoWinTest::everyMenuCommandReachesItsWindow() {
+  QFETCH(int, id);
+  QFETCH(QString, fonster);
+  QFETCH(int, dialog);
+  WorkFolder wf;
+  fixtur::Turnering{.nr = 1,
+                    .spelare = fixtur::spelare(3, true, {1900, 1800, 1700}),
+                    .antalronder = 3,
+                    .system = 0}
+      .skriv();
+  fixtur::partier(1, {{1, 2, 1, 1, 1}, {3, 4, 2, 1, 1}});
+  QVERIFY(app::skrivrankinggrupper(1, 3, {"1", "", "1", "100", 0}));
+  store::rewriteRecords(store::fil::TILLB, std::vector{store::tillbehorstruct{1, 0, 0, 0, 0}});
+
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  w.show();
+  QAction *a = w.action(id);
+  QVERIFY(a && a->isEnabled());
+  a->trigger();
+  if (auto *val = w.findChild<ui::ValjTurneringDialog *>())
+    val->findChild<QPushButton *>("Button1")->click();
+
+  if (id == 101) {
+    QTRY_VERIFY(!w.isVisible());
+    return;
+  }
+  if (!fonster.isEmpty()) {
+    auto oppet = [&] {
+      for (QWidget *c : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (c->isWindow() && c->isVisible() &&
+            (fonster == c->metaObject()->className() || fonster == c->windowTitle()))
+          return true;
+      return false;
+    };
+    QTRY_VERIFY(oppet());
+    return;
+  }
+  QTRY_VERIFY(!m.visade.empty());
+  if (dialog > 0)
+    QCOMPARE(m.visade.back().id, dialog);
+  else
+    QCOMPARE(m.visade.back().rubrik, QString("Varning!"));
+  QCOMPARE(store::readRecords<store::partistruct>("1.R").size(), 2u);
+}
+
+// The menu and the command table agree: a row for every item, enabled as the
+// row says it is built.
+void FDemoWinTest::menuItemsHaveRows() {
+  WorkFolder wf;
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  int poster = 0;
+  for (QAction *top : w.menuBar()->actions())
+    for (QAction *a : top->menu()->actions()) {
+      if (a->isSeparator()) continue;
+      ++poster;
+      const int id = a->objectName().mid(2).toInt();
+      const app::Kommandorad *rad = app::kommandorad(id);
+      QVERIFY2(rad, qPrintable(a->text()));
+      QCOMPARE(a->isEnabled(), rad->byggd);
+    }
+  QCOMPARE(poster, static_cast<int>(app::kommandotabell().size()));
 }
 
 QTEST_MAIN(FDemoWinTest)

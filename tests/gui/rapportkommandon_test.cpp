@@ -7,11 +7,14 @@
 #include "ui/utskrifterwin.h"
 #include "ui/valjturneringdialog.h"
 
+#include "unit/turneringsfixtur.h"
+
 #include "guitest.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -60,6 +63,8 @@ private slots:
   void standingsAndFinalReport();
   void sortingByRankingPrintsReversed();
   void sortingClosedPrintsNothing();
+  void refusalsAgreeWithDraxcli_data();
+  void refusalsAgreeWithDraxcli();
 };
 
 void RapportkommandonTest::participantListOpensWindowAndFreesLock() {
@@ -72,7 +77,7 @@ void RapportkommandonTest::participantListOpensWindowAndFreesLock() {
   QVERIFY(u);
   QCOMPARE(u->windowTitle(), QString("Utskrift av Deltagare"));
   QCOMPARE(u->rapport().slistab.size(), 4u);
-  QCOMPARE(w.session().sidposter, 40);
+  QCOMPARE(u->sidlage().sidposter, 40);
   QCOMPARE(las(), std::string("0"));
   u->close();
   QTRY_VERIFY(!w.findChild<UtskrifterWin *>());
@@ -211,6 +216,83 @@ void RapportkommandonTest::sortingClosedPrintsNothing() {
   QCOMPARE(las(), std::string("0"));
   QTest::qWait(0);
   QVERIFY(!w.findChild<UtskrifterWin *>());
+}
+
+void RapportkommandonTest::refusalsAgreeWithDraxcli_data() {
+  QTest::addColumn<QString>("fixtur");
+  QTest::addColumn<int>("id");
+  QTest::addColumn<int>("rondindex"); // the round chosen in the selection, -1 for the preset
+  QTest::addColumn<QStringList>("cli");
+  QTest::addColumn<int>("dialog");
+  QTest::addColumn<int>("status");
+  QTest::newRow("round list, no round left")
+      << "spelad" << 794 << -1 << QStringList{"report", "1", "pairing"} << 27 << 4;
+  QTest::newRow("results, no round left")
+      << "spelad" << 795 << -1 << QStringList{"pair", "1"} << 27 << 4;
+  QTest::newRow("round list, locked")
+      << "last" << 794 << -1 << QStringList{"report", "1", "pairing"} << 20 << 3;
+  QTest::newRow("results, locked")
+      << "last" << 795 << -1 << QStringList{"results", "1", "1", "1", "1"} << 20 << 3;
+  QTest::newRow("round never played")
+      << "rond1" << 797 << 2 << QStringList{"report", "1", "results", "3"} << 21 << 5;
+  QTest::newRow("no ranking groups")
+      << "rond1" << 798 << -1 << QStringList{"report", "1", "groups"} << 23 << 2;
+  QTest::newRow("no ranking groups, standings")
+      << "rond1" << 798 << -1 << QStringList{"standings", "1", "--groups"} << 23 << 2;
+}
+
+// A command that ends in one of the chain's messages: the window shows it
+// and frees the lock, draxcli prints the same lines and ends with the
+// status that belongs to it.
+void RapportkommandonTest::refusalsAgreeWithDraxcli() {
+  QFETCH(QString, fixtur);
+  QFETCH(int, id);
+  QFETCH(int, rondindex);
+  QFETCH(QStringList, cli);
+  QFETCH(int, dialog);
+  QFETCH(int, status);
+  WorkFolder wf;
+  if (fixtur == "last") {
+    // Two triangles left after three rounds: round 4 is impossible.
+    fixtur::Turnering{.nr = 1, .spelare = fixtur::spelare(6), .antalronder = 9, .system = 0}
+        .skriv();
+    fixtur::partier(1, {{1, 4, 1, 1, 1},
+                        {2, 5, 2, 1, 1},
+                        {3, 6, 3, 1, 1},
+                        {5, 1, 1, 1, 2},
+                        {6, 2, 2, 1, 2},
+                        {4, 3, 3, 1, 2},
+                        {1, 6, 1, 1, 3},
+                        {2, 4, 2, 1, 3},
+                        {3, 5, 3, 1, 3}});
+  } else {
+    turnering();
+    for (int r = 1; r <= (fixtur == "spelad" ? 3 : 1); ++r) {
+      appendRecord("1.R", partistruct{1, 2, 1, 1, r});
+      appendRecord("1.R", partistruct{3, 4, 2, 1, r});
+    }
+  }
+  const QByteArray partier = slurpDisk("1.R");
+
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  w.action(id)->trigger();
+  auto *d = w.findChild<ui::ValjTurneringDialog *>();
+  QVERIFY(d);
+  if (rondindex >= 0) d->findChild<QComboBox *>("list797")->setCurrentIndex(rondindex);
+  d->findChild<QPushButton *>("Button1")->click();
+  QTRY_COMPARE(m.visade.size(), 1u);
+  QCOMPARE(m.visade[0].id, dialog);
+  QTRY_COMPARE(las(), std::string("0"));
+  QVERIFY(!w.findChild<UtskrifterWin *>());
+
+  QProcess p;
+  p.start(qEnvironmentVariable("DRAXCLI"), cli);
+  QVERIFY(p.waitForFinished());
+  QCOMPARE(p.exitCode(), status);
+  QCOMPARE(QString::fromUtf8(p.readAllStandardError()), m.visade[0].text() + "\n");
+  QCOMPARE(p.readAllStandardOutput(), QByteArray());
+  QCOMPARE(slurpDisk("1.R"), partier);
 }
 
 QTEST_MAIN(RapportkommandonTest)

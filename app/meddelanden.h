@@ -1,0 +1,49 @@
+// The fixed messages of drax and draxcli, each written once here in UTF-8.
+// The window shows them (ui::meddelande), draxcli prints them on stderr; a
+// text that goes into a data file is converted to Windows-1252 there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Med {
+  fonsterOppet,           // 36: a command chain already runs
+  ingenFlerRond,          // 27: no further round is planned
+  systemetLast,           // 20: no pairing without a repeated game
+  aldrigSpelad,           // 21: the round asked for was never played
+  ingaRankinggrupper,     // 23
+  ogiltigaRankinggrupper, // 22: the ranking-group set-up was refused
+  schweizerUtanRanking,   // 26
+  ingaRonder,             // a new tournament without rounds
+  slumpaStartordning,     // 34: question after registration
+  rondlistaStartnummer,   // 2357: question before the round list
+  hjalp,                  // 44
+  fontstorlek,            // 46
+  om,                     // 993
+  ingenTurneringAttAndra, // "TILLB" names no tournament
+  borjaOmKategorier,      // question of "&Börja om"
+  draxKor,                // draxcli: drax runs a command chain in the folder
+  ofullstandigSpelare,    // late entry: name, club or ranking missing
+};
+
+struct Medtext {
+  int dialog = 0; // dialog number, 0 for none
+  std::string rubrik = "Meddelande";
+  std::vector<std::string> rader;
+  std::vector<std::string> knappar{"&OK"};
+};
+
+Medtext medtext(Med m);
+
+// Take-back of a round; `namn` is the tournament's name in UTF-8.
+Medtext ingenRondAttTaTillbaka(const std::string &namn);
+Medtext taTillbakaFraga(const std::string &namn, int rond); // buttons "&Nej", "&Ja"
+Medtext tillbakatagen(const std::string &namn, int rond);
+
+// The lines as one line, for a one-line error: a blank between lines unless
+// the line already ends in one.
+std::string enRad(const Medtext &t);
+
+} // namespace app

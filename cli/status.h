@@ -1,0 +1,28 @@
+// Every exit status of draxcli (and of draxcli-pdf, which it runs).
+#pragma once
+
+#include "app/meddelanden.h"
+
+namespace cli::status {
+
+inline constexpr int klart = 0;
+inline constexpr int oppnas = 1;    // a data file cannot be opened ("Cannot open output file.")
+inline constexpr int felindata = 2; // bad input: one line on stderr, nothing written
+inline constexpr int last = 3;      // no pairing without a repeated game
+inline constexpr int redanInskriven = 3; // scanentry: the round is stored already (a question)
+inline constexpr int ingenRond = 4;      // no further round is planned
+inline constexpr int ejSpelad = 5;       // the round asked for was never played
+inline constexpr int upptagen = 6;       // another program changes the folder, or drax runs a chain
+inline constexpr int skadad = 7;         // a data file is damaged
+
+// The status a command ends with after one of the chain's messages.
+constexpr int efter(app::Med m) {
+  switch (m) {
+  case app::Med::systemetLast: return last;
+  case app::Med::ingenFlerRond: return ingenRond;
+  case app::Med::aldrigSpelad: return ejSpelad;
+  default: return felindata;
+  }
+}
+
+} // namespace cli::status
