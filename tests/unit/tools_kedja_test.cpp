@@ -9,6 +9,7 @@
 #include "clikorning.h"
 #include "tempdir.h"
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -33,7 +34,8 @@ std::vector<std::string> rader(const std::string &text) {
 class Kedja : public InTempDir {};
 
 TEST_F(Kedja, FromTheSchoolListToRoundOneOfThirtyTwoGroups) {
-  const std::string classconv32 = CLASSCONV32;
+  const char *classconv32 = std::getenv("CLASSCONV32");
+  ASSERT_NE(classconv32, nullptr) << "CLASSCONV32 names the converter to run";
   // Sizes chosen so that every one of the 32 groups gets pupils: only a class
   // of 31 reaches the last group.
   const int storlek[12] = {31, 30, 10, 10, 8, 7, 6, 5, 5, 4, 2, 2};

@@ -76,9 +76,9 @@ protected:
                        platshallare);
       ASSERT_EQ(k.status, 0) << k.fel;
     }
-    const fs::path classconv32 =
-        fs::path(std::getenv("DRAXCLI")).parent_path() / "tools" / "classconv32";
-    ASSERT_EQ(std::system((classconv32.string() + " 2> /dev/null").c_str()), 0);
+    const char *classconv32 = std::getenv("CLASSCONV32");
+    ASSERT_NE(classconv32, nullptr) << "CLASSCONV32 names the converter to run";
+    ASSERT_EQ(std::system((std::string(classconv32) + " 2> /dev/null").c_str()), 0);
     for (int n = 1; n <= antal; ++n) {
       std::vector<Elev> &g = grupper[forsta + n - 1];
       g.clear();

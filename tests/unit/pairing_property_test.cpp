@@ -1,5 +1,5 @@
 // Seeded random fields and histories for every pairing operation. Each trial
-// prints its seed on failure; DRAX_SEED=<n> replays from that seed.
+// prints its seed on failure; DRAX_FRO=<n> replays from that seed.
 #include "pairing/ldraxa.h"
 
 #include "unit/ldraxa_testhjalp.h"
@@ -19,7 +19,7 @@ namespace steg = pairing::steg;
 namespace {
 
 std::uint32_t basfro() {
-  const char *e = std::getenv("DRAX_SEED");
+  const char *e = std::getenv("DRAX_FRO");
   return e ? static_cast<std::uint32_t>(std::strtoul(e, nullptr, 10)) : 20240601u;
 }
 

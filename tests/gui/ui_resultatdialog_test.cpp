@@ -184,4 +184,4 @@ void ResultatDialogTest::cancelWritesNothing() {
 }
 
 QTEST_MAIN(ResultatDialogTest)
-#include "resultatdialog_test.moc"
+#include "ui_resultatdialog_test.moc"

@@ -110,4 +110,4 @@ void AvbrytDialogTest::valfrittCancelRestoresScores() {
 }
 
 QTEST_MAIN(AvbrytDialogTest)
-#include "avbrytdialog_test.moc"
+#include "ui_avbrytdialog_test.moc"

@@ -239,4 +239,4 @@ void ValjTurneringTest::loadNinePlusByeToTenChangedWithoutButtons() {
 }
 
 QTEST_MAIN(ValjTurneringTest)
-#include "valjturnering_test.moc"
+#include "ui_valjturnering_test.moc"

@@ -46,4 +46,4 @@ void ResultcopyTest::copiesWhatTheFolderHoldsAtCopyTime() {
 }
 
 QTEST_MAIN(ResultcopyTest)
-#include "resultcopy_test.moc"
+#include "resultcopy_fonster_test.moc"

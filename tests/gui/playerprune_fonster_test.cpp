@@ -143,4 +143,4 @@ void PlayerpruneTest::removeCorrectAndAdd() {
 }
 
 QTEST_MAIN(PlayerpruneTest)
-#include "playerprune_test.moc"
+#include "playerprune_fonster_test.moc"

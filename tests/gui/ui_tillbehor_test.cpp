@@ -434,4 +434,4 @@ void TillbehorTest::cancelledSetUpDialogsMoveTheChainOn() {
 }
 
 QTEST_MAIN(TillbehorTest)
-#include "tillbehor_test.moc"
+#include "ui_tillbehor_test.moc"

@@ -90,4 +90,4 @@ void InputnormTest::convertsTheSelectedFiles() {
 }
 
 QTEST_MAIN(InputnormTest)
-#include "inputnorm_test.moc"
+#include "inputnorm_fonster_test.moc"

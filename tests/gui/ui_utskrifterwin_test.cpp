@@ -287,4 +287,4 @@ void UtskrifterWinTest::swedishPrintDialogs() {
 }
 
 QTEST_MAIN(UtskrifterWinTest)
-#include "utskrifterwin_test.moc"
+#include "ui_utskrifterwin_test.moc"

@@ -313,4 +313,4 @@ void FDemoWinTest::menuItemsHaveRows() {
 }
 
 QTEST_MAIN(FDemoWinTest)
-#include "fdemowin_test.moc"
+#include "ui_fdemowin_test.moc"

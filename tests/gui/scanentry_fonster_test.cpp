@@ -79,4 +79,4 @@ void ScanentryTest::loadChangeAndSave() {
 }
 
 QTEST_MAIN(ScanentryTest)
-#include "scanentry_test.moc"
+#include "scanentry_fonster_test.moc"

@@ -66,4 +66,4 @@ void ResultfixTest::correctsWithTheCompletedWord() {
 }
 
 QTEST_MAIN(ResultfixTest)
-#include "resultfix_test.moc"
+#include "resultfix_fonster_test.moc"

@@ -295,4 +295,4 @@ void RapportsidorTest::everyTextOfEveryPageIsInsideIt() {
 }
 
 QTEST_MAIN(RapportsidorTest)
-#include "rapportsidor_test.moc"
+#include "ui_rapportsidor_test.moc"

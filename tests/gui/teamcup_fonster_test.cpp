@@ -97,4 +97,4 @@ void TeamcupTest::bigVariantAndFolderWithoutCatalogue() {
 }
 
 QTEST_MAIN(TeamcupTest)
-#include "teamcup_test.moc"
+#include "teamcup_fonster_test.moc"

@@ -293,4 +293,4 @@ void SpelardialogerTest::categoryChoiceHeadings() {
 }
 
 QTEST_MAIN(SpelardialogerTest)
-#include "spelardialoger_test.moc"
+#include "ui_spelardialoger_test.moc"

@@ -321,4 +321,4 @@ void SpelaTest::swissThreeRounds() {
 }
 
 QTEST_MAIN(SpelaTest)
-#include "spela_test.moc"
+#include "ui_spela_test.moc"

@@ -296,4 +296,4 @@ void RapportkommandonTest::refusalsAgreeWithDraxcli() {
 }
 
 QTEST_MAIN(RapportkommandonTest)
-#include "rapportkommandon_test.moc"
+#include "ui_rapportkommandon_test.moc"

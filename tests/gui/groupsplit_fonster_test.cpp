@@ -155,4 +155,4 @@ void GroupsplitTest::pregroupsplitWindow() {
 }
 
 QTEST_MAIN(GroupsplitTest)
-#include "groupsplit_test.moc"
+#include "groupsplit_fonster_test.moc"

@@ -73,4 +73,4 @@ void TaTillbakaTest::takesBackTheLatestRoundAndReleasesTheLock() {
 }
 
 QTEST_MAIN(TaTillbakaTest)
-#include "tatillbaka_test.moc"
+#include "ui_tatillbaka_test.moc"

@@ -134,4 +134,4 @@ void SpelareInUtTest::withdrawalWithNothingSelected() {
 }
 
 QTEST_MAIN(SpelareInUtTest)
-#include "spelareinut_test.moc"
+#include "ui_spelareinut_test.moc"

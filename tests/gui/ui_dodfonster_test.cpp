@@ -205,4 +205,4 @@ void DodFonsterTest::aFolderAnotherProgramChangesIsRefused() {
 }
 
 QTEST_MAIN(DodFonsterTest)
-#include "dodfonster_test.moc"
+#include "ui_dodfonster_test.moc"

@@ -403,4 +403,4 @@ void NyTurneringTest::swissWithFourUnrankedStaysOpen() {
 }
 
 QTEST_MAIN(NyTurneringTest)
-#include "nyturnering_test.moc"
+#include "ui_nyturnering_test.moc"
