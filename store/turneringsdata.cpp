@@ -17,7 +17,7 @@ struct Partikoll {
   Partikoll(const std::string &f, int h, std::size_t partier) : fil(f), hogsta(h) {
     upptagna.reserve(2 * partier);
   }
-  const std::string &fil;
+  std::string fil; // a copy: callers pass names built on the spot
   int hogsta;
   std::unordered_set<std::uint64_t> upptagna; // (round, start number)
   void operator()(std::size_t post, int vit, int svart, int rond) {

@@ -100,6 +100,10 @@ ResultatDialog::ResultatDialog(Meddelare &meddelare, const store::Turneringsdata
 
 ResultatDialog::~ResultatDialog() {
   timer_->stop();
+  // Hiding the dialog on its way out moves the focus, and a result box that
+  // loses it would expand its text on a half-destroyed dialog.
+  for (QLineEdit *e : resultat_)
+    disconnect(e, nullptr, this, nullptr);
   app::fonsteroppna();
 }
 
