@@ -100,9 +100,7 @@ Utfall tatillbakaKedja(const Session &s, const Visa &visa) {
 }
 
 // Late entry and withdrawal run in mode 4 under free scores.
-int spelarlage(int turnnr) {
-  return store::poangvalfunk(turnnr) == store::Poangval::valfritt ? 4 : 0;
-}
+int spelarlage(const store::Turneringsdata &t) { return t.valfritt() ? 4 : 0; }
 
 } // namespace
 
@@ -144,7 +142,7 @@ Utfall korKommando(Session &s, const Visa &visa) {
   case kod::avbrutna: return fonster(s, 1);
   case kod::angra: return fonster(s, 2);
   case kod::tillkommer:
-  case kod::utgar: return fonster(s, spelarlage(s.turnnr));
+  case kod::utgar: return fonster(s, spelarlage(s.turnering));
   case kod::egenkategori:
   case kod::startlista:
   case kod::spelaruppgifter:
