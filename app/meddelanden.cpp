@@ -81,6 +81,22 @@ Medtext medtext(Med m) {
     t.rader = {"Vill du ta bort alla egna kategorier", "och alla spelare som förts in i dem?"};
     t.knappar = {"&Ja", "&Nej"};
     break;
+  case Med::ogiltigtNamn:
+    t.rader = {"Spelaren måste ha ett namn, och namnet", "Frirond är reserverat för frironden."};
+    t.knappar = {"OK"};
+    break;
+  case Med::startlistaStartad:
+    t.rader = {"Detta går endast inför första ronden!"};
+    t.knappar = {"OK"};
+    break;
+  case Med::startlistaEjMonrad:
+    t.rader = {"Detta går endast i monrad!"};
+    t.knappar = {"OK"};
+    break;
+  case Med::startlistaLuckor:
+    t.rader = {"Det finns luckor i startlistan. Se till att", "fylla dessa!"};
+    t.knappar = {"OK"};
+    break;
   case Med::ofullstandigSpelare:
     t.rader = {"Uppgifterna kring den nya spelaren", "var ej kompletta. Försök igen."};
     t.knappar = {"OK"};

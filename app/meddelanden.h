@@ -26,6 +26,10 @@ enum class Med {
   borjaOmKategorier,      // question of "&Börja om"
   draxKor,                // draxcli: drax runs a command chain in the folder
   ofullstandigSpelare,    // late entry: name, club or ranking missing
+  ogiltigtNamn,           // player data: an empty name or "Frirond"
+  startlistaStartad,      // start list: the tournament has started
+  startlistaEjMonrad,     // start list: not a Monrad tournament
+  startlistaLuckor,       // start list: numbers left unfilled
 };
 
 struct Medtext {

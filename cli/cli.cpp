@@ -108,4 +108,10 @@ int heltal(const std::string &s, const std::string &vad) {
   return *v;
 }
 
+store::Turneringsdata valdTurnering(int turnnr) {
+  auto t = store::lasValdTurnering(turnnr);
+  if (!t) throw Fel{"no tournament " + std::to_string(turnnr)};
+  return std::move(*t);
+}
+
 } // namespace cli

@@ -12,6 +12,7 @@
 
 #include "app/meddelanden.h"
 #include "cli/status.h"
+#include "store/turneringsdata.h"
 
 #include <functional>
 #include <map>
@@ -65,5 +66,9 @@ int meddela(const app::Medtext &t, int status);
 
 // A whole decimal number, or Fel with `vad` in the message.
 int heltal(const std::string &s, const std::string &vad);
+
+// Tournament `turnnr` read and checked once, as selecting it does
+// (store::lasValdTurnering); Fel "no tournament N" when there is none.
+store::Turneringsdata valdTurnering(int turnnr);
 
 } // namespace cli

@@ -86,19 +86,18 @@ int kod(const Bestallning &b) {
 } // namespace
 
 int forbered(const Bestallning &b, reports::Forberedd &ut) {
-  const auto data = store::lasValdTurnering(b.turnnr);
-  if (!data) throw Fel{"no tournament " + std::to_string(b.turnnr)};
+  const auto data = valdTurnering(b.turnnr);
   app::Rapportorder o;
   o.vilkpaint = kod(b);
   o.pstallningval = b.variant;
-  o.tnamn = data->turnering.tnamn;
-  o.systemc = data->turnering.system;
-  o.antalronder = data->turnering.antalronder;
+  o.tnamn = data.turnering.tnamn;
+  o.systemc = data.turnering.system;
+  o.antalronder = data.turnering.antalronder;
   o.rond = b.rond;
-  o.spelare = data->spelare;
+  o.spelare = data.spelare;
   if (o.vilkpaint == app::kod::egenkategori) o.kategori = kategoritext(b.turnnr, b.kategori);
   // The start-number question is answered by --start-numbers.
-  auto u = app::forberedRapport(*data, o,
+  auto u = app::forberedRapport(data, o,
                                 [&b](const app::Medtext &) { return b.medstartnummer ? 0 : 1; });
   if (u.meddelande) return meddela(*u.meddelande);
   ut = std::move(u.rapport.value());

@@ -20,35 +20,25 @@
 
 namespace {
 
-struct Vald {
-  int turnnr = 0;
-  store::Turneringsdata data; // read and checked once for the command
-};
-
 // The tournament named by the first argument, as the selection loads it.
-Vald valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
+store::Turneringsdata valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
   if (a.size() < antal) throw cli::Fel{std::string("usage: draxcli ") + anvandning};
-  Vald v;
-  v.turnnr = cli::heltal(a[0], "tournament number");
-  auto t = store::lasValdTurnering(v.turnnr);
-  if (!t) throw cli::Fel{"no tournament " + a[0]};
-  v.data = std::move(*t);
-  return v;
+  return cli::valdTurnering(cli::heltal(a[0], "tournament number"));
 }
 
 // Pairs the next round as the window does; the exit status after the
 // window's message when it cannot be paired.
-int parning(const Vald &v, pairing::Draxning &d) {
-  app::Parning p = app::para(v.data, v.data.turnering.system, v.data.turnering.antalronder);
+int parning(const store::Turneringsdata &t, pairing::Draxning &d) {
+  app::Parning p = app::para(t, t.turnering.system, t.turnering.antalronder);
   d = std::move(p.draxning);
   return p.meddelande ? cli::meddela(*p.meddelande) : cli::status::klart;
 }
 
 int para(const cli::Args &a) {
-  Vald v = valj(a, 1, "pair N");
+  const auto t = valj(a, 1, "pair N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli pair N"};
   pairing::Draxning d;
-  if (int status = parning(v, d)) return status;
+  if (int status = parning(t, d)) return status;
   for (int b = 0; b < d.bord(); ++b) {
     const auto &w = d.lista[static_cast<std::size_t>(2 * b)];
     const auto &s = d.lista[static_cast<std::size_t>(2 * b + 1)];
@@ -72,13 +62,13 @@ int resultat(const cli::Args &args) {
     if (i + 1 >= args.size()) throw cli::Fel{std::string("usage: draxcli ") + anv};
     onskad = cli::heltal(args[++i], "the round");
   }
-  Vald v = valj(a, 1, anv);
+  const auto t = valj(a, 1, anv);
   pairing::Draxning d;
-  if (int status = parning(v, d)) return status;
+  if (int status = parning(t, d)) return status;
   if (onskad != 0 && onskad != d.valdrond)
     throw cli::Fel{"the round to be stored is " + std::to_string(d.valdrond) + ", not " +
                    std::to_string(onskad)};
-  results::Resultatinmatning r(v.data);
+  results::Resultatinmatning r(t);
   const std::size_t antal = a.size() - 1;
   if (antal != static_cast<std::size_t>(r.antalbord()))
     throw cli::Fel{"round " + std::to_string(d.valdrond) + " has " + std::to_string(r.antalbord()) +
@@ -112,24 +102,24 @@ int resultat(const cli::Args &args) {
 
 int stallning(const cli::Args &a) {
   if (a.size() > 1) return cli::tillbehorsstallning(a);
-  Vald v = valj(a, 1, "standings N");
+  const auto t = valj(a, 1, "standings N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli standings N"};
-  auto st = standings::stallningfunk(v.data);
+  auto st = standings::stallningfunk(t);
   const auto &l = st.parslistac;
   for (std::size_t i = 0; i < l.size(); ++i) {
-    if (l[i].namn == store::frirond) continue;
+    if (store::arFrirond(l[i].namn)) continue;
     int plats = standings::platsnummer(l, i);
     std::printf("%s\t%d\t%s\t%s\t%s\t%s\n", plats ? std::to_string(plats).c_str() : "", l[i].nr,
                 cli::tillTerminal(l[i].namn).c_str(), reports::decimaltal(l[i].poang).c_str(),
-                reports::decimaltal(l[i].kvalitet).c_str(), l[i].utgatt ? "Utg\xC3\xA5tt" : "");
+                reports::decimaltal(l[i].kvalitet).c_str(), l[i].utgatt ? "Utgått" : "");
   }
   return 0;
 }
 
 int tillbaka(const cli::Args &a) {
-  Vald v = valj(a, 1, "takeback N");
+  const auto t = valj(a, 1, "takeback N");
   if (a.size() != 1) throw cli::Fel{"usage: draxcli takeback N"};
-  app::tatillbaka(v.data);
+  app::tatillbaka(t);
   return 0;
 }
 

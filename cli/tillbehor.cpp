@@ -24,12 +24,6 @@
 
 namespace {
 
-int meddela(std::initializer_list<const char *> rader, int status = cli::status::felindata) {
-  for (const char *r : rader)
-    std::fprintf(stderr, "%s\n", cli::tillTerminal(r).c_str());
-  return status;
-}
-
 int turnering(const cli::Args &a, const char *anvandning) {
   if (a.empty()) throw cli::Fel{std::string("usage: draxcli ") + anvandning};
   int n = cli::heltal(a[0], "tournament number");
@@ -200,7 +194,7 @@ int andra(const cli::Args &a) {
   }
   const bool valfritt = store::poangvalfunk(n) == store::Poangval::valfritt;
   if (players::andraspelare(t, nr, visat, nu, valfritt) == players::Andring::ogiltigtNamn)
-    return meddela({players::ogiltigtNamnText[0], players::ogiltigtNamnText[1]});
+    return cli::meddela(app::Med::ogiltigtNamn);
   players::skrivspelare(store::filnamn(n, 'T'), t);
   return 0;
 }
@@ -210,8 +204,8 @@ int startlista(const cli::Args &a) {
   const int n = turnering(a, anv);
   const auto t = *store::turnering(n);
   switch (players::startlage(n, t.system, store::senasterond(n))) {
-  case players::Startlage::startad: return meddela({players::startadText});
-  case players::Startlage::ejMonrad: return meddela({players::ejMonradText});
+  case players::Startlage::startad: return cli::meddela(app::Med::startlistaStartad);
+  case players::Startlage::ejMonrad: return cli::meddela(app::Med::startlistaEjMonrad);
   case players::Startlage::andringsbar: break;
   }
   players::Startlista s(spelarna(n));
@@ -228,7 +222,7 @@ int startlista(const cli::Args &a) {
     if (!s.klistra(cli::heltal(a[i + 3], "place")))
       throw cli::Fel{"place " + a[i + 3] + " is not an empty place of the list"};
   }
-  if (s.luckor()) return meddela({players::luckorText[0], players::luckorText[1]});
+  if (s.luckor()) return cli::meddela(app::Med::startlistaLuckor);
   players::skrivspelare(store::filnamn(n, 'T'), s.verkstall());
   return 0;
 }
@@ -250,13 +244,12 @@ int tillbehorsstallning(const Args &a) {
   const char *anv = "standings N [--prizes | --elo | --groups | --category TEXT]";
   if (a.empty()) throw Fel{std::string("usage: draxcli ") + anv};
   const int n = heltal(a[0], "tournament number");
-  const auto data = store::lasValdTurnering(n);
-  if (!data) throw Fel{"no tournament " + a[0]};
-  const auto &t = data->turnering;
+  const auto data = valdTurnering(n);
+  const auto &t = data.turnering;
   const std::string &val = a[1];
   if (val == "--groups") {
     if (a.size() != 2) throw Fel{std::string("usage: draxcli ") + anv};
-    auto f = reports::rankinggrupplista(*data, t.tnamn);
+    auto f = reports::rankinggrupplista(data, t.tnamn);
     if (!f) return cli::meddela(app::Med::ingaRankinggrupper);
     const auto &r = f->rapport;
     for (int g = 1; g <= r.rankinggrupp.antalgr; ++g) {
@@ -273,11 +266,11 @@ int tillbehorsstallning(const Args &a) {
   reports::Forberedd f;
   if (val == "--prizes" || val == "--elo") {
     if (a.size() != 2) throw Fel{std::string("usage: draxcli ") + anv};
-    f = reports::prisstallning(*data, t.tnamn,
+    f = reports::prisstallning(data, t.tnamn,
                                val == "--prizes" ? app::variant::medpriser : app::variant::medelo);
   } else if (val == "--category") {
     if (a.size() != 3) throw Fel{"--category needs the category"};
-    f = reports::kategorilista(*data, t.tnamn, kategoritext(n, tillFil(a[2])));
+    f = reports::kategorilista(data, t.tnamn, kategoritext(n, tillFil(a[2])));
   } else {
     throw Fel{"unknown option: " + val};
   }

@@ -17,10 +17,9 @@ int trf(const cli::Args &a) {
   const char *anv = "usage: draxcli trf N [FILE]";
   if (a.empty() || a.size() > 2) throw cli::Fel{anv};
   const int turnnr = cli::heltal(a[0], "tournament number");
-  const auto data = store::lasValdTurnering(turnnr);
-  if (!data) throw cli::Fel{"no tournament " + std::to_string(turnnr)};
-  const auto *t = &data->turnering;
-  if (data->valfritt())
+  const auto data = cli::valdTurnering(turnnr);
+  const auto *t = &data.turnering;
+  if (data.valfritt())
     throw cli::Fel{"tournament " + std::to_string(turnnr) +
                    " keeps free scores (Valfritt), which a TRF file cannot hold"};
   std::string fil;
@@ -32,7 +31,7 @@ int trf(const cli::Args &a) {
     fil = std::string(reports::utskriftsmapp) + "/" +
           store::fromCp1252(reports::sidnamn(t->tnamn, 12)) + ".trf";
   }
-  if (!reports::skrivTrf(*data, fil)) throw cli::Fel{"no report for tournament " + a[0]};
+  if (!reports::skrivTrf(data, fil)) throw cli::Fel{"no report for tournament " + a[0]};
   std::printf("%s\n", fil.c_str());
   return 0;
 }

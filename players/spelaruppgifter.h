@@ -32,10 +32,6 @@ Spelarrutor visaspelare(const std::vector<store::spelarstructtva> &lista, int nr
 
 enum class Andring { klar, ogiltigtNamn, ingenSpelare };
 
-// The message of a refused name.
-inline constexpr const char *ogiltigtNamnText[] = {"Spelaren m\xE5ste ha ett namn, och namnet",
-                                                   "Frirond \xE4r reserverat f\xF6r frironden."};
-
 // Applies an edit of player `nr`: a box whose text equals what was shown
 // keeps the stored value; a changed name or club keeps its first 28
 // characters; a changed ranking is kept when 801-2999 (or, under free scores,

@@ -21,11 +21,6 @@ enum class Startlage { andringsbar, startad, ejMonrad };
 // its highest round) or, under free scores, in "VALFRI.DAT".
 Startlage startlage(int turnnr, int systemc, int valdrond);
 
-inline constexpr const char *startadText = "Detta g\xE5r endast inf\xF6r f\xF6rsta ronden!";
-inline constexpr const char *ejMonradText = "Detta g\xE5r endast i monrad!";
-inline constexpr const char *luckorText[] = {"Det finns luckor i startlistan. Se till att",
-                                             "fylla dessa!"};
-
 class Startlista {
 public:
   // The player file in file order, the bye included.

@@ -5,6 +5,7 @@
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "ui/dialogdelar.h"
+#include "ui/meddelare.h"
 #include "ui/text.h"
 #include "ui/utskrifterwin.h"
 
@@ -20,13 +21,7 @@ namespace ui {
 
 namespace {
 
-void meddela(Meddelare &m, std::initializer_list<const char *> rader) {
-  Meddelande h;
-  for (const char *r : rader)
-    h.rader << qs(r);
-  h.knappar = {"OK"};
-  m.visa(h);
-}
+void meddela(Meddelare &m, app::Med med) { m.visa(meddelande(med)); }
 
 } // namespace
 
@@ -142,7 +137,7 @@ void ModifieraSpelarUppgifterDialog::CmOk() {
   const players::Spelarrutor nu{cp(namn_->text()), cp(klubb_->text()), cp(ranking_->text())};
   if (players::andraspelare(lista_.slistab(), spelarnr_, visat_, nu, lista_.valfritt()) ==
       players::Andring::ogiltigtNamn) {
-    meddela(m_, {players::ogiltigtNamnText[0], players::ogiltigtNamnText[1]});
+    meddela(m_, app::Med::ogiltigtNamn);
     return;
   }
   close();
@@ -194,8 +189,8 @@ void AndraStartDialog::fyll() {
 
 void AndraStartDialog::laslistbox() {
   lage_ = players::startlage(turnnr_, systemc_, valdrond_);
-  if (lage_ == players::Startlage::startad) meddela(m_, {players::startadText});
-  if (lage_ == players::Startlage::ejMonrad) meddela(m_, {players::ejMonradText});
+  if (lage_ == players::Startlage::startad) meddela(m_, app::Med::startlistaStartad);
+  if (lage_ == players::Startlage::ejMonrad) meddela(m_, app::Med::startlistaEjMonrad);
   fyll();
 }
 
@@ -240,7 +235,7 @@ void AndraStartDialog::CmOk() {
     return;
   }
   if (lista_.luckor()) {
-    meddela(m_, {players::luckorText[0], players::luckorText[1]});
+    meddela(m_, app::Med::startlistaLuckor);
     return;
   }
   players::skrivspelare(fil_, lista_.verkstall());
