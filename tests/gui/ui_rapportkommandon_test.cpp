@@ -253,18 +253,7 @@ void RapportkommandonTest::refusalsAgreeWithDraxcli() {
   QFETCH(int, status);
   WorkFolder wf;
   if (fixtur == "last") {
-    // Two triangles left after three rounds: round 4 is impossible.
-    fixtur::Turnering{.nr = 1, .spelare = fixtur::spelare(6), .antalronder = 9, .system = 0}
-        .skriv();
-    fixtur::partier(1, {{1, 4, 1, 1, 1},
-                        {2, 5, 2, 1, 1},
-                        {3, 6, 3, 1, 1},
-                        {5, 1, 1, 1, 2},
-                        {6, 2, 2, 1, 2},
-                        {4, 3, 3, 1, 2},
-                        {1, 6, 1, 1, 3},
-                        {2, 4, 2, 1, 3},
-                        {3, 5, 3, 1, 3}});
+    fixtur::tvaTrianglar();
   } else {
     turnering();
     for (int r = 1; r <= (fixtur == "spelad" ? 3 : 1); ++r) {

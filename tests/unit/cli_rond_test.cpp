@@ -51,18 +51,7 @@ TEST_F(DraxcliRond, PairEnterResultsStandingsAndTakeBack) {
 }
 
 TEST_F(DraxcliRond, RoundsThatCannotBePaired) {
-  // Two triangles left after three rounds: round 4 is impossible.
-  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(6), .antalronder = 9, .system = 0};
-  t.skriv();
-  fixtur::partier(1, {{1, 4, 1, 1, 1},
-                      {2, 5, 2, 1, 1},
-                      {3, 6, 3, 1, 1},
-                      {5, 1, 1, 1, 2},
-                      {6, 2, 2, 1, 2},
-                      {4, 3, 3, 1, 2},
-                      {1, 6, 1, 1, 3},
-                      {2, 4, 2, 1, 3},
-                      {3, 5, 3, 1, 3}});
+  fixtur::tvaTrianglar();
   auto r = draxcli("pair 1");
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.ut, "");

@@ -159,13 +159,7 @@ TEST_F(Draxa, TheSamePairingUntilResultsAreEntered) {
 }
 
 TEST_F(Draxa, ImpossibleRoundLeavesNoPairing) {
-  // After three rounds between {1,2,3} and {4,5,6} only the two triangles
-  // are left, and a triangle cannot be paired.
-  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(6), .system = 0};
-  t.skriv();
-  fixtur::partier(1, rond(1, {{1, 4}, {2, 5}, {3, 6}}));
-  fixtur::partier(1, rond(2, {{5, 1}, {6, 2}, {4, 3}}));
-  fixtur::partier(1, rond(3, {{1, 6}, {2, 4}, {3, 5}}));
+  const auto t = fixtur::tvaTrianglar();
   auto d = draxning(store::lasTurnering(1), 0, 9);
   EXPECT_EQ(d.utfall, Draxutfall::last);
   EXPECT_EQ(slurp(store::fil::LSKICKA), "");

@@ -54,6 +54,24 @@ inline void partier(int turnnr, const std::vector<store::partistruct> &p) {
   store::appendRecords(store::filnamn(turnnr, 'R'), p);
 }
 
+// A Monrad tournament of six players (nine rounds planned) after three
+// rounds between {1,2,3} and {4,5,6}: only the two triangles are left, and a
+// triangle cannot be paired, so round 4 is impossible.
+inline Turnering tvaTrianglar() {
+  Turnering t{.nr = 1, .spelare = spelare(6), .antalronder = 9, .system = 0};
+  t.skriv();
+  partier(1, {{1, 4, 1, 1, 1},
+              {2, 5, 2, 1, 1},
+              {3, 6, 3, 1, 1},
+              {5, 1, 1, 1, 2},
+              {6, 2, 2, 1, 2},
+              {4, 3, 3, 1, 2},
+              {1, 6, 1, 1, 3},
+              {2, 4, 2, 1, 3},
+              {3, 5, 3, 1, 3}});
+  return t;
+}
+
 inline void utgangna(int turnnr, const std::vector<int> &nr) {
   auto t = store::readRecords<store::spelarstructtva>(store::filnamn(turnnr, 'T'));
   for (int n : nr)
