@@ -29,7 +29,7 @@ const char *resultattext(std::optional<int> kod) {
 const char *markering(scanentry::Lage l) {
   switch (l) {
   case scanentry::Lage::saker: return "";
-  case scanentry::Lage::rattad: return "\tändrad";
+  case scanentry::Lage::rattad: return ""; // given by --change
   case scanentry::Lage::tveksam: return "\ttveksam";
   case scanentry::Lage::olast: return "\toläst";
   case scanentry::Lage::saknas: return "\tsaknas";

@@ -12,15 +12,6 @@ namespace {
 
 std::string cp(const char *utf8) { return store::toCp1252(utf8); }
 
-// A group of `antal` pupils; with `frirond` the last record is the bye.
-void grupp(int n, int antal, int frirond = 0, int ranking = 0) {
-  std::vector<spelarstructtva> l;
-  for (int k = 1; k <= antal; ++k)
-    l.push_back({k, "Elev " + std::to_string(k), "4a", ranking, 0, 0});
-  if (frirond) l.push_back(store::frirondpost(frirond, ""));
-  store::rewriteRecords(store::filnamn(n, 'T'), l);
-}
-
 } // namespace
 
 TEST(ScanentryHeading, GroupAndRound) {
@@ -34,6 +25,9 @@ TEST(ScanentryHeading, GroupAndRound) {
       {"Kvadrion Grupp 7 draxning rond 4\n", 7, 4},
       {"Kvadrion Grupp 112 draxning rond 12\r\n", 112, 12}, // whole numbers
       {"Kvadrion Grupp draxning rond 2\r\n", 0, 2},         // no group number
+      {"Kvadrion Grupp 28 draxning rond 3.\r\n", 28, 3},    // a mark after the round
+      {"Kvadrion Grupp 28 draxning rond 3 .\r\n", 28, 3},
+      {"Kvadrion Grupp 28 draxning rond 3'\r\n", 28, 3},
   };
   for (const auto &f : fall) {
     Rubrik r = ParseRoundHeader(f.rad);
@@ -148,7 +142,7 @@ TEST_F(ScanentryFile, ChangeTouchesOnlyTheResultOfTheChosenLine) {
   // Board 2 had no result: it is appended, Black's number stays.
   in = andra(fil, in, 1, *visningstext("r"));
   std::string väntat = text();
-  väntat.replace(väntat.find("Remi"), 4, "Disk 0-0");
+  väntat.replace(väntat.find("   Remi"), 7, "    Disk 0-0");
   väntat.replace(väntat.find("Cecilia     -"), 13, "Cecilia     -    " + cp("½-½"));
   EXPECT_EQ(slurp(fil), väntat);
   EXPECT_EQ(ParseGameLine(in.rader[1]).svart, 3);
@@ -171,69 +165,266 @@ TEST(ScanentryTyping, DisplayTexts) {
   EXPECT_EQ(visningstext("x1"), std::nullopt);
 }
 
-using ScanentrySave = InTempDir;
-
-TEST_F(ScanentrySave, RoundsInOrder) {
-  grupp(3, 6);
-  const std::vector<std::string> rader = {"Bord 1  2  A  -  1  B  1-0",
-                                          "Bord 2  4  C  -  3  D  0-1", "Bord 3  6  E  -  5  F  ?"};
-  Plan p = planera(".", {1, 3}, rader);
-  ASSERT_EQ(p.vagran, "");
-  EXPECT_FALSE(p.skrivOver);
-  ASSERT_EQ(p.olasta.size(), 1u);
-  EXPECT_EQ(p.olasta[0],
-            cp("Resultatet på bord 3  6-5 gick inte att avläsa, det sattes till Remi. Du "
-               "kan ändra det i DRAX om du vill. Rond: 1 Grupp: 3"));
-  EXPECT_FALSE(exists("3.R")); // planning writes nothing
-  EXPECT_EQ(utfor(".", {1, 3}, p), "");
-  EXPECT_EQ(store::readRecords<partistruct>("3.R"),
-            (std::vector<partistruct>{{2, 1, 1, 1, 1}, {4, 3, 2, 2, 1}, {6, 5, 3, 3, 1}}));
-
-  EXPECT_EQ(planera(".", {3, 3}, rader).vagran, cp("Ronden ligger för långt fram"));
-  EXPECT_EQ(planera(".", {2, 3}, {}).vagran, cp("Inga partier tillgängliga för inläsning"));
-
-  // Round 1 again: asked, and on yes replaced in one rewrite.
-  store::appendRecord<partistruct>("3.R", {1, 2, 1, 3, 2});
-  EXPECT_EQ(planera(".", {1, 3}, rader).vagran, "Ronder har redan spelats efter denna");
-  p = planera(".", {2, 3}, {"Bord 1  1  B  -  2  A  0-1"});
-  ASSERT_TRUE(p.skrivOver);
-  EXPECT_EQ(p.fraga, cp("Denna rond är redan inskriven, skriv över?"));
-  EXPECT_EQ(utfor(".", {2, 3}, p), "");
-  auto r = store::readRecords<partistruct>("3.R");
-  ASSERT_EQ(r.size(), 4u);
-  EXPECT_EQ(r.back(), (partistruct{1, 2, 1, 2, 2}));
-
-  // The file changed between the check and the write: nothing is stored.
-  store::appendRecord<partistruct>("3.R", {3, 4, 1, 1, 3});
-  EXPECT_NE(utfor(".", {2, 3}, p), "");
-  EXPECT_EQ(store::readRecords<partistruct>("3.R").size(), 5u);
+TEST(ScanentryResult, ExactlyOneResultOrNone) {
+  struct Fall {
+    std::string text;
+    std::optional<int> kod;
+  } fall[] = {
+      {"1-0", 1},
+      {"0-1", 2},
+      {"l-O", 1}, // recognition's letters for the figures
+      {"I-0", 1},
+      {"1\x96"
+       "0",
+       1}, // an en dash
+      {"1:0", 1},
+      {"  0 - 1 ", 2},
+      {"1-0.", 1}, // a stray mark
+      {"'0-1", 2},
+      {cp("½-½"), 3},
+      {"1/2-1/2", 3},
+      {"0,5-0,5", 3},
+      {"Remi", 3},
+      {"W.O 1-0", 7},
+      {"w.o 0-1", 8},
+      {"Disk 0-0", 6},
+      {"0-0", 6},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"\x96", std::nullopt},
+      {"1-", std::nullopt},
+      {"1", std::nullopt},
+      {"1-0 0-1", std::nullopt},
+      {"ahl - 0-1", std::nullopt}, // letters of a name are no result
+      {"Disk 1-0", std::nullopt},
+      {"?", std::nullopt},
+  };
+  for (const auto &f : fall)
+    EXPECT_EQ(ettResultat(f.text), f.kod) << f.text;
 }
 
-TEST_F(ScanentrySave, RefusedBeforeAnythingIsWritten) {
-  grupp(7, 4, 5);
-  store::appendRecord<partistruct>("7.R", {1, 2, 1, 1, 1});
-  const std::string fore = slurp("7.R");
+TEST(ScanentryNames, TolerantOfRecognitionButNotOfAnotherName) {
+  struct Fall {
+    std::string bladet, filen;
+    bool lika;
+  } fall[] = {
+      {"Ernil Dahl", "Emil Dahl", true},
+      {"Akesson", cp("Åkesson"), true},
+      {"EMIL DAHL", "Emil Dahl", true},
+      {"0la Lund", "Ola Lund", true},
+      {"Bo Ek", "Bo Ek", true},
+      {"Anna Berg", "Emil Dahl", false},
+      {"Bo", "Bo Ek", false},
+      {"Elev 2", "Elev 3", true}, // figures are not compared
+  };
+  for (const auto &f : fall)
+    EXPECT_EQ(sammaNamn(f.bladet, f.filen), f.lika) << f.bladet << " / " << f.filen;
+}
 
-  // Group 57 has no player file; its games must never land in 7.R.
-  EXPECT_EQ(planera(".", {2, 57}, {"Bord 1  1  A  -  2  B  1-0"}).vagran,
-            cp("Gruppens spelarfil 57.T finns inte. Inget sparades."));
-  EXPECT_EQ(planera(".", {2, 0}, {"Bord 1  1  A  -  2  B  1-0"}).vagran,
-            cp("Grupp och rond gick inte att läsa ur rubriken. Inget sparades."));
+TEST_F(ScanentryFile, PageFurnitureIsSkippedAndABrokenLineJoined) {
+  spit(fil, "                2026.12.16   13.35.02\r\n" + rubrik +
+                "Bord 1    2    Bo Ek      -    1    Anna Berg   -   1-0\r\n"
+                "Bord 2    4    Dan        -    3    Cecilia\r\n"
+                "     -   0-1\r\n"
+                "                       - 1 -\r\n"
+                "\f                2026.12.16   13.35.03\r\n"
+                "Kvadrion Grupp 3 draxning rond 1, forts\r\n"
+                "Bord 3    6    Fia        -    5    Erik        -   Remi\r\n"
+                "                      Sida 2 av 2\r\n");
+  const Inlast in = lasFil(fil);
+  EXPECT_EQ(in.rader,
+            (std::vector<std::string>{"Bord 1    2    Bo Ek      -    1    Anna Berg   -   1-0",
+                                      "Bord 2    4    Dan        -    3    Cecilia      -   0-1",
+                                      "Bord 3    6    Fia        -    5    Erik        -   Remi"}));
+  for (const char *inte :
+       {"2026.12.16   13.35.02", "16/12 2026", "- 2 -", "Sida 2 av 3", "2", "Page 1/2"})
+    EXPECT_TRUE(arSidtext(inte)) << inte;
+  for (const char *spel :
+       {"Bord 2    4    Dan        -    3    Cecilia", "Anna Berg -  1-0", "     -   0-1"})
+    EXPECT_FALSE(arSidtext(spel)) << spel;
+}
 
-  Plan p = planera(
-      ".", {2, 7},
-      {"Bord 1  1  A  -  9  B  1-0", "Bord 2  2  A  -  1  B  1-0", "Bord 2  3  A  -  4  B  1-0"});
-  EXPECT_EQ(p.vagran, cp("Dessa rader går inte att spara, inget sparades:\n"
-                         "Bord 1  1  A  -  9  B  1-0   (startnummer 9 finns inte i gruppen)\n"
-                         "Bord 2  2  A  -  1  B  1-0   (startnummer 1 spelar två gånger)\n"
-                         "Bord 2  3  A  -  4  B  1-0   (bord 2 finns redan)"));
-  EXPECT_TRUE(p.partier.empty());
-  EXPECT_EQ(utfor(".", {2, 7}, p), p.vagran);
-  EXPECT_EQ(slurp("7.R"), fore);
+// A group drax knows: catalogue record, players; round 1 is paired by Monrad
+// as 2-1, 4-3, 6-5 (and a bye for the last player of an odd field).
+class ScanentryLottning : public InTempDir {
+protected:
+  const std::vector<std::string> namn1 = {"Anna Berg",     "Bo Ek",     cp("Cecilia Åkesson"),
+                                          cp("Dan Öberg"), "Emil Dahl", "Fia Lund"};
+  const std::vector<std::string> namn2 = {"Gun Holm",     "Hans Ivarsson", "Ida Jonsson",
+                                          "Jan Karlsson", "Kim Lind",      "Lisa Mark"};
+  void SetUp() override {
+    InTempDir::SetUp();
+    store::rewriteRecords<store::turneringsstruct>(
+        "TURN", {{1, "Kvadrion Grupp 1", 3, 0}, {2, "Kvadrion Grupp 2", 3, 0}});
+    spelare(1, namn1);
+    spelare(2, namn2);
+  }
+  static void spelare(int n, const std::vector<std::string> &namn, bool frirond = false) {
+    std::vector<spelarstructtva> l;
+    for (std::size_t k = 0; k < namn.size(); ++k)
+      l.push_back({int(k + 1), namn[k], "4a", 0, 0, 0});
+    if (frirond) l.push_back(store::frirondpost(int(namn.size() + 1), ""));
+    store::rewriteRecords(store::filnamn(n, 'T'), l);
+  }
+  // Round 1's sheet of a group, `resultat` written on boards 1-3.
+  static std::string blad(int grupp, int rond, const std::vector<std::string> &namn,
+                          const std::vector<std::string> &resultat) {
+    std::string s = "Kvadrion Grupp " + std::to_string(grupp) + " draxning rond " +
+                    std::to_string(rond) + "\r\n";
+    for (int b = 1; b <= 3; ++b)
+      s += "Bord " + std::to_string(b) + "   " + std::to_string(2 * b) + "   " + namn[2 * b - 1] +
+           "      -   " + std::to_string(2 * b - 1) + "   " + namn[2 * b - 2] + "      -   " +
+           resultat[b - 1] + "\r\n";
+    return s;
+  }
+  static std::vector<Lage> lagen(const Granskning &g) {
+    std::vector<Lage> l;
+    for (const auto &r : g.rader)
+      l.push_back(r.lage);
+    return l;
+  }
+};
 
-  // The bye goes against the "Frirond" record, number 5.
-  p = planera(".", {2, 7}, {"Bord 1  1  A  -  2  B  Remi", "Bord 2  3  C  -  Frirond"});
+// The trial day's faults: Black's name misread, the search fell back to his
+// number and read the name's letters as the result.
+TEST_F(ScanentryLottning, TheResultIsReadAfterBlacksEntryOnly) {
+  std::vector<std::string> namn = namn1;
+  namn[2] = cp("Cecilia Akesson"); // board 2's Black, "Akesson  -  0-1" read as 0-0 before
+  namn[4] = "Ernil Dahl";          // board 3's Black, "Dahl  -  0-1" read as 1-0 before
+  spit("s.txt", blad(1, 1, namn, {"1-0", "0-1", "0-1"}));
+  const Inlast in = lasFil("s.txt");
+  const Granskning g = granska(".", in);
+  ASSERT_EQ(g.vagran, "");
+  EXPECT_EQ(lagen(g), (std::vector<Lage>{Lage::saker, Lage::saker, Lage::saker}));
+  const Plan p = planera(".", in);
   ASSERT_EQ(p.vagran, "");
-  EXPECT_TRUE(p.olasta.empty());
-  EXPECT_EQ(p.partier[1], (partistruct{3, 5, 2, 1, 2}));
+  EXPECT_EQ(p.partier,
+            (std::vector<partistruct>{{2, 1, 1, 1, 1}, {4, 3, 2, 2, 1}, {6, 5, 3, 2, 1}}));
+  EXPECT_FALSE(exists("SKICKAP")); // checking against the pairing writes nothing
+  EXPECT_FALSE(exists("1.R"));
+}
+
+TEST_F(ScanentryLottning, NothingUnsureIsStoredUntilCorrected) {
+  std::vector<std::string> namn = namn1;
+  namn[4] = "Xyzzy Qwerty"; // board 3's Black: numbers fit, the name does not
+  spit("s.txt", blad(1, 1, namn, {"1-0", "1-", "1-0"}));
+  Inlast in = lasFil("s.txt");
+  Granskning g = granska(".", in);
+  EXPECT_EQ(lagen(g), (std::vector<Lage>{Lage::saker, Lage::olast, Lage::tveksam}));
+  EXPECT_EQ(g.behover(), (std::vector<int>{2, 3}));
+  EXPECT_FALSE(g.rader[1].resultat);
+  EXPECT_EQ(g.rader[2].resultat, 1);
+  Plan p = planera(".", in);
+  EXPECT_EQ(p.vagran, cp("Dessa bord behöver ett resultat: 2, 3. Välj raden, skriv resultatet i "
+                         "rutan och klicka på Ändra. Inget sparades."));
+  EXPECT_EQ(utfor(".", in.r, p), p.vagran);
+  EXPECT_FALSE(exists("1.R"));
+
+  // "Ändra" replaces the whole result part: "1-" and "0-1" must not read as 1-0.
+  in = andra("s.txt", in, 1, "0-1", nullptr, &g.lottning);
+  EXPECT_NE(slurp("s.txt").find(namn1[2] + "      -    0-1\r\n"), std::string::npos);
+  std::set<int> rattade{2};
+  g = granska(".", in, rattade);
+  EXPECT_EQ(g.rader[1].resultat, 2);
+  EXPECT_EQ(g.behover(), (std::vector<int>{3}));
+  // The doubtful line counts once the user has given its result.
+  in = andra("s.txt", in, 2, *visningstext("r"), nullptr, &g.lottning);
+  rattade.insert(3);
+  p = planera(".", in, rattade);
+  ASSERT_EQ(p.vagran, "");
+  EXPECT_EQ(utfor(".", in.r, p), "");
+  EXPECT_EQ(store::readRecords<partistruct>("1.R"),
+            (std::vector<partistruct>{{2, 1, 1, 1, 1}, {4, 3, 2, 2, 1}, {6, 5, 3, 3, 1}}));
+}
+
+TEST_F(ScanentryLottning, SheetsThatDoNotFitThePairingAreRefused) {
+  // Group 2's sheet headed as group 1 (a second computer's numbering).
+  spit("s.txt", blad(1, 1, namn2, {"1-0", "0-1", "1-0"}));
+  Plan p = planera(".", lasFil("s.txt"));
+  EXPECT_EQ(p.vagran.rfind(cp("Dessa rader stämmer inte med lottningen för grupp 1 rond 1:\n"), 0),
+            0u)
+      << p.vagran;
+  EXPECT_NE(p.vagran.find("Bord 2   4   Jan Karlsson"), std::string::npos);
+  EXPECT_NE(p.vagran.find("Namnen passar grupp 2 rond 1. Inget sparades."), std::string::npos)
+      << p.vagran;
+  EXPECT_TRUE(p.partier.empty());
+
+  // A line the pairing has no board for.
+  spit("s.txt", blad(1, 1, namn1, {"1-0", "0-1", "1-0"}) +
+                    "Bord 4   7   Ola Ny      -   8   Per Ny      -   1-0\r\n");
+  p = planera(".", lasFil("s.txt"));
+  EXPECT_NE(p.vagran.find(cp("Bord 4   7   Ola Ny      -   8   Per Ny      -   1-0   (finns "
+                             "inte i lottningen)")),
+            std::string::npos)
+      << p.vagran;
+
+  // Round 4 of a 3-round group repeats round 3's games: refused.
+  std::vector<partistruct> r;
+  for (int rond = 1; rond <= 3; ++rond)
+    for (int b = 1; b <= 3; ++b)
+      r.push_back({(2 * b + rond) % 6 + 1, (2 * b + rond + 3) % 6 + 1, b, 1, rond});
+  store::rewriteRecords("1.R", r);
+  const std::string fore = slurp("1.R");
+  spit("s.txt", "Kvadrion Grupp 1 draxning rond 4\r\n"
+                "Bord 1   3   Cecilia   -   6   Fia   -   1-0\r\n");
+  EXPECT_EQ(planera(".", lasFil("s.txt")).vagran,
+            cp("Grupp 1 har bara 3 ronder, rond 4 finns inte. Inget sparades."));
+  EXPECT_EQ(slurp("1.R"), fore);
+}
+
+TEST_F(ScanentryLottning, AStoredRoundIsCheckedAgainstItsGamesAndReplacedOnYes) {
+  spit("s.txt", blad(1, 1, namn1, {"1-0", "0-1", "Remi"}));
+  Inlast in = lasFil("s.txt");
+  Plan p = planera(".", in);
+  ASSERT_EQ(p.vagran, "");
+  EXPECT_FALSE(p.skrivOver);
+  EXPECT_EQ(utfor(".", in.r, p), "");
+  EXPECT_EQ(planera(".", Rubrik{3, 1}, in.rader).vagran, cp("Ronden ligger för långt fram"));
+
+  in = andra("s.txt", in, 0, "0-1");
+  p = planera(".", in);
+  ASSERT_TRUE(p.skrivOver);
+  EXPECT_EQ(p.fraga, cp("Denna rond är redan inskriven, skriv över?"));
+  EXPECT_EQ(utfor(".", in.r, p), "");
+  auto r = store::readRecords<partistruct>("1.R");
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0], (partistruct{2, 1, 1, 2, 1}));
+
+  // The file changed between the check and the write: nothing is stored.
+  store::appendRecord<partistruct>("1.R", {1, 4, 1, 1, 2});
+  EXPECT_NE(utfor(".", in.r, p), "");
+  EXPECT_EQ(store::readRecords<partistruct>("1.R").size(), 4u);
+}
+
+TEST_F(ScanentryLottning, TheByeGoesAgainstTheByeRecordAndAMissingBoardIsReported) {
+  spelare(3, {"Anna", "Bo", "Cia", "Dan", "Eva"}, true);
+  store::appendRecord<store::turneringsstruct>("TURN", {3, "Kvadrion Grupp 3", 3, 0});
+  spit("s.txt", "Kvadrion Grupp 3 draxning rond 1\r\n"
+                "Bord 1   2   Bo    -   1   Anna   -   1-0\r\n"
+                "Bord 3   5   Eva   -   Frirond\r\n");
+  Inlast in = lasFil("s.txt");
+  Granskning g = granska(".", in);
+  ASSERT_EQ(g.vagran, "");
+  EXPECT_EQ(lagen(g), (std::vector<Lage>{Lage::saker, Lage::saker, Lage::saknas}));
+  EXPECT_EQ(g.behover(), std::vector<int>{2});
+  in = laggTill("s.txt", *g.lottning.hitta(2), "0-1");
+  const Plan p = planera(".", in);
+  ASSERT_EQ(p.vagran, "");
+  EXPECT_EQ(p.partier,
+            (std::vector<partistruct>{{2, 1, 1, 1, 1}, {5, 6, 3, 1, 1}, {4, 3, 2, 2, 1}}));
+}
+
+TEST_F(ScanentryLottning, RefusedBeforeAnythingIsWritten) {
+  EXPECT_EQ(planera(".", {1, 57}, {"Bord 1  1  A  -  2  B  1-0"}).vagran,
+            cp("Gruppens spelarfil 57.T finns inte. Inget sparades."));
+  EXPECT_EQ(planera(".", {1, 0}, {"Bord 1  1  A  -  2  B  1-0"}).vagran,
+            cp("Grupp och rond gick inte att läsa ur rubriken. Inget sparades."));
+  spelare(4, namn1);
+  EXPECT_EQ(planera(".", {1, 4}, {"Bord 1  2  Bo Ek  -  1  Anna Berg  1-0"}).vagran,
+            cp("Grupp 4 finns inte som turnering i DRAX, så dess lottning är okänd. Inget "
+               "sparades."));
+  EXPECT_EQ(planera(".", {1, 1}, std::vector<std::string>{}).vagran,
+            cp("Inga partier tillgängliga för inläsning"));
+  EXPECT_FALSE(exists("1.R"));
+  EXPECT_FALSE(exists("4.R"));
 }

@@ -99,19 +99,37 @@ protected:
         std::system(("pdftotext -layout -enc Latin1 " + pdf + ".pdf " + pdf + ".txt").c_str()), 0);
     static const char *resultat[] = {"1-0",     "0-1", "Remi", "\xBD-\xBD",
                                      "0,5-0,5", "1-0", "0-1",  "??"};
-    static const char *lasta[] = {"1-0",  "0-1", "Remi", "Remi",
-                                  "Remi", "1-0", "0-1",  "Remi\tol\xC3\xA4st"};
-    std::string ut, vantat;
+    // "??" cannot be read: the save names those boards until each is given.
+    static const char *lasta[] = {"1-0", "0-1", "Remi", "Remi", "Remi", "1-0", "0-1", "Remi"};
+    std::string ut, vantat, andra;
+    std::vector<std::string> olasta;
+    int bord = 0;
     for (std::string rad : rader(slurp(pdf + ".txt"))) {
       if (rad.rfind("Bord", 0) == 0) {
+        ++bord;
         const int r = rad.find("Frirond") == std::string::npos ? int(slump() % 8) : -1;
         if (r >= 0) rad += "   " + std::string(resultat[r]);
+        if (r == 7) {
+          olasta.push_back(std::to_string(bord));
+          andra += " --change " + std::to_string(bord) + " r";
+        }
         vantat += std::string(r >= 0 ? lasta[r] : "1-0") + "\n";
       }
       ut += rad + "\r\n";
     }
     spit(pdf + ".txt", ut);
-    k = draxcli("scanentry " + pdf + ".txt --save");
+    if (!olasta.empty()) {
+      const std::string rfil = std::to_string(n) + ".R", fore = slurp(rfil);
+      k = draxcli("scanentry " + pdf + ".txt --save");
+      ASSERT_EQ(k.status, 2) << k.ut;
+      std::string lista;
+      for (const auto &b : olasta)
+        lista += (lista.empty() ? "" : ", ") + b;
+      EXPECT_EQ(k.fel.rfind("Dessa bord beh\xC3\xB6ver ett resultat: " + lista + ".", 0), 0u)
+          << k.fel;
+      EXPECT_EQ(slurp(rfil), fore);
+    }
+    k = draxcli("scanentry " + pdf + ".txt --save" + andra);
     ASSERT_EQ(k.status, 0) << k.fel << k.ut;
     // Each board read with the result written on it.
     const auto lasta_ = rader(k.ut);

@@ -598,6 +598,7 @@ std::size_t byteVid(const std::string &L, const std::vector<Ord> &o, std::size_t
 // A game line read against one board of the pairing.
 struct Motlasning {
   bool namnLika = false;
+  bool ingetNamn = false; // neither player's name is on the line
   std::optional<int> resultat;
   std::size_t resFran = 0; // the result part: from here to the end of the line
 };
@@ -607,12 +608,14 @@ Motlasning lasMot(const std::string &L, const Delar &d, const Bordpar &b) {
   const Efter v = efterSpelaren(L, d.o, d.vitFran, d.vitTill, b.vitnamn, b.vitranking);
   if (b.frirond) {
     m.namnLika = v.namnLika;
+    m.ingetNamn = !v.namnLika;
     m.resultat = store::vitvann;
     m.resFran = L.size();
     return m;
   }
   const Efter s = efterSpelaren(L, d.o, d.svartOrd, d.o.size(), b.svartnamn, b.svartranking);
   m.namnLika = v.namnLika && s.namnLika;
+  m.ingetNamn = !v.namnLika && !s.namnLika;
   m.resFran = byteVid(L, d.o, s.ord);
   m.resultat = ettResultat(L.substr(m.resFran));
   return m;
@@ -703,7 +706,7 @@ bool sammaNamn(const std::string &paBladet, const std::string &iFilen) {
 bool arSidtext(const std::string &rad) {
   const auto o = orden(rad);
   if (o.empty()) return false;
-  bool datum = true, sida = true;
+  bool datum = true, sida = true, harDatum = false;
   int tal = 0;
   for (const Ord &w : o) {
     const std::string t = del(rad, w);
@@ -716,15 +719,15 @@ bool arSidtext(const std::string &rad) {
       else if (!siffra(c))
         d = false;
     }
-    if (skiljetecken == 0) d = false;
-    if (!d) datum = false;
+    if (skiljetecken > 0 && d) harDatum = true;
+    if (!d && !(t.size() <= 4 && std::all_of(t.begin(), t.end(), siffra))) datum = false;
     if (taltecken(t) || (t.size() <= 9 && siffra(t[0]) && t.find('/') != std::string::npos))
       ++tal;
     else if (!(ensamtStreck(t) || barMarkeringar(t) || liknar(t, "slda") || liknar(t, "sld") ||
                liknar(t, "page") || t == "av" || t == "of" || t == "/"))
       sida = false;
   }
-  return datum || (sida && tal >= 1 && tal <= 2);
+  return (datum && harDatum) || (sida && tal >= 1 && tal <= 2);
 }
 
 Inlast lasFil(const std::string &sokvag) {
@@ -1029,6 +1032,7 @@ Granskning granskaMed(const Inlast &in, const Lottning &lott, const std::set<int
   }
   std::set<int> anvanda;
   std::string utanfor;
+  std::vector<std::size_t> utanNamn;
   for (std::size_t i = 0; i < in.rader.size(); ++i) {
     const std::string &L = in.rader[i];
     const Delar d = delar(L);
@@ -1094,8 +1098,22 @@ Granskning granskaMed(const Inlast &in, const Lottning &lott, const std::set<int
       r.lage = Lage::tveksam;
     else
       r.lage = Lage::saker;
+    if (m.ingetNamn) utanNamn.push_back(g.rader.size());
     g.rader.push_back(r);
   }
+  // Most lines without one right name: the sheet is another group's, whatever the numbers say.
+  std::size_t passande = 0;
+  for (const auto &r : g.rader)
+    if (r.lage != Lage::utanfor) ++passande;
+  if (!utanNamn.empty() && 2 * utanNamn.size() > passande)
+    for (std::size_t i : utanNamn) {
+      Radlasning &r = g.rader[i];
+      anvanda.erase(r.bord);
+      r.lage = Lage::utanfor;
+      r.vitnamn.clear();
+      r.svartnamn.clear();
+      utanfor += "\n" + r.text + t("   (namnen finns inte i gruppen)");
+    }
   if (lott.vagran.empty())
     for (const auto &b : lott.bord)
       if (!anvanda.count(b.bord)) {

@@ -1,5 +1,7 @@
 #include "tools/scanentry/ui/tform1.h"
 
+#include "store/andring.h"
+#include "store/files.h"
 #include "store/mapplas.h"
 #include "store/text.h"
 #include "ui/kit/text.h"
@@ -14,6 +16,49 @@
 #include <QVBoxLayout>
 
 namespace scanentry {
+
+namespace {
+
+QString resultattext(std::optional<int> kod) {
+  switch (kod.value_or(0)) {
+  case store::vitvann: return "1-0";
+  case store::svartvann: return "0-1";
+  case store::remi: return QString::fromUtf8("½-½");
+  case store::diskval: return "Disk 0-0";
+  case store::wovit: return "W.O 1-0";
+  case store::wosvart: return "w.o 0-1";
+  default: return "?";
+  }
+}
+
+QString markering(Lage l) {
+  switch (l) {
+  case Lage::saker: return "";
+  case Lage::rattad: return QString::fromUtf8("(ändrad)");
+  case Lage::tveksam: return QString::fromUtf8("<< TVEKSAM: stämmer inte säkert med lottningen");
+  case Lage::olast: return QString::fromUtf8("<< OLÄST: skriv resultatet och klicka på Ändra");
+  case Lage::saknas:
+    return QString::fromUtf8("<< SAKNAS på bladet: skriv resultatet och klicka på Ändra");
+  case Lage::utanfor: return QString::fromUtf8("<< FINNS INTE i lottningen");
+  }
+  return "";
+}
+
+// One line of the list: what was read, and what is wrong with it.
+QString radtext(const Radlasning &r) {
+  auto nr = [](int n) { return QString::number(n).rightJustified(3); };
+  if (r.vitnamn.empty()) // fits no board: the line as scanned
+    return ui::qs(r.text) + "   " + markering(r.lage);
+  QString t =
+      "Bord " + nr(r.bord) + "  " + nr(r.vit) + " " + ui::qs(r.vitnamn).leftJustified(24) + " - ";
+  if (r.frirond)
+    t += ui::qs(r.svartnamn).leftJustified(28);
+  else
+    t += nr(r.svart) + " " + ui::qs(r.svartnamn).leftJustified(24);
+  return t + "  " + resultattext(r.resultat).leftJustified(9) + "  " + markering(r.lage);
+}
+
+} // namespace
 
 TForm1::TForm1(ui::FilFragare &filer, ui::Meddelare &m, QWidget *parent)
     : QWidget(parent), OpenDialog1(filer), m_(m) {
@@ -31,6 +76,9 @@ TForm1::TForm1(ui::FilFragare &filer, ui::Meddelare &m, QWidget *parent)
   Button2->setObjectName("Button2");
   Button3 = new QPushButton("Spara resultat in i DRAX", this);
   Button3->setObjectName("Button3");
+  Status = new QLabel(this);
+  Status->setObjectName("Status");
+  Status->setWordWrap(true);
 
   auto etiketter = [this](const char *const *rader, int n) {
     QStringList l;
@@ -62,7 +110,8 @@ TForm1::TForm1(ui::FilFragare &filer, ui::Meddelare &m, QWidget *parent)
   hoger->addWidget(Button3);
   auto *g = new QGridLayout(this);
   g->addWidget(ListBox1, 0, 0);
-  g->addLayout(hoger, 0, 1);
+  g->addWidget(Status, 1, 0);
+  g->addLayout(hoger, 0, 1, 2, 1);
   g->setColumnStretch(0, 1);
 
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -81,17 +130,44 @@ void TForm1::Button1Click() {
 
 void TForm1::las(const QString &sokvag) {
   fil_ = sokvag;
+  rattade_.clear();
   in_ = lasFil(sokvag.toStdString());
   setWindowTitle(ui::qs(rubriktext(in_)));
+  granska();
+}
+
+void TForm1::granska() {
+  try {
+    granskning_ = scanentry::granska(mapp(), in_, rattade_);
+  } catch (const store::SkadadFil &e) {
+    granskning_ = {};
+    granskning_.vagran = store::toCp1252(e.meddelande());
+  }
   fyll();
 }
 
 void TForm1::fyll() {
   const int vald = ListBox1->currentRow();
   ListBox1->clear();
-  for (const std::string &r : in_.rader)
-    ListBox1->addItem(ui::qs(r));
+  for (const Radlasning &r : granskning_.rader) {
+    auto *post = new QListWidgetItem(radtext(r), ListBox1);
+    if (r.lage != Lage::saker && r.lage != Lage::rattad) post->setForeground(Qt::red);
+  }
   if (vald >= 0 && vald < ListBox1->count()) ListBox1->setCurrentRow(vald);
+
+  QString status;
+  if (!granskning_.vagran.empty()) {
+    status = ui::qs(granskning_.vagran);
+  } else if (const auto b = granskning_.behover(); !b.empty()) {
+    QStringList l;
+    for (int x : b)
+      l << QString::number(x);
+    status = QString::fromUtf8("Dessa bord behöver ett resultat innan det går att spara: ") +
+             l.join(", ");
+  } else if (!granskning_.rader.empty()) {
+    status = QString::fromUtf8("Alla bord är lästa. Klicka på \"Spara resultat in i DRAX\".");
+  }
+  Status->setText(status);
 }
 
 void TForm1::Edit1Change() {
@@ -101,11 +177,30 @@ void TForm1::Edit1Change() {
 
 void TForm1::Button2Click() {
   const int rad = ListBox1->currentRow();
-  if (rad < 0 || Edit1->text().isEmpty() || fil_.isEmpty()) return;
-  const auto grupp = lasGrupp(mapp(), in_.r.grupp);
-  in_ = andra(fil_.toStdString(), in_, static_cast<std::size_t>(rad), ui::cp(Edit1->text()),
-              grupp ? &*grupp : nullptr);
-  fyll();
+  if (rad < 0 || rad >= static_cast<int>(granskning_.rader.size()) || Edit1->text().isEmpty() ||
+      fil_.isEmpty())
+    return;
+  const Radlasning r = granskning_.rader[static_cast<std::size_t>(rad)];
+  try {
+    store::Skrivlas las(mapp());
+    const auto grupp = lasGrupp(mapp(), in_.r.grupp);
+    const std::string text = ui::cp(Edit1->text());
+    if (r.rad)
+      in_ = andra(fil_.toStdString(), in_, *r.rad, text, grupp ? &*grupp : nullptr,
+                  &granskning_.lottning);
+    else if (const Bordpar *b = granskning_.lottning.hitta(r.bord); b && r.lage == Lage::saknas)
+      in_ = laggTill(fil_.toStdString(), *b, text);
+    else
+      return;
+    if (r.lage != Lage::utanfor) rattade_.insert(r.bord);
+  } catch (const store::MappUpptagen &) {
+    ui::Meddelande md;
+    md.rader = {QString::fromUtf8(store::mappUpptagenText)};
+    md.knappar = {"&OK"};
+    m_.visa(md);
+    return;
+  }
+  granska();
 }
 
 void TForm1::Button3Click() {
@@ -116,18 +211,19 @@ void TForm1::Button3Click() {
     return m_.visa(md);
   };
   try {
-    const Plan p = planera(mapp(), in_.r, in_.rader);
+    const Plan p = planera(mapp(), in_, rattade_);
     if (!p.vagran.empty()) {
       visa(p.vagran);
       return;
     }
     if (p.skrivOver && visa(p.fraga, {"OK", "Cancel"}) != 0) return;
-    for (const std::string &o : p.olasta)
-      visa(o);
     const std::string fel = utfor(mapp(), in_.r, p);
     if (!fel.empty()) visa(fel);
+    granska();
   } catch (const store::MappUpptagen &) {
     visa(store::toCp1252(store::mappUpptagenText));
+  } catch (const store::SkadadFil &e) {
+    visa(store::toCp1252(e.meddelande()));
   }
 }
 

@@ -1,6 +1,8 @@
-// scanentry's window: choose a scanned round list, correct single results,
-// store the round in the group's game file. The group's files are those of
-// the folder the scanned file lies in.
+// scanentry's window: choose a scanned round list, see per line what was read
+// against the group's pairing (unread and doubtful lines marked), correct
+// single results, store the round in the group's game file once every line
+// is read for sure or corrected. The group's files are those of the folder
+// the scanned file lies in.
 #pragma once
 
 #include "tools/scanentry/skanning.h"
@@ -9,6 +11,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -30,6 +33,7 @@ public:
   void las(const QString &sokvag);
 
 private:
+  void granska();
   void fyll();
   std::string mapp() const;
 
@@ -37,7 +41,10 @@ private:
   ui::Meddelare &m_;
   QString fil_;
   Inlast in_;
+  Granskning granskning_;
+  std::set<int> rattade_; // boards corrected with "Ändra" since loading
   QListWidget *ListBox1;
+  QLabel *Status; // what still holds the save back
   QLineEdit *Edit1;
   QPushButton *Button1, *Button2, *Button3;
 };
