@@ -4,6 +4,7 @@
 
 #include "guitest.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +19,10 @@ private slots:
 
 void ScanentryTest::loadChangeAndSave() {
   WorkFolder wf;
+  std::vector<turneringsstruct> turn;
+  for (int n = 1; n <= 12; ++n)
+    turn.push_back({n, "Kvadrion Grupp " + std::to_string(n), 3, 0});
+  rewriteRecords("TURN", turn);
   std::vector<spelarstructtva> sp;
   for (int k = 1; k <= 5; ++k)
     sp.push_back({k, "Elev " + std::to_string(k), "4a", 0, 0, 0});
@@ -43,22 +48,39 @@ void ScanentryTest::loadChangeAndSave() {
                                     "    Kvadrion Grupp 12 draxning rond 1"));
   QCOMPARE(filer.filter, QStringList{"Textfil (*.txt)"});
   auto *lista = f.findChild<QListWidget *>("ListBox1");
+  auto *status = f.findChild<QLabel *>("Status");
   QCOMPARE(lista->count(), 3);
   f.findChild<QPushButton *>("Button1")->click(); // cancelled: the list stays
   QCOMPARE(lista->count(), 3);
 
-  // Board 2 has no result: typed "r" becomes the draw's text, "Ändra" writes it.
+  // What was read shows at once; the unread board is marked before anything is saved.
+  QVERIFY(
+      lista->item(0)->text().contains(QRegularExpression("Bord +1 +2 Elev 2 +- +1 Elev 1 +1-0")));
+  QVERIFY(!lista->item(0)->text().contains("<<"));
+  QVERIFY(lista->item(1)->text().contains(QString::fromUtf8("OLÄST")));
+  QVERIFY(lista->item(2)->text().contains("Frirond"));
+  QCOMPARE(status->text(),
+           QString::fromUtf8("Dessa bord behöver ett resultat innan det går att spara: 2"));
+  f.findChild<QPushButton *>("Button3")->click();
+  QCOMPARE(m.visade.size(), size_t(1));
+  QVERIFY(
+      m.visade.back().text().startsWith(QString::fromUtf8("Dessa bord behöver ett resultat: 2.")));
+  QVERIFY(!QFile::exists("12.R"));
+
+  // Board 2: typed "r" becomes the draw's text, "Ändra" writes it.
   lista->setCurrentRow(1);
   auto *ruta = f.findChild<QLineEdit *>("Edit1");
   QTest::keyClicks(ruta, "r");
   QCOMPARE(ruta->text(), QString::fromUtf8("½-½"));
   f.findChild<QPushButton *>("Button2")->click();
   QCOMPARE(lista->count(), 3);
-  QVERIFY(lista->item(1)->text().endsWith(QString::fromUtf8("-    ½-½")));
+  QVERIFY(lista->item(1)->text().contains(QString::fromUtf8("½-½")));
+  QVERIFY(!lista->item(1)->text().contains("<<"));
   QVERIFY(slurp("runda.txt").contains("Elev 3     -    \xBD-\xBD\r\n"));
+  QVERIFY(status->text().startsWith("Alla bord"));
 
   f.findChild<QPushButton *>("Button3")->click();
-  QCOMPARE(m.visade.size(), size_t(0));
+  QCOMPARE(m.visade.size(), size_t(1));
   QCOMPARE(readRecords<partistruct>("12.R"),
            (std::vector<partistruct>{{2, 1, 1, 1, 1}, {4, 3, 2, 3, 1}, {5, 6, 3, 1, 1}}));
 

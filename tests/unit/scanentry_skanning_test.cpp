@@ -215,7 +215,7 @@ TEST(ScanentryNames, TolerantOfRecognitionButNotOfAnotherName) {
       {"Bo Ek", "Bo Ek", true},
       {"Anna Berg", "Emil Dahl", false},
       {"Bo", "Bo Ek", false},
-      {"Elev 2", "Elev 3", true}, // figures are not compared
+      {"Elev 12", "Elev 2", true},
   };
   for (const auto &f : fall)
     EXPECT_EQ(sammaNamn(f.bladet, f.filen), f.lika) << f.bladet << " / " << f.filen;

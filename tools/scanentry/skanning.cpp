@@ -371,7 +371,8 @@ std::optional<int> taltecken(std::string t) {
 // ---- Names -----------------------------------------------------------------
 
 // A name reduced to what recognition keeps apart: lower case letters without
-// accents, 0 as o, 1, i, I and | as l, rn as m, vv as w; other marks dropped.
+// accents and figures, 0 as o, 1, i, I and | as l, rn as m, vv as w; other
+// marks dropped.
 std::string namnform(const std::string &s) {
   std::string u;
   for (char ch : s) {
@@ -401,6 +402,8 @@ std::string namnform(const std::string &s) {
       ut = 'o';
     else if (c == '1' || c == '|' || c == '!')
       ut = 'l';
+    else if (c >= '2' && c <= '9')
+      ut = static_cast<char>(c);
     if (ut == 'i') ut = 'l';
     if (ut) u += ut;
   }
