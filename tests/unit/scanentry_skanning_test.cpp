@@ -359,16 +359,21 @@ TEST_F(ScanentryLottning, SheetsThatDoNotFitThePairingAreRefused) {
       << p.vagran;
 
   // Round 4 of a 3-round group repeats round 3's games: refused.
-  std::vector<partistruct> r;
-  for (int rond = 1; rond <= 3; ++rond)
-    for (int b = 1; b <= 3; ++b)
-      r.push_back({(2 * b + rond) % 6 + 1, (2 * b + rond + 3) % 6 + 1, b, 1, rond});
-  store::rewriteRecords("1.R", r);
+  store::rewriteRecords<partistruct>("1.R", {{2, 1, 1, 1, 1},
+                                             {4, 3, 2, 1, 1},
+                                             {6, 5, 3, 1, 1},
+                                             {1, 3, 1, 1, 2},
+                                             {5, 2, 2, 1, 2},
+                                             {4, 6, 3, 1, 2},
+                                             {4, 1, 1, 1, 3},
+                                             {2, 6, 2, 1, 3},
+                                             {3, 5, 3, 1, 3}});
   const std::string fore = slurp("1.R");
-  spit("s.txt", "Kvadrion Grupp 1 draxning rond 4\r\n"
-                "Bord 1   3   Cecilia   -   6   Fia   -   1-0\r\n");
+  spit("s.txt", "Kvadrion Grupp 1 draxning rond 4\r\nBord 1   4   " + namn1[3] +
+                    "   -   1   Anna Berg   -   1-0\r\n");
   EXPECT_EQ(planera(".", lasFil("s.txt")).vagran,
-            cp("Grupp 1 har bara 3 ronder, rond 4 finns inte. Inget sparades."));
+            cp("Grupp 1 har bara 3 ronder, rond 4 finns inte. Namnen passar grupp 1 rond 3. Inget "
+               "sparades."));
   EXPECT_EQ(slurp("1.R"), fore);
 }
 

@@ -760,18 +760,18 @@ Inlast lasFil(const std::string &sokvag) {
       continue;
     }
     const std::string text = utanRadslut(bit);
-    // Page furniture: a later page's date stamp, its heading ("..., forts"), a page number.
-    bool rubrikord = false;
-    for (const Ord &w : orden(text))
-      if (liknar(del(text, w), "draxnlng") || liknar(del(text, w), "forts")) rubrikord = true;
-    if (arRubrik(bit) || rubrikord || arSidtext(text) || bit.find('\f') != std::string::npos) {
-      if (bit.find('\f') != std::string::npos || arSidtext(text) || rubrikord) iSpel = false;
-      if (!(bit.find('\f') != std::string::npos && delar(text).spel)) continue;
-    }
     if (delar(text).spel) {
       r.rader.push_back(text);
       r.radbitar.push_back({b});
       iSpel = true;
+      continue;
+    }
+    // Page furniture: a later page's date stamp, its heading ("..., forts"), a page number.
+    bool rubrikord = arRubrik(bit) || arSidtext(text) || bit.find('\f') != std::string::npos;
+    for (const Ord &w : orden(text))
+      if (liknar(del(text, w), "draxnlng") || liknar(del(text, w), "forts")) rubrikord = true;
+    if (rubrikord) {
+      iSpel = false;
     } else if (iSpel && !r.rader.empty()) {
       // Recognition broke the line: the rest goes with the game line before.
       r.rader.back() += " " + text;
@@ -901,6 +901,7 @@ Lottning lottning(const std::string &mapp, int grupp, int rond) {
   l.maxrond = hogstaRond(partier);
   l.antalronder = tu->antalronder;
   if (rond > l.antalronder) {
+    l.bortom = true;
     l.vagran = t("Grupp ") + std::to_string(grupp) + t(" har bara ") +
                std::to_string(l.antalronder) + t(" ronder, rond ") + std::to_string(rond) +
                t(" finns inte. Inget sparades.");
@@ -980,7 +981,7 @@ std::string passarAnnan(const std::vector<std::string> &rader, int grupp, int ro
     if (!alla) continue;
     // The names are group g's: which of its rounds has these games?
     const auto partier = lasPartier(store::filnamn(g, 'R'));
-    std::vector<int> ronder;
+    int basta = 0, traff = -1; // the round, and how many boards are where the sheet has them
     for (int s = 1; s <= hogstaRond(partier) + 1; ++s) {
       if (g == grupp && s == rond) continue;
       std::vector<Bordpar> b;
@@ -991,17 +992,24 @@ std::string passarAnnan(const std::vector<std::string> &rader, int grupp, int ro
         b = lottning(".", g, s).bord;
       }
       bool passar = !b.empty();
+      int pabord = 0;
       for (const auto &[L, d] : lasta) {
         bool finns = false;
         for (const auto &x : b)
-          if (sammaNummer(d, x)) finns = true;
+          if (sammaNummer(d, x)) {
+            finns = true;
+            if (x.bord == d.bord) ++pabord;
+          }
         if (!finns) passar = false;
       }
-      if (passar) ronder.push_back(s);
+      if (passar && pabord > traff) {
+        basta = s;
+        traff = pabord;
+      }
     }
     std::string text = t("Namnen passar grupp ") + std::to_string(g);
-    if (ronder.empty()) return text + t(", men ingen av dess ronder.");
-    return text + t(" rond ") + std::to_string(ronder.front()) + ".";
+    if (basta == 0) return text + t(", men ingen av dess ronder.");
+    return text + t(" rond ") + std::to_string(basta) + ".";
   }
   return t("Namnen passar ingen grupp i mappen.");
 }
@@ -1030,6 +1038,10 @@ Granskning granskaMed(const Inlast &in, const Lottning &lott, const std::set<int
   g.lottning = lott;
   if (!lott.vagran.empty()) {
     g.vagran = lott.vagran;
+    // A round beyond the planned ones: which round are these games?
+    if (lott.bortom && !in.rader.empty())
+      if (const std::string annan = passarAnnan(in.rader, in.r.grupp, in.r.rond); !annan.empty())
+        g.vagran.insert(g.vagran.size() - t("Inget sparades.").size(), annan + " ");
   } else if (in.rader.empty()) {
     g.vagran = t("Inga partier tillgängliga för inläsning");
   }

@@ -114,6 +114,7 @@ struct Lottning {
   int maxrond = 0;     // highest round stored
   int antalronder = 0; // rounds planned
   bool lagrad = false; // the round is stored (its games are the pairing)
+  bool bortom = false; // the round lies beyond the planned rounds
   const Bordpar *hitta(int bord) const;
 };
 
