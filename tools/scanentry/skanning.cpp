@@ -655,10 +655,8 @@ std::optional<int> ettResultat(const std::string &text) {
   // Words first, then the figures with recognition's slips.
   if (t == "remi" || t == "rem1" || t == "reml" || t == "remis") return store::remi;
   bool wo = false, disk = false;
-  char woFall = 0;
   if (t.size() > 3 && t[0] == 'w' && (t[1] == '.' || t[1] == 'o' || t[1] == '0')) {
-    wo = true;
-    woFall = text[text.find_first_of("wW")];
+    wo = true; // "W.O 1-0", "w.o 0-1": the figures say who won
     std::size_t k = 1;
     if (t[k] == '.') ++k;
     if (k < t.size() && (t[k] == 'o' || t[k] == '0'))
@@ -692,8 +690,6 @@ std::optional<int> ettResultat(const std::string &text) {
   if (kod == 0) return std::nullopt;
   if (disk) return kod == store::diskval ? std::optional<int>(kod) : std::nullopt;
   if (wo) {
-    if (kod == store::vitvann && woFall == 'W') return store::wovit;
-    if (kod == store::svartvann && woFall == 'w') return store::wosvart;
     if (kod == store::vitvann) return store::wovit;
     if (kod == store::svartvann) return store::wosvart;
     return std::nullopt;
