@@ -1,5 +1,11 @@
 #include "app/meddelanden.h"
 
+#include <sys/utsname.h>
+
+#ifndef DRAX_VERSION
+#error "DRAX_VERSION comes from the build (the project's version)"
+#endif
+
 namespace app {
 
 Medtext medtext(Med m) {
@@ -69,13 +75,10 @@ Medtext medtext(Med m) {
                "upp den i programmet genom att", "trycka på Större-knappen."};
     t.knappar = {"&Större", "&Standard"};
     break;
-  case Med::om:
-    t.dialog = 993;
-    t.rubrik = "Om programmet";
-    t.rader = {"Dizuvoruviduzus-program", "Dizuvoruviduzus-program 4.56 i Windows",
-               "Skrivet för skol- och klubbturneringar."};
-    t.knappar = {"&Stäng"};
-    break;
+  case Med::om: {
+    utsname u{};
+    return omProgrammet(uname(&u) == 0 ? u.sysname : "");
+  }
   case Med::ingenTurneringAttAndra: t.rader = {"Det finns ingen turnering att ändra i."}; break;
   case Med::borjaOmKategorier:
     t.rader = {"Vill du ta bort alla egna kategorier", "och alla spelare som förts in i dem?"};
@@ -121,6 +124,17 @@ Medtext taTillbakaFraga(const std::string &namn, int rond) {
   t.rader = {"Vill du ta tillbaka rond " + std::to_string(rond) + " i " + namn + "?",
              "Rondens alla resultat tas bort."};
   t.knappar = {"&Nej", "&Ja"};
+  return t;
+}
+
+Medtext omProgrammet(const std::string &plattform) {
+  Medtext t;
+  t.dialog = 993;
+  t.rubrik = "Om programmet";
+  const std::string version = std::string("drax ") + DRAX_VERSION;
+  t.rader = {"drax", plattform.empty() ? version : version + " i " + plattform,
+             "Skrivet för skol- och klubbturneringar."};
+  t.knappar = {"&Stäng"};
   return t;
 }
 

@@ -21,7 +21,7 @@ enum class Med {
   rondlistaStartnummer,   // 2357: question before the round list
   hjalp,                  // 44
   fontstorlek,            // 46
-  om,                     // 993
+  om,                     // 993: omProgrammet on the system's kernel name
   ingenTurneringAttAndra, // "TILLB" names no tournament
   borjaOmKategorier,      // question of "&Börja om"
   draxKor,                // draxcli: drax runs a command chain in the folder
@@ -40,6 +40,10 @@ struct Medtext {
 };
 
 Medtext medtext(Med m);
+
+// The about box (dialog 993): the program, its version from the build and
+// `plattform`, the system it runs on ("Debian GNU/Linux 12 (bookworm)").
+Medtext omProgrammet(const std::string &plattform);
 
 // Take-back of a round; `namn` is the tournament's name in UTF-8.
 Medtext ingenRondAttTaTillbaka(const std::string &namn);

@@ -52,7 +52,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME drax)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "drax <drax@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "schackturneringar för skola och klubb")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -62,8 +62,10 @@ draxcli för skript och verktygen för lagtävlingen i skolschack.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The runtime libraries are found from the programs themselves; the reports
-# are laid out for Arial's metrics, which Liberation Sans shares.
+# are laid out for Arial's metrics, which Liberation Sans shares; a window
+# needs the toolkit's platform plugins to open; the toolkit's own Swedish set
+# fills in the texts of its dialogs that the programs do not carry.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")
 set(CPACK_STRIP_FILES ON)

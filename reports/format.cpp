@@ -1,16 +1,13 @@
 #include "reports/format.h"
 
 #include "store/records.h"
+#include "store/tal.h"
 
 #include <cstdio>
 
 namespace reports {
 
-std::string gtal(double x, int siffror) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", siffror, x);
-  return buf;
-}
+std::string gtal(double x, int siffror) { return store::gtext(x, siffror); }
 
 std::string resultattext(int resultat) {
   switch (resultat) {

@@ -5,9 +5,9 @@
 #include "reports/trf.h"
 #include "store/files.h"
 #include "store/records.h"
+#include "store/tal.h"
 #include "store/text.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -70,9 +70,7 @@ tbody tr:nth-child(even){background:#f3f3f3}
 } // namespace
 
 std::string decimaltal(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", x);
-  std::string s = buf;
+  std::string s = store::ftext(x, 2);
   while (s.back() == '0')
     s.pop_back();
   if (s.back() == '.') s.pop_back();

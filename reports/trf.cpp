@@ -7,9 +7,6 @@
 #include "store/text.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 
 namespace reports {
@@ -70,10 +67,9 @@ std::string tal(int x, std::size_t bredd) { return hoger(x ? std::to_string(x) :
 
 // "pp.p" as the format writes points; whole numbers once a tenth no longer fits.
 std::string poangtext(double p) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%4.1f", p);
-  if (std::string(buf).size() > 4) std::snprintf(buf, sizeof buf, "%4.0f", p);
-  return buf;
+  std::string t = store::ftext(p, 1);
+  if (t.size() > 4) t = store::ftext(p, 0);
+  return hoger(t, 4);
 }
 
 const std::set<std::string> titlar = {"GM", "IM", "WGM", "FM", "WIM", "CM", "WFM", "WCM"};
@@ -81,7 +77,7 @@ const std::set<std::string> titlar = {"GM", "IM", "WGM", "FM", "WIM", "CM", "WFM
 std::string fidetitel(std::string t) {
   t = trimma(t);
   for (char &c : t)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return titlar.count(t) ? t : "";
 }
 
@@ -284,9 +280,9 @@ Trf lasTrf(const std::string &text) {
     p.rating = heltalKolumn(kolumner(rad, start, 49, 52), radnr, "rating");
     const std::string poang = trimma(kolumner(rad, start, 81, 84));
     if (!poang.empty()) {
-      char *e = nullptr;
-      p.poang = std::strtod(poang.c_str(), &e);
-      if (*e != '\0') throw TrfFel("line " + std::to_string(radnr) + ": bad points");
+      const auto v = store::exaktFlyttal(poang);
+      if (!v) throw TrfFel("line " + std::to_string(radnr) + ": bad points");
+      p.poang = *v;
     }
     p.plats = heltalKolumn(kolumner(rad, start, 86, 89), radnr, "rank");
     for (std::size_t k = 92; k <= start.size(); k += 10) {

@@ -6,7 +6,6 @@
 #include "store/tal.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace results {
@@ -24,11 +23,7 @@ bool rondOchVit(const std::string &rad, int &rond, int &vit) {
   return true;
 }
 
-std::string tresiffror(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3g", v);
-  return buf;
-}
+std::string tresiffror(double v) { return store::gtext(v, 3); }
 
 } // namespace
 

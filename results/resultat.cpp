@@ -2,9 +2,9 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/tal.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace results {
@@ -84,14 +84,14 @@ int testavvalfrittresultat(const std::string &text, double &vitresultat, double 
   for (char c : text) {
     if (c == '-' && !streck) {
       streck = true;
-      vitresultat = std::strtod(tal.c_str(), nullptr);
+      vitresultat = store::flyttal(tal);
       tal.clear();
       continue;
     }
     if (((c >= '0' && c <= '9') || c == '.') && tal.size() < 4) tal += c;
   }
   if (!streck) return 0;
-  svartresultat = std::strtod(tal.c_str(), nullptr);
+  svartresultat = store::flyttal(tal);
   return 1;
 }
 

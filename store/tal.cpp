@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 
 namespace store {
 
@@ -29,6 +30,45 @@ std::optional<int> heltal(std::string_view text) {
   auto [p, ec] = std::from_chars(text.data(), slut, v);
   if (text.empty() || ec != std::errc() || p != slut) return std::nullopt;
   return v;
+}
+
+double flyttal(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
+                             text[i] == '\r' || text[i] == '\v' || text[i] == '\f'))
+    ++i;
+  bool minus = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) minus = text[i++] == '-';
+  // A second sign is no number (from_chars would take a '-').
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) return 0;
+  double v = 0;
+  auto [p, ec] = std::from_chars(text.data() + i, text.data() + text.size(), v);
+  (void)p;
+  if (ec != std::errc()) return 0;
+  return minus ? -v : v;
+}
+
+std::optional<double> exaktFlyttal(std::string_view text) {
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (text.empty() || text[0] == '+') return std::nullopt;
+  double v = 0;
+  const char *slut = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), slut, v);
+  if (ec != std::errc() || p != slut || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::string gtext(double x, int siffror) {
+  char buf[400];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, siffror);
+  return ec == std::errc() ? std::string(buf, p) : std::string();
+}
+
+std::string ftext(double x, int decimaler) {
+  // Room for the largest double written out in full.
+  char buf[400];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimaler);
+  return ec == std::errc() ? std::string(buf, p) : std::string();
 }
 
 } // namespace store

@@ -31,13 +31,14 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSysInfo>
 
 namespace ui {
 
 FDemoWin::FDemoWin(Meddelare &meddelare, QWidget *parent)
     : QMainWindow(parent), m_(meddelare), printer_(std::make_unique<QPrinter>()) {
   setObjectName("FDemoWin");
-  setWindowTitle("Dizuvoruviduzusprogram");
+  setWindowTitle("drax");
 
   int nr = 0;
   for (const Meny &meny : kommandomeny()) {
@@ -233,7 +234,9 @@ void FDemoWin::Cmfont() {
 
 void FDemoWin::CmHjalp() { m_.visa(meddelande(app::Med::hjalp)); }
 
-void FDemoWin::CmAbout() { m_.visa(meddelande(app::Med::om)); }
+void FDemoWin::CmAbout() {
+  m_.visa(meddelande(app::omProgrammet(QSysInfo::prettyProductName().toStdString())));
+}
 
 void FDemoWin::CmDemoExit() { close(); }
 

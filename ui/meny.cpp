@@ -50,8 +50,7 @@ const std::vector<Meny> &kommandomeny() {
         {1985, "Ändra penningpriser", ""}}},
       {"&Inställningar", {{1673, "&Fontstorlek", "Ändring av font (för utskrifter)"}}},
       {"&Hjälp",
-       {{992, "&Hjälp", "Lite allmän vägledning"},
-        {991, "Om programmet", "Om dizuvoruviduzus-programmet"}}},
+       {{992, "&Hjälp", "Lite allmän vägledning"}, {991, "Om programmet", "Om programmet drax"}}},
   };
   return meny;
 }

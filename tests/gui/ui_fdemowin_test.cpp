@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QSysInfo>
 
 using ui::FDemoWin;
 using ui::SkriptadMeddelare;
@@ -36,7 +37,7 @@ void FDemoWinTest::menuCaptionsInOrder() {
   WorkFolder wf;
   SkriptadMeddelare m;
   FDemoWin w(m);
-  QCOMPARE(w.windowTitle(), QString("Dizuvoruviduzusprogram"));
+  QCOMPARE(w.windowTitle(), QString("drax"));
 
   QStringList menus, items;
   for (QAction *top : w.menuBar()->actions()) {
@@ -90,7 +91,7 @@ void FDemoWinTest::menuCaptionsInOrder() {
       {893, "Ta tillbaka en rond(t.ex vid felaktig inskrivning av resultat)"},
       {1984, ""},
       {1985, ""},
-      {991, "Om dizuvoruviduzus-programmet"},
+      {991, "Om programmet drax"},
   };
   for (const auto &[id, text] : status) {
     QAction *a = w.action(id);
@@ -117,7 +118,7 @@ void FDemoWinTest::statusHintWhileHighlighted() {
   QTRY_COMPARE(menu->activeAction(), w.action(992));
   QTRY_COMPARE(w.statusBar()->currentMessage(), QString("Lite allmän vägledning"));
   QTest::keyClick(menu, Qt::Key_Down);
-  QTRY_COMPARE(w.statusBar()->currentMessage(), QString("Om dizuvoruviduzus-programmet"));
+  QTRY_COMPARE(w.statusBar()->currentMessage(), QString("Om programmet drax"));
   QTest::keyClick(menu, Qt::Key_Escape);
 }
 
@@ -200,7 +201,9 @@ void FDemoWinTest::helpAndAbout() {
            QString("Interaktiv hjälp finns där den behövs. För att underlätta"));
   QCOMPARE(m.visade[0].knappar, QStringList{"&Stäng"});
   QCOMPARE(m.visade[1].rubrik, QString("Om programmet"));
-  QVERIFY(m.visade[1].rader.contains("Dizuvoruviduzus-program 4.56 i Windows"));
+  // The program, the version of the build and the system it runs on.
+  QCOMPARE(m.visade[1].rader.mid(0, 2),
+           (QStringList{"drax", "drax " DRAX_VERSION " i " + QSysInfo::prettyProductName()}));
   QVERIFY(slurp("STANGT") == "0");
 }
 

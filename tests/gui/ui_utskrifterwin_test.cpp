@@ -8,7 +8,6 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "ui/kit/rapportmalare.h"
-#include "ui/svenska.h"
 
 #include "guitest.h"
 
@@ -78,7 +77,6 @@ private slots:
   void standingsAndFinalReport();
   void allPagesToOnePdf();
   void eachPageToAFileOfItsOwn();
-  void swedishPrintDialogs();
 };
 
 void UtskrifterWinTest::menuTitleAndLock() {
@@ -277,13 +275,6 @@ void UtskrifterWinTest::eachPageToAFileOfItsOwn() {
   QCOMPARE(QFileInfo(foreslagna[1]).fileName(), QString("Vårcup_deltagarlista_sida2.pdf"));
   QVERIFY(pdftext(foreslagna[0]).contains("Spelare40"));
   QVERIFY(pdftext(foreslagna[1]).contains("Spelare41"));
-}
-
-void UtskrifterWinTest::swedishPrintDialogs() {
-  if (!ui::laddaSvenska(*QCoreApplication::instance()))
-    QSKIP("the toolkit's Swedish translations are not installed");
-  const QString utskrift = QCoreApplication::translate("QPrintDialog", "Print");
-  QVERIFY2(utskrift != "Print", qPrintable(utskrift));
 }
 
 QTEST_MAIN(UtskrifterWinTest)

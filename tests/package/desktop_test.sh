@@ -1,6 +1,7 @@
 #!/bin/sh
 # Every menu entry passes desktop-file-validate without a word, names a
-# program and has Swedish texts.
+# program, sits under Education, carries the program's window class (so the
+# desktop ties its window to the entry) and has Swedish texts.
 set -u
 [ $# -gt 0 ] || { echo "no menu entries"; exit 1; }
 fel=0
@@ -9,6 +10,9 @@ for f in "$@"; do
   [ -z "$ut" ] || { echo "$f: $ut"; fel=1; }
   grep -q '^Exec=drax-start [a-z0-9-]*$' "$f" || { echo "$f: Exec is not drax-start PROGRAM"; fel=1; }
   grep -q '^Icon=drax$' "$f" || { echo "$f: no drax icon"; fel=1; }
+  grep -q '^Categories=Education;' "$f" || { echo "$f: not under Education"; fel=1; }
+  program=$(sed -n 's/^Exec=drax-start //p' "$f")
+  grep -qx "StartupWMClass=$program" "$f" || { echo "$f: StartupWMClass is not $program"; fel=1; }
 done
 grep -q '^Comment=Lottning, resultat och ställning för schackturneringar$' \
   "$(dirname "$1")/drax.desktop" || { echo "drax.desktop: not the Swedish comment"; fel=1; }

@@ -5,10 +5,10 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
+#include "store/tal.h"
 #include "store/text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -279,9 +279,7 @@ std::string rankingfil(const std::vector<Rankingpost> &ranking, const std::strin
   std::string t;
   for (const auto &r : ranking) {
     if (klassnyckel(r.klubb) != k) continue;
-    char tal[32];
-    std::snprintf(tal, sizeof tal, "%.10g", r.poang);
-    t += r.namn + " " + tal + NL;
+    t += r.namn + " " + store::gtext(r.poang, 10) + NL;
   }
   return t;
 }

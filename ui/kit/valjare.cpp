@@ -1,6 +1,7 @@
 #include "ui/kit/valjare.h"
 
 #include "store/files.h"
+#include "ui/kit/program.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -143,6 +144,8 @@ std::optional<QString> SkriptadFilFragare::oppna(QWidget *, const QString &f) {
   svar.pop_front();
   return s;
 }
+
+VerktygApp::VerktygApp(int &argc, char **argv) : QApplication(argc, argv) { startaProgram(*this); }
 
 bool VerktygApp::notify(QObject *o, QEvent *e) {
   try {

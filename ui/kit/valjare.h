@@ -102,11 +102,12 @@ public:
   QStringList filter; // the filter of every question asked
 };
 
-// QApplication for a tool program: a data file that cannot be opened, wherever
-// it happens, ends the program with the fatal file message and status 1.
+// QApplication for a window program: set up by startaProgram (Swedish
+// dialogs, name and version); a data file that cannot be opened, wherever it
+// happens, ends the program with the fatal file message and status 1.
 class VerktygApp : public QApplication {
 public:
-  using QApplication::QApplication;
+  VerktygApp(int &argc, char **argv);
   bool notify(QObject *o, QEvent *e) override;
 };
 

@@ -2,8 +2,8 @@
 // wherever it happens, into the fatal file message and exit status 1.
 #include "store/files.h"
 #include "ui/fdemowin.h"
+#include "ui/kit/valjare.h"
 #include "ui/meddelare.h"
-#include "ui/svenska.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,9 +12,9 @@
 
 namespace {
 
-class FDemoApp : public QApplication {
+class FDemoApp : public ui::VerktygApp {
 public:
-  using QApplication::QApplication;
+  using VerktygApp::VerktygApp;
   bool notify(QObject *o, QEvent *e) override {
     try {
       return QApplication::notify(o, e);
@@ -35,7 +35,6 @@ public:
 
 int main(int argc, char **argv) {
   FDemoApp app(argc, argv);
-  ui::laddaSvenska(app);
   try {
     ui::QtMeddelare meddelare;
     ui::FDemoWin win(meddelare);

@@ -1,0 +1,26 @@
+// What every window program of the suite sets up before its first window:
+// the toolkit's own dialogs in Swedish, whatever the desktop's language, and
+// the program's name and version.
+#pragma once
+
+class QApplication;
+class QCoreApplication;
+
+namespace ui {
+
+// Installs the Swedish texts of the toolkit's own dialogs (print, page
+// set-up, file choice, the buttons of a question), which are built into the
+// kit, and under them the toolkit's Swedish set where the system has one.
+// Returns whether the kit's own were installed.
+bool laddaSvenska(QCoreApplication &app);
+
+// The version of the suite, as the build names it.
+const char *programversion();
+
+// Sets the program's version and its desktop entry ("drax" or "drax-TOOL";
+// the window manager's class is the program's name), makes every dialog the
+// toolkit's own rather than the desktop's, so that it speaks Swedish, and
+// calls laddaSvenska.
+void startaProgram(QApplication &app);
+
+} // namespace ui
