@@ -1,6 +1,7 @@
 #include "ui/kit/valjare.h"
 
 #include "store/files.h"
+#include "ui/kit/filfel.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -145,11 +146,20 @@ std::optional<QString> SkriptadFilFragare::oppna(QWidget *, const QString &f) {
 }
 
 bool VerktygApp::notify(QObject *o, QEvent *e) {
+  int status = 0;
   try {
     return QApplication::notify(o, e);
-  } catch (const store::FileError &) {
-    std::exit(store::reportFileError());
+  } catch (const store::FileError &fel) {
+    QtMeddelare qt;
+    status = visaFilfel(Filfelhantering::meddelare ? *Filfelhantering::meddelare : qt, fel);
+  } catch (const FilfelVisat &) {
+    status = store::reportFileError();
   }
+  if (Filfelhantering::avsluta)
+    Filfelhantering::avsluta(status);
+  else
+    std::exit(status);
+  return true;
 }
 
 } // namespace ui

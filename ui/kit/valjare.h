@@ -103,7 +103,8 @@ public:
 };
 
 // QApplication for a tool program: a data file that cannot be opened, wherever
-// it happens, ends the program with the fatal file message and status 1.
+// it happens, is shown in a message box naming the file (ui/kit/filfel.h),
+// then ends the program with the fatal file message and status 1.
 class VerktygApp : public QApplication {
 public:
   using QApplication::QApplication;
