@@ -22,7 +22,7 @@ bool ritas(const Sidlage &s, int index) {
 bool senareSida(const Sidlage &s) { return s.poster > s.sidposter - 1; }
 
 // A row step of the grid, widened to the line spacing of the row's font.
-int steg(int rutsteg, int storlek) { return std::max(rutsteg, radavstand(storlek)); }
+int radsteg(int rutsteg, int storlek) { return std::max(rutsteg, radavstand(storlek)); }
 
 int radstorlek(Fontklass f) {
   return f == Fontklass::liten ? 16 : f == Fontklass::mellan ? 18 : 24;
@@ -64,14 +64,14 @@ void deltagare(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     b.text(sp.namn, storlek, 22 * u, rad);
     if (sp.klubb != "nej") b.text(sp.klubb, storlek, 47 * u, rad);
     if (sp.ranking > 0) b.text(std::to_string(sp.ranking), storlek, 72 * u, rad);
-    rad += steg(mul(0.8, v), storlek);
+    rad += radsteg(mul(0.8, v), storlek);
   }
 }
 
 // Line feed after a board of the round and results lists: a wider gap
 // after every fifth board.
 int bordsteg(int bord, int v, int storlek) {
-  const int rad = steg(mul(0.65, v), storlek);
+  const int rad = radsteg(mul(0.65, v), storlek);
   return bord % 5 == 0 ? std::max(mul(1.2, v), rad + mul(0.55, v)) : rad;
 }
 
@@ -266,7 +266,7 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     b.text(gtal(e.kvalitet, 3), storlek, qx, rad);
     if (variant != 0 && e.pris > 0 && r.pengarfinns)
       b.text(std::to_string(e.pris), storlek, qx + 11 * u, rad);
-    rad += steg(mul(0.7, v), storlek);
+    rad += radsteg(mul(0.7, v), storlek);
   }
 }
 
@@ -377,7 +377,7 @@ void slutrapport(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
       if (!t.empty()) b.text(t, storlek, rx, rad);
       rx += steg;
     }
-    rad += steg(v * 2 / 3, storlek);
+    rad += radsteg(v * 2 / 3, storlek);
   }
 }
 

@@ -359,6 +359,7 @@ void UtskrifterWinTest::scrollsOverEveryRow() {
   QScrollBar *bar = rulla->verticalScrollBar();
   QVERIFY(bar->isVisible());
   const int botten = sistaRadensBotten(w, yta);
+  QVERIFY2(yta->height() >= botten, qPrintable(QString("%1 < %2").arg(yta->height()).arg(botten)));
   auto synlig = [&] {
     const int y = yta->mapTo(rulla->viewport(), QPoint(0, botten)).y();
     return y >= 0 && y <= rulla->viewport()->height();
