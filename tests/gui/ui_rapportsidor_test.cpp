@@ -344,8 +344,8 @@ void RapportsidorTest::everyTextOfEveryPageIsInsideIt() {
           if (black(a[xx]) && black(b[xx])) ++krock;
       }
     QVERIFY2(krock == 0, qPrintable(var + QString(": texts overlap in %1 pixels").arg(krock)));
-    const QString rader = radkrock(bild, t, sida.size(), 1);
-    QVERIFY2(rader.isEmpty(), qPrintable(var + ": " + rader));
+    const QString radfel = radkrock(bild, t, sida.size(), 1);
+    QVERIFY2(radfel.isEmpty(), qPrintable(var + ": " + radfel));
 
     // A page fills a good part of the paper, not a corner of it.
     QVERIFY2(t.m11() * y.bredd > 0.7 * sida.width(), qPrintable(var + ": drawn too small"));
@@ -356,27 +356,32 @@ void RapportsidorTest::everyTextOfEveryPageIsInsideIt() {
 
 void RapportsidorTest::rowsNeverOverlapOnScreen_data() {
   QTest::addColumn<int>("fall");
-  QTest::addColumn<int>("skarm");
+  QTest::addColumn<int>("skarmbredd");
+  QTest::addColumn<int>("skarmhojd");
   QTest::addColumn<double>("dpr");
+  // The screens the rows overlapped on, 2560 x 1600 at scale 2 among them.
+  const struct {
+    int b, h;
+    double dpr;
+  } skarmar[] = {{1280, 1024, 1}, {1366, 768, 1}, {1920, 1080, 1}, {1280, 800, 2}};
   const auto f = rapporter();
-  const auto s = skarmar();
   for (std::size_t i = 0; i < f.size(); ++i)
-    for (std::size_t j = 0; j < s.size(); ++j)
-      for (double dpr : {1.0, 2.0}) {
-        const reports::Yta &y = s[j].yta;
-        QTest::addRow("%s, %s %dx%d, scale %g", f[i].namn, s[j].namn, y.bredd, y.hojd, dpr)
-            << int(i) << int(j) << dpr;
-      }
+    for (const auto &s : skarmar)
+      QTest::addRow("%s, %dx%d, scale %g", f[i].namn, int(s.b * s.dpr), int(s.h * s.dpr), s.dpr)
+          << int(i) << s.b << s.h << s.dpr;
 }
 
 // The whole report as the window shows it before printing, at its own size
 // (shrunk only when a text runs past the right edge, as the window does).
 void RapportsidorTest::rowsNeverOverlapOnScreen() {
   QFETCH(int, fall);
-  QFETCH(int, skarm);
+  QFETCH(int, skarmbredd);
+  QFETCH(int, skarmhojd);
   QFETCH(double, dpr);
   const Fall f = rapporter()[std::size_t(fall)];
-  const reports::Yta y = skarmar()[std::size_t(skarm)].yta;
+  const reports::Yta fonster = reports::ytaForSkarm(skarmbredd, skarmhojd, false);
+  const reports::Yta y =
+      reports::rutnat(fonster.bredd - 16, fonster.hojd - 24, fonster.skarmbredd, false);
   const reports::Bild bild =
       reports::rita(f.r, y, sidlage(f.r.vilkpaint, f.poster), "2026.01.02     10.11.12");
   const QRectF a = ui::ritomrade(y, bild);

@@ -306,7 +306,9 @@ reports::Rapport tjugofemSpelare(int kod) {
   for (int i = 1; i <= 25; ++i) {
     standings::spelarstructc e;
     e.nr = i;
-    e.namn = "\xC5sa \xD6berg" + std::to_string(i);
+    e.namn = "\xC5sa \xD6"
+             "berg" +
+             std::to_string(i);
     e.klubb = "nej";
     e.poang = 5 - i * 0.1;
     e.kvalitet = 20 - i * 0.5;
@@ -432,7 +434,7 @@ void UtskrifterWinTest::aPagePrintsTheSameFromEveryScreen() {
   QCOMPARE(pdf.filer.size(), 3);
   const QStringList forsta = ordMedRutor(pdf.filer[0]);
   QVERIFY2(forsta.size() > 25 * 4, qPrintable(forsta.join('\n')));
-  QVERIFY(forsta.filter("Berg25").size() == 1);
+  QCOMPARE(forsta.filter("\u00d6berg25").size(), 1);
   QCOMPARE(ordMedRutor(pdf.filer[1]), forsta);
   QCOMPARE(ordMedRutor(pdf.filer[2]), forsta);
 }
