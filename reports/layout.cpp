@@ -2,6 +2,7 @@
 
 #include "reports/format.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace reports {
@@ -19,6 +20,9 @@ bool ritas(const Sidlage &s, int index) {
 
 // A page is "later" when its first record lies beyond the first page.
 bool senareSida(const Sidlage &s) { return s.poster > s.sidposter - 1; }
+
+// A row step of the grid, widened to the line spacing of the row's font.
+int radsteg(int rutsteg, int storlek) { return std::max(rutsteg, radavstand(storlek)); }
 
 int radstorlek(Fontklass f) {
   return f == Fontklass::liten ? 16 : f == Fontklass::mellan ? 18 : 24;
@@ -52,7 +56,7 @@ void deltagare(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     if (sp.ranking > 0 && !store::arFrirond(sp.namn)) rankad = true;
   if (rankad) b.text("Ranking", storlek, 70 * u, 3 * v);
 
-  int rad = mul(4.5, v);
+  int rad = std::max(mul(4.5, v), 3 * v + radavstand(storlek));
   for (std::size_t i = 0; i < r.slistab.size(); ++i) {
     const auto &sp = r.slistab[i];
     if (!ritas(s, static_cast<int>(i)) || store::arFrirond(sp.namn)) continue;
@@ -60,12 +64,16 @@ void deltagare(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     b.text(sp.namn, storlek, 22 * u, rad);
     if (sp.klubb != "nej") b.text(sp.klubb, storlek, 47 * u, rad);
     if (sp.ranking > 0) b.text(std::to_string(sp.ranking), storlek, 72 * u, rad);
-    rad += mul(0.8, v);
+    rad += radsteg(mul(0.8, v), storlek);
   }
 }
 
-// Line feed after a board of the round and results lists.
-int bordsteg(int bord, int v) { return bord % 5 == 0 ? mul(1.2, v) : mul(0.65, v); }
+// Line feed after a board of the round and results lists: a wider gap
+// after every fifth board.
+int bordsteg(int bord, int v, int storlek) {
+  const int rad = radsteg(mul(0.65, v), storlek);
+  return bord % 5 == 0 ? std::max(mul(1.2, v), rad + mul(0.55, v)) : rad;
+}
 
 void rondlista(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   const int u = y.u(), v = y.v();
@@ -114,7 +122,7 @@ void rondlista(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     } else {
       x += y.bredd20() >= 950 ? 5 * u : 6 * u;
       b.text("-", storlek, x, rad);
-      rad += bordsteg(bord, v);
+      rad += bordsteg(bord, v, storlek);
       ++bord;
       svartsTur = false;
     }
@@ -163,7 +171,7 @@ void resultatlista(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) 
       b.text(sida == 0 ? std::string("-") : partiresultat(r, p), storlek, x, rad);
     }
     ++nummer;
-    rad += bordsteg(s.pbord - 1 + nummer, v);
+    rad += bordsteg(s.pbord - 1 + nummer, v, storlek);
   }
 }
 
@@ -228,7 +236,7 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
   }
 
   const int rx = variant == 2 ? (priser ? x0 - 9 * u : x0 - 4 * u) : x0 - 8 * u;
-  int rad = ky + mul(1.5, v);
+  int rad = ky + std::max(mul(1.5, v), radavstand(ks));
   const std::size_t sidstart = s.skrivare ? static_cast<std::size_t>(s.poster) : 0;
   for (std::size_t i = 0; i < r.stallning.size(); ++i) {
     const auto &e = r.stallning[i];
@@ -258,7 +266,7 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     b.text(gtal(e.kvalitet, 3), storlek, qx, rad);
     if (variant != 0 && e.pris > 0 && r.pengarfinns)
       b.text(std::to_string(e.pris), storlek, qx + 11 * u, rad);
-    rad += mul(0.7, v);
+    rad += radsteg(mul(0.7, v), storlek);
   }
 }
 
@@ -348,7 +356,7 @@ void slutrapport(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
                    : r.valdrond < 8  ? mul(6.5, u)
                    : r.valdrond < 10 ? mul(4.5, u)
                                      : mul(3.5, u);
-  int rad = ky + 3 * u;
+  int rad = ky + std::max(3 * u, radavstand(ks));
   int plats = 0;
   for (std::size_t i = 0; i < r.stallning.size(); ++i) {
     const auto &e = r.stallning[i];
@@ -369,11 +377,13 @@ void slutrapport(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
       if (!t.empty()) b.text(t, storlek, rx, rad);
       rx += steg;
     }
-    rad += v * 2 / 3;
+    rad += radsteg(v * 2 / 3, storlek);
   }
 }
 
 } // namespace
+
+int radavstand(int storlek) { return (storlek * 115 + 99) / 100; }
 
 Fontklass fontklass(const Yta &y) {
   const int b = y.bredd20();

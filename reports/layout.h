@@ -15,6 +15,11 @@ enum class Fontklass { liten, mellan, stor };
 // else "medium" below 950, else "large".
 Fontklass fontklass(const Yta &y);
 
+// The line spacing of Arial (and of its metric twin) at a character height
+// in pixels: 1.15 em, rounded up. No row of a report advances by less, so
+// the rows never overlap, whatever grid the report is laid out on.
+int radavstand(int storlek);
+
 // The drawing of report `r` in window `y` for the paging state `s`: the whole
 // report before the first print, else the page starting at record s.poster.
 // `datumtid` is the stamp drawn at the top right.

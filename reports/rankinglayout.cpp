@@ -4,6 +4,8 @@
 #include "reports/layout.h"
 #include "standings/tillbehor.h"
 
+#include <algorithm>
+
 namespace reports {
 
 void ritaRankinggrupper(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s) {
@@ -40,7 +42,8 @@ void ritaRankinggrupper(Bild &bild, const Rapport &r, const Yta &y, const Sidlag
     int rady = rad;
     for (std::size_t i = 0; i < medlemmar.size(); ++i) {
       const auto &e = *medlemmar[i];
-      rady += static_cast<int>(0.7 * v);
+      // Below the group heading, then row by row; never closer than a line.
+      rady += std::max(static_cast<int>(0.7 * v), radavstand(i == 0 ? gruppstorlek : radstorlek));
       int x = x0 + 10 * u;
       text(std::to_string(e.nr), radstorlek, x, rady);
       x += 4 * u;
@@ -54,7 +57,7 @@ void ritaRankinggrupper(Bild &bild, const Rapport &r, const Yta &y, const Sidlag
       x += 7 * u;
       if (priser[i] > 0) text(std::to_string(priser[i]), radstorlek, x, rady);
     }
-    rad = rady + v;
+    rad = rady + std::max(v, radavstand(medlemmar.empty() ? gruppstorlek : radstorlek));
   }
 }
 

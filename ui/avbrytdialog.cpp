@@ -1,4 +1,5 @@
 #include "ui/avbrytdialog.h"
+#include "ui/kit/tangentbord.h"
 
 #include "app/lock.h"
 #include "players/sena.h"
@@ -35,6 +36,7 @@ AvbrytDialog::AvbrytDialog(Meddelare &meddelare, QWidget *parent) : QDialog(pare
     auto *b = new QPushButton(text, this);
     b->setObjectName(namn);
     b->setAutoDefault(false);
+    enterTrycker(b);
     return b;
   };
   auto *verkstall = knapp("Button1", "&Verkställ");

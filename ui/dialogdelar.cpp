@@ -1,4 +1,5 @@
 #include "ui/dialogdelar.h"
+#include "ui/kit/tangentbord.h"
 
 #include <QPushButton>
 
@@ -8,6 +9,7 @@ QPushButton *knapp(QWidget *d, int id, const QString &text) {
   auto *b = new QPushButton(text, d);
   b->setObjectName(QString("Button%1").arg(id));
   b->setAutoDefault(false);
+  enterTrycker(b);
   return b;
 }
 

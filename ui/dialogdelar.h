@@ -11,7 +11,8 @@ class QWidget;
 
 namespace ui {
 
-// A push button named "Button<id>" that Enter in a box does not press.
+// A push button named "Button<id>" that Enter in a box does not press;
+// Enter on the button itself does.
 QPushButton *knapp(QWidget *d, int id, const QString &text);
 
 // A help text: captioned "Hjälp", closed with "&Stäng".

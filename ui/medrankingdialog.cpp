@@ -1,4 +1,5 @@
 #include "ui/medrankingdialog.h"
+#include "ui/kit/tangentbord.h"
 
 #include "app/lock.h"
 #include "store/tal.h"
@@ -99,6 +100,7 @@ MedRankingDialog::MedRankingDialog(Meddelare &meddelare, std::function<void(int)
     auto *b = new QPushButton(text, this);
     b->setObjectName(QString("Button%1").arg(id));
     b->setAutoDefault(false);
+    enterTrycker(b);
     return b;
   };
   auto *klar = knapp("&Klar", 1);

@@ -1,4 +1,5 @@
 #include "ui/modifieraturneringdialog.h"
+#include "ui/kit/tangentbord.h"
 
 #include "app/lock.h"
 #include "players/laddaturnering.h"
@@ -45,6 +46,7 @@ ModifieraTurneringDialog::ModifieraTurneringDialog(Meddelare &meddelare, QWidget
     auto *b = new QPushButton(text, this);
     b->setObjectName(QString("Button%1").arg(id));
     b->setAutoDefault(false);
+    enterTrycker(b);
     return b;
   };
   auto *lagg = knapp("Lägg till spelare", 109);

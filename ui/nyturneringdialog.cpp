@@ -100,9 +100,10 @@ NyTurneringDialog::NyTurneringDialog(app::Session &session, Meddelare &meddelare
 
   auto *kor = new QPushButton("&Kör", this);
   kor->setObjectName("Button1");
+  // Enter does what the dialog is for; it never drops the typed set-up.
+  kor->setDefault(true);
   auto *avbryt = new QPushButton("&Avbryt", this);
   avbryt->setObjectName("Button2");
-  avbryt->setDefault(true);
   auto *hjalpknapp = new QPushButton("&Hjälp", this);
   hjalpknapp->setObjectName("Button1201");
   connect(kor, &QPushButton::clicked, this, &NyTurneringDialog::CmOk);

@@ -1,4 +1,5 @@
 #include "ui/resultatdialog.h"
+#include "ui/kit/tangentbord.h"
 
 #include "app/lock.h"
 #include "store/catalogue.h"
@@ -68,6 +69,7 @@ ResultatDialog::ResultatDialog(Meddelare &meddelare, const store::Turneringsdata
     auto *b = new QPushButton(text, this);
     b->setObjectName(namn);
     b->setAutoDefault(false);
+    enterTrycker(b);
     return b;
   };
   auto *klar = knapp("Button1", "&Klar");

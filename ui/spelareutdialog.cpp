@@ -1,6 +1,7 @@
 #include "ui/spelareutdialog.h"
 
 #include "app/lock.h"
+#include "ui/kit/tangentbord.h"
 #include "ui/text.h"
 
 #include <QGridLayout>
@@ -23,6 +24,11 @@ SpelareUtDialog::SpelareUtDialog(Meddelare &meddelare, QWidget *parent)
   ok->setObjectName("Button1");
   auto *avbryt = new QPushButton("Avbryt", this);
   avbryt->setObjectName("Button2");
+  // Enter in the list presses nothing; Enter on a button presses that one.
+  for (QPushButton *b : {ok, avbryt}) {
+    b->setAutoDefault(false);
+    enterTrycker(b);
+  }
   connect(ok, &QPushButton::clicked, this, &SpelareUtDialog::CmOk);
   connect(avbryt, &QPushButton::clicked, this, &QDialog::close);
 
@@ -44,6 +50,10 @@ void SpelareUtDialog::lasspelareut(int poangsystem) {
   lista_->clear();
   for (const auto &rad : players::utlista(falt_))
     lista_->addItem(qs(rad));
+  // Nobody is chosen until the director chooses one.
+  lista_->setCurrentRow(-1);
+  lista_->clearSelection();
+  lista_->setFocus();
   Meddelande v;
   v.rubrik = "Varning!";
   v.rader = {"Länka inte ut en spelare mellan draxning och",
@@ -53,8 +63,13 @@ void SpelareUtDialog::lasspelareut(int poangsystem) {
 }
 
 void SpelareUtDialog::CmOk() {
-  if (QListWidgetItem *vald = lista_->currentItem(); vald && vald->isSelected())
+  if (QListWidgetItem *vald = lista_->currentItem(); vald && vald->isSelected()) {
+    Meddelande fraga;
+    fraga.rader = {"Ska " + vald->text() + " utgå ur turneringen?"};
+    fraga.knappar = {"&Ja", "&Nej"};
+    if (m_.visa(fraga) != 0) return; // the dialog stays for another choice
     players::spelareut(falt_, cp(vald->text()));
+  }
   close();
 }
 

@@ -9,6 +9,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/text.h"
+#include "ui/kit/filfel.h"
 #include "ui/kit/rapportmalare.h"
 #include "ui/text.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -24,6 +26,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace ui {
@@ -57,9 +61,8 @@ private:
   const UtskrifterWin &w_;
 };
 
-// Vertical scroll range: 180 steps of 16 pixels.
+// One step of the scroll bar's arrows and of the arrow keys.
 constexpr int rullsteg = 16;
-constexpr int rullsteg_antal = 180;
 
 } // namespace
 
@@ -70,6 +73,8 @@ std::function<bool(QPrinter &, QWidget *)> UtskrifterWin::utskriftsdialog = [](Q
   d.setOption(QAbstractPrintDialog::PrintPageRange, false);
   return d.exec() == QDialog::Accepted;
 };
+
+std::function<QSize()> UtskrifterWin::skarmstorlek;
 
 UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage, QWidget *parent)
     : QMainWindow(parent, Qt::Window), r_(std::move(rapport)), s_(sidlage),
@@ -89,7 +94,10 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   stang->setObjectName("cm791");
 
   QSize skarm(800, 600);
-  if (QScreen *sk = QGuiApplication::primaryScreen()) skarm = sk->geometry().size();
+  if (skarmstorlek)
+    skarm = skarmstorlek();
+  else if (QScreen *sk = QGuiApplication::primaryScreen())
+    skarm = sk->geometry().size();
   const bool standard = store::readFlag(store::fil::FONTS, 1) == "1";
   const reports::Yta fonster = reports::ytaForSkarm(skarm.width(), skarm.height(), standard);
 
@@ -97,21 +105,22 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   rulla_->setObjectName("rulla");
   rulla_->setFrameShape(QFrame::NoFrame);
   rulla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const bool rullbar = r_.vilkpaint != app::kod::stallning &&
-                       r_.vilkpaint != app::kod::egenkategori &&
-                       r_.vilkpaint != app::kod::slutrapport;
-  rulla_->setVerticalScrollBarPolicy(rullbar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  // Every report scrolls: a standings of 25 players is longer than many
+  // screens are high.
+  rulla_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rulla_->verticalScrollBar()->setSingleStep(rullsteg);
+  rulla_->setFocusPolicy(Qt::StrongFocus);
   yta_widget_ = new Rapportyta(*this, rulla_);
   rulla_->setWidget(yta_widget_);
   rulla_->setWidgetResizable(false);
   // The report's grid: the largest one of its shape inside the client area.
-  int klientbredd = fonster.bredd;
-  if (rullbar) klientbredd -= rulla_->verticalScrollBar()->sizeHint().width();
-  const int klienthojd = fonster.hojd - menuBar()->sizeHint().height();
-  yta_ = reports::rutnat(klientbredd, klienthojd, fonster.skarmbredd, standard);
-  yta_widget_->resize(klientbredd, rullbar ? klienthojd + rullsteg * rullsteg_antal : klienthojd);
+  const int klientbredd = fonster.bredd - rulla_->verticalScrollBar()->sizeHint().width();
+  minhojd_ = fonster.hojd - menuBar()->sizeHint().height();
+  yta_ = reports::rutnat(klientbredd, minhojd_, fonster.skarmbredd, standard);
+  yta_widget_->resize(klientbredd, minhojd_);
+  anpassaYta();
   setCentralWidget(rulla_);
+  rulla_->setFocus();
   setGeometry(skarm.width() / 20, skarm.height() / 20, fonster.bredd, fonster.hojd);
 
   if (r_.vilkpaint != app::kod::egenkategori) app::fonsteroppna();
@@ -123,13 +132,57 @@ UtskrifterWin::~UtskrifterWin() {
   // it here. A page that cannot be written ends the program, as always.
   try {
     skrivHtml();
-  } catch (const store::FileError &) {
-    std::exit(store::reportFileError());
+  } catch (const store::FileError &e) {
+    QtMeddelare m;
+    std::exit(visaFilfel(m, e));
   }
 }
 
 reports::Bild UtskrifterWin::bild() const {
   return reports::rita(r_, yta_, s_, reports::dochtNu());
+}
+
+void UtskrifterWin::anpassaYta() {
+  const reports::Bild b = bild();
+  // The canvas paints the drawing shrunk when a text runs past its right
+  // edge; the rows shrink with it.
+  const double hoger = ritomrade(yta_, b).right();
+  const double skala = hoger > yta_widget_->width() ? yta_widget_->width() / hoger : 1.0;
+  int botten = 0;
+  for (const reports::Text &t : b)
+    botten = std::max(botten, t.y + reports::radavstand(t.storlek));
+  const int hojd = static_cast<int>(std::ceil(botten * skala)) + yta_.v();
+  yta_widget_->resize(yta_widget_->width(), std::max(minhojd_, hojd));
+}
+
+QString UtskrifterWin::utskriftsnamn() const {
+  std::string namn = reports::sidnamn(r_.tnamn, r_.vilkpaint, r_.valdrond);
+  // Each round's printout keeps its own name; the results list's page
+  // name holds its round already.
+  switch (r_.vilkpaint) {
+  case app::kod::rondlista:
+  case app::kod::stallning:
+  case app::kod::egenkategori: namn += "_rond" + std::to_string(r_.valdrond); break;
+  case app::kod::slutrapport: namn += "_slutstallning_rond" + std::to_string(r_.valdrond); break;
+  case app::kod::rankinggrupper:
+    namn += "_rankinggrupper_rond" + std::to_string(r_.valdrond);
+    break;
+  default: break;
+  }
+  return QString("%1_sida%2.pdf").arg(QString::fromStdString(store::fromCp1252(namn))).arg(sida_);
+}
+
+void UtskrifterWin::keyPressEvent(QKeyEvent *e) {
+  QScrollBar *bar = rulla_->verticalScrollBar();
+  switch (e->key()) {
+  case Qt::Key_Escape: close(); break;
+  case Qt::Key_Home: bar->setValue(bar->minimum()); break;
+  case Qt::Key_End: bar->setValue(bar->maximum()); break;
+  case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+  case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+  default: QMainWindow::keyPressEvent(e); return;
+  }
+  e->accept();
 }
 
 void UtskrifterWin::CmFilePrint() {
@@ -139,11 +192,8 @@ void UtskrifterWin::CmFilePrint() {
   if (reports::posterKvar(s_)) {
     printer_->setDocName("Utskrifter");
     // Printing to a file: each page gets its own name, so that the second
-    // page does not overwrite the first.
-    const QString forslag = QString("%1_sida%2.pdf")
-                                .arg(QString::fromStdString(store::fromCp1252(
-                                    reports::sidnamn(r_.tnamn, r_.vilkpaint, r_.valdrond))))
-                                .arg(sida_);
+    // page does not overwrite the first, nor one round's the other's.
+    const QString forslag = utskriftsnamn();
     if (printer_->outputFormat() == QPrinter::PdfFormat) {
       const QString forra = printer_->outputFileName();
       printer_->setOutputFileName(forra.isEmpty() ? QDir::current().filePath(forslag)
@@ -153,11 +203,14 @@ void UtskrifterWin::CmFilePrint() {
       ++sida_;
       QPainter p;
       if (p.begin(printer_.get())) {
-        malaSida(p, utskriftsyta(*printer_), yta_, bild());
+        const reports::Yta papper = reports::pdfRutnat(yta_.standardfont);
+        malaSida(p, utskriftsyta(*printer_), papper,
+                 reports::rita(r_, papper, s_, reports::dochtNu()));
         p.end();
       }
       reports::nastaSida(r_, s_);
     }
+    anpassaYta();
     yta_widget_->update();
   }
   // The ranking-group window stays open until it is closed.

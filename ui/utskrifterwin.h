@@ -3,6 +3,11 @@
 // window. Until the first print it shows the whole report; from then on the
 // page that prints next. Closing it writes the report's HTML page.
 //
+// The window scrolls over the whole drawing (bar, wheel, PgUp/PgDn,
+// Home/End); Escape closes it. A page is printed on the grid of a 1024x768
+// screen's window whatever screen the window is on, so a printout does not
+// depend on the screen it was made from (and equals draxcli pdf's page).
+//
 // The window keeps its own copy of the report, so the page it writes on
 // closing is always the report it shows, whatever ran meanwhile.
 #pragma once
@@ -10,6 +15,7 @@
 #include "reports/rapport.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <functional>
 #include <memory>
 
@@ -28,6 +34,9 @@ public:
 
   // The print dialog; tests replace it (return false for "cancelled").
   static std::function<bool(QPrinter &, QWidget *)> utskriftsdialog;
+  // The full-screen size the window is laid out for; the primary screen's
+  // when unset (tests set it).
+  static std::function<QSize()> skarmstorlek;
 
   const reports::Rapport &rapport() const { return r_; }
   const reports::Sidlage &sidlage() const { return s_; }
@@ -36,6 +45,9 @@ public:
   // What the window draws now.
   reports::Bild bild() const;
   QPrinter *printer() const { return printer_.get(); }
+  // The file name "&Skriv ut" proposes for the next page when printing to a
+  // file: the page name with the round of the report and the page number.
+  QString utskriftsnamn() const;
 
 public slots:
   void CmFilePrint();
@@ -44,9 +56,13 @@ public slots:
 
 protected:
   void closeEvent(QCloseEvent *e) override;
+  void keyPressEvent(QKeyEvent *e) override;
 
 private:
   void skrivHtml();
+  // Sizes the canvas to the drawing, so that the scroll bar reaches its
+  // last row.
+  void anpassaYta();
 
   reports::Rapport r_;
   reports::Sidlage s_;
@@ -54,6 +70,7 @@ private:
   std::unique_ptr<QPrinter> printer_;
   QScrollArea *rulla_ = nullptr;
   QWidget *yta_widget_ = nullptr;
+  int minhojd_ = 0; // the canvas never gets lower than the client area
   bool htmlSkriven_ = false;
   int sida_ = 1; // the page the next "&Skriv ut" prints
 };

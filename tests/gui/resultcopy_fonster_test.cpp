@@ -35,8 +35,9 @@ void ResultcopyTest::copiesWhatTheFolderHoldsAtCopyTime() {
   spit("arbete/1.R", QByteArray("\xff\x00\x01", 3)); // came after the folder was chosen
   knapp->click();
   QCOMPARE(m.visade.size(), size_t(2));
+  // It says what it copied, file by file.
   QCOMPARE(f.findChild<QLabel *>("Label7")->text(),
-           "2 filer kopierades till " + wf.path() + "/stick");
+           "2 filer kopierades till " + wf.path() + "/stick:\n1.R som 9.R, 1.T som 9.T");
   QCOMPARE(slurp("stick/9.R"), QByteArray("\xff\x00\x01", 3));
   QCOMPARE(slurp("stick/9.T"), QByteArray("t"));
 

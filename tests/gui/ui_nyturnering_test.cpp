@@ -93,6 +93,7 @@ private slots:
   void cancellingWritesNothing();
   void pagingBackAndForth();
   void swissWithFourUnrankedStaysOpen();
+  void enterDoesWhatTheDialogIsFor();
 };
 
 void NyTurneringTest::createThroughTheWindows_data() {
@@ -400,6 +401,45 @@ void NyTurneringTest::swissWithFourUnrankedStaysOpen() {
   QTRY_VERIFY(!vakt);
   QCOMPARE(readRecords<spelarstructtva>("1.T").at(0),
            (spelarstructtva{1, "S1", "nej", 1234, 0, 0}));
+}
+
+// Enter after the name and the rounds runs "&Kör"; in the registration
+// Enter in a name box presses nothing, Enter on a focused "&Klar" presses it.
+void NyTurneringTest::enterDoesWhatTheDialogIsFor() {
+  WorkFolder wf;
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  w.show();
+  w.action(615)->trigger();
+  QPointer<NyTurneringDialog> ny = w.findChild<NyTurneringDialog *>();
+  QVERIFY(ny);
+  QVERIFY(QTest::qWaitForWindowExposed(ny));
+  skriv(ny, "edit605", "Enterkup");
+  skriv(ny, "edit606", "4");
+  QTest::keyClick(barn<QLineEdit>(ny, "edit606"), Qt::Key_Return);
+  QTRY_VERIFY(w.findChild<MedRankingDialog *>());
+  QCOMPARE(slurp(fil::SKICKA), rec(draxcstruct{0, "Enterkup", 4, 0}));
+
+  auto *reg = w.findChild<MedRankingDialog *>();
+  QVERIFY(QTest::qWaitForWindowExposed(reg));
+  skriv(reg, "namn1", "Bo");
+  skriv(reg, "namn2", "Cia");
+  const std::size_t fore = m.visade.size();
+  QTest::keyClick(barn<QLineEdit>(reg, "namn2"), Qt::Key_Return);
+  QCOMPARE(m.visade.size(), fore);
+  QVERIFY(reg->isVisible());
+
+  auto *klar = barn<QPushButton>(reg, "Button1");
+  klar->setFocus();
+  QVERIFY(klar->hasFocus());
+  m.svar = {1}; // "Var det alla spelare ...": not yet
+  QTest::keyClick(klar, Qt::Key_Return);
+  QCOMPARE(m.visade.size(), fore + 1);
+  QVERIFY(reg->isVisible());
+  m.svar = {0};
+  QTest::keyClick(klar, Qt::Key_Enter);
+  QTRY_VERIFY(!w.findChild<MedRankingDialog *>());
+  QCOMPARE(slurp("TURN"), rec(turneringsstruct{1, "Enterkup", 4, 0}));
 }
 
 QTEST_MAIN(NyTurneringTest)

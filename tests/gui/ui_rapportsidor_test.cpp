@@ -1,7 +1,9 @@
 // Printed report pages: every heading and every record of a page must be
 // painted whole inside the page, whatever the shape of the screen the
-// report window was laid out on. The pages are rendered, not read back as
-// text, since text outside a clip would still be read.
+// report window was laid out on, and no row may reach into the next, on
+// paper or on screen (also at a device pixel ratio of 2). The pages are
+// rendered, not read back as text, since text outside a clip would still be
+// read.
 #include "unit/rapportfixtur.h"
 
 #include "reports/layout.h"
@@ -14,6 +16,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -125,7 +128,9 @@ struct Skarm {
 
 std::vector<Skarm> skarmar() {
   std::vector<Skarm> s;
-  const int mallar[][2] = {{1024, 768}, {1280, 1024}, {1920, 1080}, {1680, 1050}, {1366, 768}};
+  // 1280 x 800 is a 2560 x 1600 screen at scale 2.
+  const int mallar[][2] = {{1024, 768},  {1280, 1024}, {1920, 1080},
+                           {1680, 1050}, {1366, 768},  {1280, 800}};
   for (const auto &m : mallar) {
     const reports::Yta f = reports::ytaForSkarm(m[0], m[1], false);
     s.push_back({"window", reports::rutnat(f.bredd - 16, f.hojd - 24, f.skarmbredd, false)});
@@ -142,6 +147,56 @@ QRectF pasidan(const QTransform &t, const reports::Text &x) {
   const QFontMetricsF m(ui::rapportfont(x.storlek));
   const QRectF r(x.x, x.y, m.horizontalAdvance(ui::qs(x.text)), m.height());
   return t.mapRect(r);
+}
+
+// Rows never overlap: no glyph of one line of the drawing (the texts of one
+// y) reaches into the box of the line below or above it. `t` maps the
+// drawing into the image's logical units, `dpr` is its device pixel ratio.
+// Lines are painted alternately into two images, so that a line's box is
+// searched for the ink of its neighbours only. Returns what is wrong.
+QString radkrock(const reports::Bild &bild, const QTransform &t, QSize storlek, double dpr) {
+  std::map<int, std::vector<std::size_t>> rader;
+  for (std::size_t i = 0; i < bild.size(); ++i)
+    rader[bild[i].y].push_back(i);
+  std::vector<int> paritet(bild.size());
+  struct Ruta {
+    int topp, botten;
+    std::string forsta;
+  };
+  std::vector<Ruta> rutor;
+  for (const auto &[yy, index] : rader) {
+    double hojd = 0;
+    for (std::size_t i : index) {
+      paritet[i] = int(rutor.size() % 2);
+      hojd = std::max(hojd, QFontMetricsF(ui::rapportfont(bild[i].storlek)).height());
+    }
+    // The box in device pixels, a pixel's antialiasing inside its edges.
+    const QRectF r = t.mapRect(QRectF(0, yy, 1, hojd));
+    rutor.push_back({int(std::ceil(r.top() * dpr)) + 1, int(std::floor(r.bottom() * dpr)) - 1,
+                     bild[index.front()].text});
+  }
+  QImage lager[2];
+  for (int l = 0; l < 2; ++l) {
+    lager[l] = QImage(storlek * dpr, QImage::Format_RGB32);
+    lager[l].setDevicePixelRatio(dpr);
+    lager[l].fill(Qt::white);
+    QPainter p(&lager[l]);
+    p.setTransform(t);
+    ui::malaBild(p, bild, [&](std::size_t i) { return paritet[i] == l; });
+  }
+  for (std::size_t j = 0; j < rutor.size(); ++j) {
+    const QImage &grannar = lager[1 - j % 2];
+    for (int yy = std::max(0, rutor[j].topp); yy <= rutor[j].botten && yy < grannar.height();
+         ++yy) {
+      const auto *rad = reinterpret_cast<const QRgb *>(grannar.constScanLine(yy));
+      for (int xx = 0; xx < grannar.width(); ++xx)
+        if (black(rad[xx]))
+          return QString("a neighbour's glyph inside the row of \"%1\" at pixel row %2")
+              .arg(ui::qs(rutor[j].forsta))
+              .arg(yy);
+    }
+  }
+  return {};
 }
 
 // The texts that must be on the page starting at s.poster: the heading, the
@@ -181,6 +236,9 @@ class RapportsidorTest : public QObject {
 private slots:
   void everyTextOfEveryPageIsInsideIt_data();
   void everyTextOfEveryPageIsInsideIt();
+  void rowsNeverOverlapOnScreen_data();
+  void rowsNeverOverlapOnScreen();
+  void rowStepCoversTheFontsLineSpacing();
 };
 
 void RapportsidorTest::everyTextOfEveryPageIsInsideIt_data() {
@@ -286,12 +344,66 @@ void RapportsidorTest::everyTextOfEveryPageIsInsideIt() {
           if (black(a[xx]) && black(b[xx])) ++krock;
       }
     QVERIFY2(krock == 0, qPrintable(var + QString(": texts overlap in %1 pixels").arg(krock)));
+    const QString radfel = radkrock(bild, t, sida.size(), 1);
+    QVERIFY2(radfel.isEmpty(), qPrintable(var + ": " + radfel));
 
     // A page fills a good part of the paper, not a corner of it.
     QVERIFY2(t.m11() * y.bredd > 0.7 * sida.width(), qPrintable(var + ": drawn too small"));
     reports::nastaSida(f.r, s);
   }
   QVERIFY(sidor >= 1);
+}
+
+void RapportsidorTest::rowsNeverOverlapOnScreen_data() {
+  QTest::addColumn<int>("fall");
+  QTest::addColumn<int>("skarmbredd");
+  QTest::addColumn<int>("skarmhojd");
+  QTest::addColumn<double>("dpr");
+  // The screens the rows overlapped on, 2560 x 1600 at scale 2 among them.
+  const struct {
+    int b, h;
+    double dpr;
+  } skarmar[] = {{1280, 1024, 1}, {1366, 768, 1}, {1920, 1080, 1}, {1280, 800, 2}};
+  const auto f = rapporter();
+  for (std::size_t i = 0; i < f.size(); ++i)
+    for (const auto &s : skarmar)
+      QTest::addRow("%s, %dx%d, scale %g", f[i].namn, int(s.b * s.dpr), int(s.h * s.dpr), s.dpr)
+          << int(i) << s.b << s.h << s.dpr;
+}
+
+// The whole report as the window shows it before printing, at its own size
+// (shrunk only when a text runs past the right edge, as the window does).
+void RapportsidorTest::rowsNeverOverlapOnScreen() {
+  QFETCH(int, fall);
+  QFETCH(int, skarmbredd);
+  QFETCH(int, skarmhojd);
+  QFETCH(double, dpr);
+  const Fall f = rapporter()[std::size_t(fall)];
+  const reports::Yta fonster = reports::ytaForSkarm(skarmbredd, skarmhojd, false);
+  const reports::Yta y =
+      reports::rutnat(fonster.bredd - 16, fonster.hojd - 24, fonster.skarmbredd, false);
+  const reports::Bild bild =
+      reports::rita(f.r, y, sidlage(f.r.vilkpaint, f.poster), "2026.01.02     10.11.12");
+  const QRectF a = ui::ritomrade(y, bild);
+  QTransform t;
+  if (a.right() > y.bredd) t.scale(y.bredd / a.right(), y.bredd / a.right());
+  double botten = 0;
+  for (const auto &x : bild)
+    botten = std::max(botten, double(x.y) + 2 * x.storlek);
+  const QString fel = radkrock(bild, t, QSize(y.bredd, int(botten)), dpr);
+  QVERIFY2(fel.isEmpty(), qPrintable(fel));
+}
+
+// The layout's row step, taken from the font sizes alone, covers the line
+// spacing of the font the rows are painted in.
+void RapportsidorTest::rowStepCoversTheFontsLineSpacing() {
+  for (int storlek : {14, 16, 18, 22, 24, 28, 34}) {
+    const double rad = QFontMetricsF(ui::rapportfont(storlek)).lineSpacing();
+    QVERIFY2(
+        reports::radavstand(storlek) >= rad,
+        qPrintable(
+            QString("size %1: %2 < %3").arg(storlek).arg(reports::radavstand(storlek)).arg(rad)));
+  }
 }
 
 QTEST_MAIN(RapportsidorTest)

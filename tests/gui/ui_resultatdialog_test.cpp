@@ -38,6 +38,7 @@ private slots:
   void typedAtAHumanPace();
   void valfrittTeamScores();
   void cancelWritesNothing();
+  void enterOnAFocusedKlarStores();
 };
 
 void ResultatDialogTest::shorthandPagingAndCompletion() {
@@ -181,6 +182,30 @@ void ResultatDialogTest::cancelWritesNothing() {
   d->findChild<QPushButton *>("Button2")->click();
   QTRY_VERIFY(!d);
   QCOMPARE(m.visade.size(), size_t(2));
+}
+
+// Enter in a result box stores nothing; Enter on "&Klar" does what Space
+// and a click do.
+void ResultatDialogTest::enterOnAFocusedKlarStores() {
+  WorkFolder wf;
+  parning(3, false);
+  ui::SkriptadMeddelare m;
+  QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, store::lasTurnering(1));
+  d->show();
+  QVERIFY(QTest::qWaitForWindowExposed(d));
+  d->lasbnamn(1);
+  for (int k = 0; k < 3; ++k) {
+    ruta(d, "resultat", k)->setFocus();
+    QTest::keyClicks(ruta(d, "resultat", k), "1");
+  }
+  QTest::keyClick(ruta(d, "resultat", 2), Qt::Key_Return);
+  QVERIFY(d && d->isVisible());
+  QVERIFY(!QFile::exists("1.R") || QFile("1.R").size() == 0);
+  auto *klar = d->findChild<QPushButton *>("Button1");
+  klar->setFocus();
+  QTest::keyClick(klar, Qt::Key_Return);
+  QTRY_VERIFY(!d);
+  QCOMPARE(readRecords<partistruct>("1.R").size(), std::size_t(3));
 }
 
 QTEST_MAIN(ResultatDialogTest)

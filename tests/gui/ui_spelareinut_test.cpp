@@ -112,8 +112,26 @@ void SpelareInUtTest::withdrawal() {
   auto *lista = d->findChild<QListWidget *>("list101");
   QCOMPARE(lista->count(), 6);
   QCOMPARE(lista->item(2)->text(), QString("3.  C"));
+  // Nobody is chosen at the start, and Enter in the list chooses nobody.
+  QVERIFY(QTest::qWaitForWindowExposed(d));
+  QVERIFY(lista->selectedItems().isEmpty());
+  QTest::keyClick(lista, Qt::Key_Return);
+  QVERIFY(d && d->isVisible());
+  QCOMPARE(m.visade.size(), size_t(1));
+
+  // Withdrawing asks first; "&Nej" keeps the player and the dialog.
   lista->setCurrentRow(2);
-  d->findChild<QPushButton *>("Button1")->click();
+  auto *verkstall = d->findChild<QPushButton *>("Button1");
+  verkstall->setFocus();
+  m.svar = {1};
+  QTest::keyClick(verkstall, Qt::Key_Return);
+  QCOMPARE(m.visade.size(), size_t(2));
+  QCOMPARE(m.visade[1].text(), QString("Ska 3.  C utgå ur turneringen?"));
+  QCOMPARE(m.visade[1].knappar, (QStringList{"&Ja", "&Nej"}));
+  QVERIFY(d && d->isVisible());
+  QCOMPARE(namnen().size(), size_t(6));
+  m.svar = {0};
+  verkstall->click();
   QTRY_VERIFY(!d);
   QCOMPARE(namnen(), (std::vector<std::string>{"1 A", "2 B", "3 D", "4 E", "5 F", "6 Frirond"}));
   QCOMPARE(slurp("STANGT"), QByteArray("0"));

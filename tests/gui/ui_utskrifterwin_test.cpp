@@ -7,6 +7,7 @@
 #include "reports/layout.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/text.h"
 #include "ui/kit/rapportmalare.h"
 
 #include "guitest.h"
@@ -18,7 +19,10 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QWheelEvent>
 
 using ui::UtskrifterWin;
 
@@ -77,6 +81,11 @@ private slots:
   void standingsAndFinalReport();
   void allPagesToOnePdf();
   void eachPageToAFileOfItsOwn();
+  void scrollsOverEveryRow_data();
+  void scrollsOverEveryRow();
+  void escapeClosesTheWindow();
+  void aPagePrintsTheSameFromEveryScreen();
+  void printNamesCarryTheRound();
 };
 
 void UtskrifterWinTest::menuTitleAndLock() {
@@ -275,6 +284,191 @@ void UtskrifterWinTest::eachPageToAFileOfItsOwn() {
   QCOMPARE(QFileInfo(foreslagna[1]).fileName(), QString("Vårcup_deltagarlista_sida2.pdf"));
   QVERIFY(pdftext(foreslagna[0]).contains("Spelare40"));
   QVERIFY(pdftext(foreslagna[1]).contains("Spelare41"));
+}
+
+namespace {
+
+// A report of 25 players, code 4 (standings) or 12 (final report).
+reports::Rapport tjugofemSpelare(int kod) {
+  reports::Rapport r;
+  r.vilkpaint = kod;
+  r.tnamn = "Cup";
+  r.valdrond = 5;
+  for (int i = 1; i <= 25; ++i) {
+    standings::spelarstructc e;
+    e.nr = i;
+    e.namn = "\xC5sa \xD6"
+             "berg" +
+             std::to_string(i);
+    e.klubb = "nej";
+    e.poang = 5 - i * 0.1;
+    e.kvalitet = 20 - i * 0.5;
+    r.stallning.push_back(e);
+  }
+  return r;
+}
+
+struct Skarmstorlek {
+  explicit Skarmstorlek(QSize s) {
+    UtskrifterWin::skarmstorlek = [s] { return s; };
+  }
+  ~Skarmstorlek() { UtskrifterWin::skarmstorlek = nullptr; }
+};
+
+// Where the last row of the drawing ends on the canvas.
+int sistaRadensBotten(UtskrifterWin *w, QWidget *yta) {
+  const reports::Bild b = w->bild();
+  const double hoger = ui::ritomrade(w->yta(), b).right();
+  const double skala = hoger > yta->width() ? yta->width() / hoger : 1.0;
+  int botten = 0;
+  for (const auto &t : b)
+    botten = std::max(botten, t.y + QFontMetrics(ui::rapportfont(t.storlek)).height());
+  return int(botten * skala);
+}
+
+} // namespace
+
+void UtskrifterWinTest::scrollsOverEveryRow_data() {
+  QTest::addColumn<QSize>("skarm");
+  QTest::addColumn<int>("kod");
+  for (QSize s : {QSize(1280, 1024), QSize(1366, 768), QSize(1920, 1080), QSize(1280, 800)})
+    for (int kod : {4, 12})
+      QTest::addRow("%dx%d code %d", s.width(), s.height(), kod) << s << kod;
+}
+
+// The last of 25 rows can be brought into view by the scroll bar, End,
+// PgDn and the wheel, and Home brings the heading back.
+void UtskrifterWinTest::scrollsOverEveryRow() {
+  QFETCH(QSize, skarm);
+  QFETCH(int, kod);
+  WorkFolder wf;
+  Skarmstorlek sk(skarm);
+  QPointer<UtskrifterWin> w = new UtskrifterWin(tjugofemSpelare(kod), sidlage(kod, 25));
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  auto *rulla = w->findChild<QScrollArea *>("rulla");
+  QWidget *yta = w->findChild<QWidget *>("rapportyta");
+  QVERIFY(rulla && yta);
+  QScrollBar *bar = rulla->verticalScrollBar();
+  QVERIFY(bar->isVisible());
+  const int botten = sistaRadensBotten(w, yta);
+  QVERIFY2(yta->height() >= botten, qPrintable(QString("%1 < %2").arg(yta->height()).arg(botten)));
+  auto synlig = [&] {
+    const int y = yta->mapTo(rulla->viewport(), QPoint(0, botten)).y();
+    return y >= 0 && y <= rulla->viewport()->height();
+  };
+  // Make sure there is something to scroll: the window is not taller than
+  // the report.
+  w->resize(w->width(), std::min(w->height(), botten / 2));
+  QTRY_VERIFY(bar->maximum() > 0);
+  QVERIFY(!synlig());
+
+  QTest::keyClick(w, Qt::Key_End);
+  QVERIFY2(synlig(), qPrintable(QString("value %1 of %2").arg(bar->value()).arg(bar->maximum())));
+  QTest::keyClick(w, Qt::Key_Home);
+  QCOMPARE(bar->value(), 0);
+  for (int i = 0; i < 50 && !synlig(); ++i)
+    QTest::keyClick(rulla, Qt::Key_PageDown);
+  QVERIFY(synlig());
+  QTest::keyClick(rulla, Qt::Key_PageUp);
+  QVERIFY(bar->value() < bar->maximum());
+
+  bar->setValue(0);
+  const QPoint mitt = rulla->viewport()->rect().center();
+  for (int i = 0; i < 200 && !synlig(); ++i) {
+    QWheelEvent hjul(mitt, rulla->viewport()->mapToGlobal(mitt), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(rulla->viewport(), &hjul);
+  }
+  QVERIFY(synlig());
+  delete w;
+}
+
+void UtskrifterWinTest::escapeClosesTheWindow() {
+  WorkFolder wf;
+  QPointer<UtskrifterWin> w = new UtskrifterWin(tjugofemSpelare(4), sidlage(4, 25));
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  QTest::keyClick(w->findChild<QScrollArea *>("rulla"), Qt::Key_Escape);
+  QTRY_VERIFY(w.isNull());
+  QVERIFY(QFile::exists("draxutskrifter/Cup_stallning.htm"));
+}
+
+namespace {
+
+// The words of a PDF with their boxes, the date and time stamp left out.
+QStringList ordMedRutor(const QString &fil) {
+  QProcess p;
+  p.start("pdftotext", {"-bbox", fil, "-"});
+  if (!p.waitForFinished(20000)) return {"pdftotext failed"};
+  QStringList ut;
+  const QRegularExpression ord("<word (xMin=\"[^\"]*\" yMin=\"[^\"]*\" xMax=\"[^\"]*\" "
+                               "yMax=\"[^\"]*\")>([^<]*)</word>");
+  const QRegularExpression stampel("^\\d{4}\\.\\d\\d\\.\\d\\d$|^\\d\\d\\.\\d\\d\\.\\d\\d$");
+  for (const auto &m : ord.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
+    if (!stampel.match(m.captured(2)).hasMatch()) ut << m.captured(2) + " " + m.captured(1);
+  return ut;
+}
+
+} // namespace
+
+// The same page from a window on a low wide screen and on a large one.
+void UtskrifterWinTest::aPagePrintsTheSameFromEveryScreen() {
+  WorkFolder wf;
+  PdfDialog pdf;
+  for (QSize s : {QSize(1366, 768), QSize(1920, 1080), QSize(1280, 800)}) {
+    Skarmstorlek sk(s);
+    QPointer<UtskrifterWin> w = new UtskrifterWin(tjugofemSpelare(4), sidlage(4, 25));
+    skrivUt(w);
+    QTRY_VERIFY(w.isNull());
+  }
+  QCOMPARE(pdf.filer.size(), 3);
+  const QStringList forsta = ordMedRutor(pdf.filer[0]);
+  QVERIFY2(forsta.size() > 25 * 4, qPrintable(forsta.join('\n')));
+  QCOMPARE(forsta.filter("\u00d6berg25").size(), 1);
+  QCOMPARE(ordMedRutor(pdf.filer[1]), forsta);
+  QCOMPARE(ordMedRutor(pdf.filer[2]), forsta);
+}
+
+// Printing to a file proposes a name per round, so that round 2's list
+// does not replace round 1's.
+void UtskrifterWinTest::printNamesCarryTheRound() {
+  WorkFolder wf;
+  QStringList foreslagna;
+  UtskrifterWin::utskriftsdialog = [&](QPrinter &p, QWidget *) {
+    foreslagna << QFileInfo(p.outputFileName()).fileName();
+    return false;
+  };
+  struct Fall {
+    int kod, rond;
+    const char *namn;
+  };
+  const Fall fall[] = {{2, 1, "V\xE5r-cup_draxning_rond1_sida1.pdf"},
+                       {2, 2, "V\xE5r-cup_draxning_rond2_sida1.pdf"},
+                       {5, 2, "V\xE5r-cup_rond2_sida1.pdf"},
+                       {4, 3, "V\xE5r-cup_stallning_rond3_sida1.pdf"},
+                       {12, 3, "V\xE5r-cup_slutstallning_rond3_sida1.pdf"},
+                       {1, 3, "V\xE5r-cup_deltagarlista_sida1.pdf"}};
+  for (const Fall &f : fall) {
+    reports::Rapport r;
+    r.vilkpaint = f.kod;
+    r.tnamn = "V\xE5r-cup";
+    r.valdrond = f.rond;
+    r.slistab = {sp(1, "Alm"), sp(2, "Bok")};
+    r.partier.push_back({{1, 2, 1, 1, f.rond}, 0, 0});
+    standings::spelarstructc e;
+    e.nr = 1, e.namn = "Alm", e.klubb = "nej";
+    r.stallning = {e};
+    auto *w = new UtskrifterWin(r, sidlage(f.kod, 2));
+    w->printer()->setOutputFormat(QPrinter::PdfFormat);
+    skrivUt(w);
+    delete w;
+  }
+  UtskrifterWin::utskriftsdialog = nullptr;
+  QStringList vantat;
+  for (const Fall &f : fall)
+    vantat << QString::fromStdString(store::fromCp1252(f.namn)).replace('-', '_');
+  QCOMPARE(foreslagna, vantat);
 }
 
 QTEST_MAIN(UtskrifterWinTest)

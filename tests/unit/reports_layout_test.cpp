@@ -109,8 +109,9 @@ TEST(ReportLayout, ParticipantList) {
        22, 220, 112},
       {"SK \xC4", 22, 470, 112},
       {"1500", 22, 720, 112},
-      {"2", 22, 70, 132},
-      {"Bo", 22, 220, 132},
+      // Rows are 0.8v apart, but never closer than the font's line spacing.
+      {"2", 22, 70, 138},
+      {"Bo", 22, 220, 138},
   };
   EXPECT_EQ(utanStampel(b), vantat);
 }
@@ -185,12 +186,12 @@ TEST(ReportLayout, RoundListWithStartNumbersAndBye) {
       {"3", 18, 450, 80},
       {"Ceder", 18, 495, 80},
       {"-", 18, 725, 80},
-      {"Bord 2", 18, 45, 96},
-      {"2", 18, 145, 96},
-      {"Bok", 18, 190, 96},
-      {"1500", 18, 360, 96},
-      {"-", 18, 420, 96},
-      {"Frirond", 18, 450, 96},
+      {"Bord 2", 18, 45, 101},
+      {"2", 18, 145, 101},
+      {"Bok", 18, 190, 101},
+      {"1500", 18, 360, 101},
+      {"-", 18, 420, 101},
+      {"Frirond", 18, 450, 101},
   };
   EXPECT_EQ(utanStampel(reports::rita(r, mellan(), skarm(2, 4), stamp)), vantat);
 
@@ -227,9 +228,10 @@ TEST(ReportLayout, RoundListPagesOf45Boards) {
   ASSERT_EQ(bord(sida1).size(), 45u);
   EXPECT_EQ(bord(sida1).front(), "Bord 1");
   EXPECT_EQ(bord(sida1).back(), "Bord 45");
-  // A wider gap after every fifth board: board 6 is 4 x 0.65v + 1.2v below board 1.
+  // A wider gap after every fifth board: board 6 is four rows of the font's
+  // line spacing (21, more than 0.65v) and a row plus 0.55v below board 1.
   EXPECT_EQ(sida1[1 + 5 * 5].text, "Bord 6");
-  EXPECT_EQ(sida1[1 + 5 * 5].y, 80 + 4 * 16 + 30);
+  EXPECT_EQ(sida1[1 + 5 * 5].y, 80 + 4 * 21 + 21 + 13);
 
   reports::nastaSida(r, s);
   EXPECT_EQ(s.varvarannan, 46);
@@ -324,7 +326,8 @@ TEST(ReportLayout, StandingsPlainWithSharedPlaces) {
   r.stallning[0].rankingandring = 8;
   r.stallning[0].antalvita = 1;
   r.stallning[2].utgatt = 1;
-  // 1024 x 768: u = 12, v = 32; x0 = 646/6 = 107, rows from r = 107 - 8u = 11.
+  // 1024 x 768: u = 12, v = 32; x0 = 646/6 = 107, rows from r = 107 - 8u = 11,
+  // 28 apart (the line spacing of the 24 font; 0.7v is 22).
   std::vector<Text> vantat = {
       {"St\xE4llning Cup rond 3", 34, 129, 38},
       {"Spelare", 28, 107, 102},
@@ -340,24 +343,24 @@ TEST(ReportLayout, StandingsPlainWithSharedPlaces) {
       {"2.5", 24, 827, 150},
       {"(1)", 24, 863, 150},
       {"4", 24, 911, 150},
-      {"2", 24, 11, 172},
-      {"1", 24, 71, 172},
-      {"Alm", 24, 155, 172},
-      {"SK B", 24, 419, 172},
-      {"1.5", 24, 827, 172},
-      {"3.5", 24, 911, 172},
+      {"2", 24, 11, 178},
+      {"1", 24, 71, 178},
+      {"Alm", 24, 155, 178},
+      {"SK B", 24, 419, 178},
+      {"1.5", 24, 827, 178},
+      {"3.5", 24, 911, 178},
       // Equal in points and quality with Alm: no place number.
-      {"3", 24, 71, 194},
-      {"Ceder", 24, 155, 194},
-      {"Utg\xE5tt", 24, 347, 194},
-      {"1.5", 24, 827, 194},
-      {"3.5", 24, 911, 194},
+      {"3", 24, 71, 206},
+      {"Ceder", 24, 155, 206},
+      {"Utg\xE5tt", 24, 347, 206},
+      {"1.5", 24, 827, 206},
+      {"3.5", 24, 911, 206},
       // "Frirond" takes place 4 without a row.
-      {"5", 24, 11, 216},
-      {"4", 24, 71, 216},
-      {"Dal", 24, 155, 216},
-      {"0.5", 24, 827, 216},
-      {"2", 24, 911, 216},
+      {"5", 24, 11, 234},
+      {"4", 24, 71, 234},
+      {"Dal", 24, 155, 234},
+      {"0.5", 24, 827, 234},
+      {"2", 24, 911, 234},
   };
   EXPECT_EQ(utanStampel(reports::rita(r, stor(), skarm(4, 5), stamp)), vantat);
 }
@@ -408,35 +411,36 @@ TEST(ReportLayout, FinalReport) {
   // Latest record first, as the game list holds them.
   r.partier = {parti(3, 1, 1, 3, 2), parti(2, 4, 2, 1, 2), parti(1, 2, 1, 1, 1),
                parti(3, 4, 2, 1, 1)};
-  // 800 x 600: u = 10, v = 25.
+  // 800 x 600: u = 10, v = 25; rows from the line spacing of the 28 font
+  // below the column headings, 21 apart (that of the 18 font; 2v/3 is 16).
   std::vector<Text> vantat = {
       {"Slutst\xE4llning Cup rond 2", 34, 102, 30},
       {"Spelare", 28, 11, 80},
       {"Po\xE4ng", 28, 131, 80},
       {"Kvalit\xE9", 28, 211, 80},
       {"Motst\xE5ndare", 28, 451, 80},
-      {"1", 18, 1, 110},
-      {"Alm", 18, 31, 110},
-      {"1.5", 18, 181, 110},
-      {"1", 18, 211, 110},
+      {"1", 18, 1, 113},
+      {"Alm", 18, 31, 113},
+      {"1.5", 18, 181, 113},
+      {"1", 18, 211, 113},
       // Beat Bok (1800, place 2): +24; drew with Ceder (unrated): ranking change 0.
-      {"2,1,+24", 18, 241, 110},
-      {"4,R,0", 18, 306, 110},
-      {"2", 18, 1, 126},
-      {"Bok", 18, 31, 126},
-      {"1", 18, 181, 126},
-      {"1.5", 18, 211, 126},
+      {"2,1,+24", 18, 241, 113},
+      {"4,R,0", 18, 306, 113},
+      {"2", 18, 1, 134},
+      {"Bok", 18, 31, 134},
+      {"1", 18, 181, 134},
+      {"1.5", 18, 211, 134},
       // Lost to the lower-rated Alm: -24; beat "Frirond" (place 3, unrated): 0.
-      {"1,0,-24", 18, 241, 126},
-      {"3,1,0", 18, 306, 126},
+      {"1,0,-24", 18, 241, 134},
+      {"3,1,0", 18, 306, 134},
       // Place 3 on the page, though "Frirond" is third in the standings.
-      {"3", 18, 1, 142},
-      {"Ceder", 18, 31, 142},
-      {"0.5", 18, 181, 142},
-      {"1.5", 18, 211, 142},
+      {"3", 18, 1, 155},
+      {"Ceder", 18, 31, 155},
+      {"0.5", 18, 181, 155},
+      {"1.5", 18, 211, 155},
       // Unrated: no ranking changes.
-      {"3,1", 18, 241, 142},
-      {"1,R", 18, 306, 142},
+      {"3,1", 18, 241, 155},
+      {"1,R", 18, 306, 155},
   };
   EXPECT_EQ(utanStampel(reports::rita(r, mellan(), skarm(12, 4), stamp)), vantat);
 }
@@ -480,10 +484,10 @@ TEST(ReportLayout, FinalReportValfritt) {
   // Columns 14u/10u apart; rows 17u/5u/5u; entries "score p, place".
   EXPECT_EQ(b[2], (Text{"Po\xE4ng", 28, 151, 80}));
   EXPECT_EQ(b[3], (Text{"Kvalit\xE9", 28, 251, 80}));
-  EXPECT_EQ(b[7], (Text{"2.5", 18, 201, 110}));
-  EXPECT_EQ(b[8], (Text{"2", 18, 251, 110}));
-  EXPECT_EQ(b[9], (Text{"2.5p,2", 18, 301, 110}));
-  EXPECT_EQ(b.back(), (Text{"1.5p,1", 18, 301, 126}));
+  EXPECT_EQ(b[7], (Text{"2.5", 18, 201, 113}));
+  EXPECT_EQ(b[8], (Text{"2", 18, 251, 113}));
+  EXPECT_EQ(b[9], (Text{"2.5p,2", 18, 301, 113}));
+  EXPECT_EQ(b.back(), (Text{"1.5p,1", 18, 301, 134}));
 }
 
 TEST(ReportLayout, EmptyReportShowsItsHeadings) {

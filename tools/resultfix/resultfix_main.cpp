@@ -1,6 +1,7 @@
 // resultfix: replaces one stored game of a tournament in the current folder.
 #include "store/files.h"
 #include "tools/resultfix/ui/tform1.h"
+#include "ui/kit/filfel.h"
 #include "ui/kit/valjare.h"
 
 int main(int argc, char **argv) {
@@ -9,7 +10,8 @@ int main(int argc, char **argv) {
     resultfix::TForm1 f;
     f.show();
     return app.exec();
-  } catch (const store::FileError &) {
-    return store::reportFileError();
+  } catch (const store::FileError &e) {
+    ui::QtMeddelare m;
+    return ui::visaFilfel(m, e);
   }
 }

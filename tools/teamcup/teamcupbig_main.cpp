@@ -1,6 +1,7 @@
 // teamcupbig: team standings and start lists of the group tournaments.
 #include "store/files.h"
 #include "tools/teamcup/ui/tform1.h"
+#include "ui/kit/filfel.h"
 #include "ui/kit/valjare.h"
 
 int main(int argc, char **argv) {
@@ -9,7 +10,8 @@ int main(int argc, char **argv) {
     teamcup::TForm1 f(teamcup::Variant::teamcupbig);
     f.show();
     return app.exec();
-  } catch (const store::FileError &) {
-    return store::reportFileError();
+  } catch (const store::FileError &e) {
+    ui::QtMeddelare m;
+    return ui::visaFilfel(m, e);
   }
 }

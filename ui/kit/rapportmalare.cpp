@@ -75,8 +75,10 @@ QRectF ritomrade(const reports::Yta &y, const reports::Bild &bild) {
   QRectF a(0, 0, y.bredd, 2.4 * y.hojd);
   for (const reports::Text &t : bild) {
     const QFontMetricsF m(rapportfont(t.storlek));
-    // A little room on the right for glyphs that overhang their advance.
-    a = a.united(QRectF(t.x, t.y, m.horizontalAdvance(qs(t.text)) + m.height() / 4, m.height()));
+    // A little room on the right for glyphs that overhang their advance,
+    // and below for the antialiased edge of a descender.
+    a = a.united(
+        QRectF(t.x, t.y, m.horizontalAdvance(qs(t.text)) + m.height() / 4, m.lineSpacing()));
   }
   return a;
 }

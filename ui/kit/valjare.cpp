@@ -2,6 +2,7 @@
 
 #include "store/files.h"
 #include "ui/kit/program.h"
+#include "ui/kit/filfel.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -148,11 +149,20 @@ std::optional<QString> SkriptadFilFragare::oppna(QWidget *, const QString &f) {
 VerktygApp::VerktygApp(int &argc, char **argv) : QApplication(argc, argv) { startaProgram(*this); }
 
 bool VerktygApp::notify(QObject *o, QEvent *e) {
+  int status = 0;
   try {
     return QApplication::notify(o, e);
-  } catch (const store::FileError &) {
-    std::exit(store::reportFileError());
+  } catch (const store::FileError &fel) {
+    QtMeddelare qt;
+    status = visaFilfel(Filfelhantering::meddelare ? *Filfelhantering::meddelare : qt, fel);
+  } catch (const FilfelVisat &) {
+    status = store::reportFileError();
   }
+  if (Filfelhantering::avsluta)
+    Filfelhantering::avsluta(status);
+  else
+    std::exit(status);
+  return true;
 }
 
 } // namespace ui

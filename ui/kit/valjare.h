@@ -104,7 +104,8 @@ public:
 
 // QApplication for a window program: set up by startaProgram (Swedish
 // dialogs, name and version); a data file that cannot be opened, wherever it
-// happens, ends the program with the fatal file message and status 1.
+// happens, is shown in a message box naming the file (ui/kit/filfel.h), then
+// ends the program with the fatal file message and status 1.
 class VerktygApp : public QApplication {
 public:
   VerktygApp(int &argc, char **argv);

@@ -1,8 +1,10 @@
 // drax: the pairing program. FDemoApp turns a data file that cannot be opened,
-// wherever it happens, into the fatal file message and exit status 1.
+// wherever it happens, into a message box naming the file, the fatal file
+// message and exit status 1.
 #include "store/files.h"
 #include "ui/fdemowin.h"
 #include "ui/kit/valjare.h"
+#include "ui/kit/filfel.h"
 #include "ui/meddelare.h"
 
 #include <QApplication>
@@ -25,8 +27,9 @@ public:
       m.rader = {QString::fromUtf8(e.meddelande().c_str())};
       ui::QtMeddelare().visa(m);
       std::exit(store::reportFileError());
-    } catch (const store::FileError &) {
-      std::exit(store::reportFileError());
+    } catch (const store::FileError &e) {
+      ui::QtMeddelare m;
+      std::exit(ui::visaFilfel(m, e));
     }
   }
 };
@@ -43,7 +46,8 @@ int main(int argc, char **argv) {
       win.setGeometry(skarm->availableGeometry());
     win.showMaximized();
     return app.exec();
-  } catch (const store::FileError &) {
-    return store::reportFileError();
+  } catch (const store::FileError &e) {
+    ui::QtMeddelare m;
+    return ui::visaFilfel(m, e);
   }
 }

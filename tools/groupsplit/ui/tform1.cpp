@@ -1,6 +1,7 @@
 #include "tools/groupsplit/ui/tform1.h"
 
 #include "tools/groupsplit/grupper.h"
+#include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
 #include "ui/kit/valjare.h"
 
@@ -80,6 +81,7 @@ TForm1::TForm1(ui::FilFragare &filer, bool forgrupper, QWidget *parent)
   yttre->addLayout(hoger);
   yttre->setSizeConstraint(QLayout::SetFixedSize);
   connect(knapp, &QPushButton::clicked, this, &TForm1::Button1Click);
+  ui::enterTryckerAlla(this);
 }
 
 void TForm1::Button1Click() {

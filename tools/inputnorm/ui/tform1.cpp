@@ -1,6 +1,7 @@
 #include "tools/inputnorm/ui/tform1.h"
 
 #include "tools/inputnorm/normalisera.h"
+#include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
 #include "ui/kit/valjare.h"
 
@@ -77,6 +78,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
   // FormCreate: the home folder stands in for "c:\".
   semikolon_->setChecked(true);
   visaMapp(QDir::homePath());
+  ui::enterTryckerAlla(this);
 }
 
 void TForm1::visaMapp(const QString &mapp) {

@@ -1,6 +1,7 @@
 #include "tools/playerprune/ui/tform1.h"
 
 #include "ui/kit/meddelare.h"
+#include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
 #include "ui/kit/valjare.h"
 
@@ -92,6 +93,7 @@ TForm1::TForm1(ui::FilFragare &filer, ui::Meddelare &meddelare, QWidget *parent)
   connect(elever_, &QListWidget::itemDoubleClicked, this, &TForm1::ListBox2DblClick);
   connect(uppdatera_, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(laggTill_, &QPushButton::clicked, this, &TForm1::Button3Click);
+  ui::enterTryckerAlla(this);
 }
 
 void TForm1::Button1Click() {

@@ -1,10 +1,15 @@
 #include "tools/resultcopy/ui/tform1.h"
 
+#include "store/files.h"
 #include "store/mapplas.h"
 #include "tools/resultcopy/overforing.h"
+#include "ui/kit/filfel.h"
+#include "ui/kit/tangentbord.h"
 #include "ui/kit/valjare.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +19,29 @@ namespace resultcopy {
 
 namespace {
 QString u(const std::string &utf8) { return QString::fromStdString(utf8); }
+
+QByteArray innehall(const std::string &fil) {
+  QFile f(u(fil));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The planned copies whose target holds its source's bytes.
+std::vector<bool> pamalet(const std::string &arbete, const std::string &mal, const Plan &p) {
+  std::vector<bool> ut;
+  for (const Kopia &k : p.kopior) {
+    const QFileInfo till(u(malsokvag(mal, k.till)));
+    ut.push_back(till.isFile() &&
+                 innehall(malsokvag(arbete, k.fran)) == innehall(till.filePath().toStdString()));
+  }
+  return ut;
+}
+
+QString kopialista(const Plan &p, const std::vector<bool> &val) {
+  QStringList t;
+  for (std::size_t i = 0; i < p.kopior.size(); ++i)
+    if (val[i]) t << u(p.kopior[i].fran) + " som " + u(p.kopior[i].till);
+  return t.join(", ");
+}
 } // namespace
 
 TForm1::TForm1(ui::Meddelare &m, QWidget *parent) : QWidget(parent), m_(m) {
@@ -67,6 +95,7 @@ TForm1::TForm1(ui::Meddelare &m, QWidget *parent) : QWidget(parent), m_(m) {
   connect(arbete_, &ui::MappVal::mappBytt, Label5, &QLabel::setText);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   DirectoryListBox1Change(QDir::currentPath());
+  ui::enterTryckerAlla(this);
 }
 
 void TForm1::DriveComboBox1Change(const QString &mal) {
@@ -90,10 +119,28 @@ void TForm1::Button1Click() {
     m_.visa(md);
     return;
   }
+  const std::string arbete = arbete_->mapp().toStdString(), mal = mal_.toStdString();
+  const std::vector<bool> fore = pamalet(arbete, mal, p);
   try {
-    Label7->setText(u(kopiera(arbete_->mapp().toStdString(), mal_.toStdString(), p)));
+    const QString klart = u(kopiera(arbete, mal, p));
+    Label7->setText(klart + ":\n" + kopialista(p, std::vector<bool>(p.kopior.size(), true)));
   } catch (const store::MappUpptagen &) {
     Label7->setText(QString::fromUtf8(store::mappUpptagenText));
+  } catch (const store::FileError &e) {
+    // Without a terminal the user learns here which file failed and what
+    // reached the target before it.
+    std::vector<bool> nya = pamalet(arbete, mal, p);
+    bool nagon = false;
+    for (std::size_t i = 0; i < nya.size(); ++i) {
+      nya[i] = nya[i] && !fore[i];
+      nagon = nagon || nya[i];
+    }
+    ui::Meddelande md = ui::filfelMeddelande(e);
+    md.rader.insert(2, nagon ? "Kopierades innan felet: " + kopialista(p, nya) + "."
+                             : QString::fromUtf8("Inget kopierades."));
+    Label7->setText(md.rader.mid(0, 3).join('\n'));
+    m_.visa(md);
+    throw ui::FilfelVisat();
   }
 }
 

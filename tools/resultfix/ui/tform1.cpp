@@ -3,6 +3,7 @@
 #include "store/mapplas.h"
 #include "store/text.h"
 #include "tools/resultfix/korrigering.h"
+#include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
 
 #include <QGridLayout>
@@ -57,6 +58,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
   Timer1->start();
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   FormCreate();
+  ui::enterTryckerAlla(this);
 }
 
 void TForm1::FormCreate() {

@@ -4,6 +4,7 @@
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/text.h"
+#include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
 
 #include <QFileInfo>
@@ -118,6 +119,7 @@ TForm1::TForm1(ui::FilFragare &filer, ui::Meddelare &m, QWidget *parent)
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
   connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+  ui::enterTryckerAlla(this);
 }
 
 std::string TForm1::mapp() const { return QFileInfo(fil_).absolutePath().toStdString(); }

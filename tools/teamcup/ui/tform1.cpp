@@ -1,6 +1,7 @@
 #include "tools/teamcup/ui/tform1.h"
 
 #include "store/mapplas.h"
+#include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
 #include "ui/kit/valjare.h"
 
@@ -99,6 +100,7 @@ TForm1::TForm1(Variant v, QWidget *parent) : QWidget(parent), v_(v) {
     laddaTurneringar();
   });
   DirectoryListBox1Change(QDir::currentPath());
+  ui::enterTryckerAlla(this);
 }
 
 void TForm1::DirectoryListBox1Change(const QString &mapp) {

@@ -1,0 +1,158 @@
+// The tool windows started from the menu have no terminal: a file they
+// cannot write is shown in a message box naming it, before the program ends
+// as it always did (the fatal line on stderr, status 1). The test runs under
+// the tools' own application object, so a click travels the real road.
+#include "store/files.h"
+#include "store/records.h"
+#include "tools/resultcopy/ui/tform1.h"
+#include "tools/teamcup/ui/tform1.h"
+#include "ui/kit/filfel.h"
+#include "ui/kit/valjare.h"
+
+#include "guitest.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Installs the scripted message sink and an end that records the status.
+struct Slut {
+  ui::SkriptadMeddelare m;
+  std::vector<int> status;
+  Slut() {
+    ui::Filfelhantering::meddelare = &m;
+    ui::Filfelhantering::avsluta = [this](int s) { status.push_back(s); };
+  }
+  ~Slut() {
+    ui::Filfelhantering::meddelare = nullptr;
+    ui::Filfelhantering::avsluta = nullptr;
+  }
+};
+
+// What the process writes to stderr while it lives.
+class Stderr {
+public:
+  Stderr() : fil_(std::tmpfile()), gammal_(dup(2)) {
+    std::fflush(stderr);
+    dup2(fileno(fil_), 2);
+  }
+  ~Stderr() {
+    slappa();
+    std::fclose(fil_);
+  }
+  QByteArray text() {
+    slappa();
+    std::rewind(fil_);
+    QByteArray t;
+    char buf[256];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, fil_)) > 0;)
+      t.append(buf, qsizetype(n));
+    return t;
+  }
+
+private:
+  void slappa() {
+    if (gammal_ < 0) return;
+    std::fflush(stderr);
+    dup2(gammal_, 2);
+    close(gammal_);
+    gammal_ = -1;
+  }
+  FILE *fil_;
+  int gammal_;
+};
+
+} // namespace
+
+class ToolsFilfelTest : public QObject {
+  Q_OBJECT
+private slots:
+  void teamcupNamesThePageItCannotWrite();
+  void resultcopySaysWhatReachedTheStick();
+  void enterOnAFocusedButtonPressesIt();
+};
+
+void ToolsFilfelTest::teamcupNamesThePageItCannotWrite() {
+  WorkFolder wf;
+  using namespace store;
+  rewriteRecords<turneringsstruct>("TURN", {{1, "Grupp 1", 3, 0}});
+  rewriteRecords<spelarstructtva>("1.T", {{1, "Ada", "4a", 0, 0, 0}, {2, "Bo", "5b", 0, 0, 0}});
+  rewriteRecords<partistruct>("1.R", {{1, 2, 1, 1, 1}});
+  spit("draxutskrifter", "no folder"); // the page folder cannot be made
+  Slut slut;
+  teamcup::TForm1 f(teamcup::Variant::teamcup);
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  f.findChild<QListWidget *>("ListBox1")->item(0)->setSelected(true);
+  Stderr fel;
+  QTest::mouseClick(f.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+  QCOMPARE(fel.text(), QByteArray("Cannot open output file.\n"));
+  QCOMPARE(slut.status, std::vector<int>{1});
+  QCOMPARE(slut.m.visade.size(), std::size_t(1));
+  const QString text = slut.m.visade[0].text();
+  QVERIFY2(text.contains(wf.path() + "/draxutskrifter/") && text.contains(".htm"),
+           qPrintable(text));
+}
+
+void ToolsFilfelTest::resultcopySaysWhatReachedTheStick() {
+  WorkFolder wf;
+  QDir().mkpath("arbete");
+  QDir().mkpath("stick/10.T"); // a folder where 2.T must land
+  spit("arbete/1.R", "r");
+  spit("arbete/1.T", "t");
+  spit("arbete/2.T", "t2");
+  Slut slut;
+  ui::SkriptadMeddelare m;
+  resultcopy::TForm1 f(m);
+  f.show();
+  f.DirectoryListBox1Change(wf.path() + "/arbete");
+  f.DriveComboBox1Change(wf.path() + "/stick");
+  f.findChild<QRadioButton *>("RadioButton1")->click();
+  Stderr fel;
+  QTest::mouseClick(f.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+  QCOMPARE(fel.text(), QByteArray("Cannot open output file.\n"));
+  QCOMPARE(slut.status, std::vector<int>{1});
+  // One message, the window's own, naming the file and what was copied:
+  // exactly the files the stick now holds.
+  QCOMPARE(slut.m.visade.size(), std::size_t(0));
+  QCOMPARE(m.visade.size(), std::size_t(1));
+  const QStringList rader = m.visade[0].rader;
+  QVERIFY2(rader.join('\n').contains(wf.path() + "/stick/10.T"), qPrintable(rader.join('\n')));
+  QStringList kopierade;
+  for (const char *n : {"1.R som 9.R", "1.T som 9.T"})
+    if (QFile::exists("stick/" + QString(n).section(' ', 2))) kopierade << n;
+  QVERIFY(rader.contains(kopierade.isEmpty()
+                             ? QString("Inget kopierades.")
+                             : "Kopierades innan felet: " + kopierade.join(", ") + "."));
+}
+
+// Enter on a focused button of a tool window presses it, as Space does.
+void ToolsFilfelTest::enterOnAFocusedButtonPressesIt() {
+  WorkFolder wf;
+  store::rewriteRecords<store::turneringsstruct>("TURN", {{1, "Grupp 1", 3, 0}});
+  teamcup::TForm1 f(teamcup::Variant::teamcup);
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  auto *status = f.findChild<QLabel *>("Label2");
+  auto *knapp = f.findChild<QPushButton *>("Button1");
+  const QString fore = status->text();
+  knapp->setFocus();
+  QTest::keyClick(knapp, Qt::Key_Return);
+  QCOMPARE(status->text(), QString("Ingen turnering vald"));
+  QVERIFY(fore != status->text());
+}
+
+int main(int argc, char **argv) {
+  ui::VerktygApp app(argc, argv);
+  ToolsFilfelTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tools_filfel_test.moc"

@@ -1,0 +1,30 @@
+#include "ui/kit/filfel.h"
+
+#include "store/files.h"
+
+#include <QDir>
+
+namespace ui {
+
+Meddelare *Filfelhantering::meddelare = nullptr;
+std::function<void(int)> Filfelhantering::avsluta;
+
+Meddelande filfelMeddelande(const store::FileError &e) {
+  Meddelande m;
+  if (const auto *s = dynamic_cast<const store::SkadadFil *>(&e)) {
+    m.rubrik = "Skadad fil";
+    m.rader = {QString::fromStdString(s->meddelande()), "Programmet avslutas."};
+    return m;
+  }
+  const QString fil = QDir::current().absoluteFilePath(QString::fromStdString(e.what()));
+  m.rader = {"Filen kan inte öppnas eller skrivas:", QDir::toNativeSeparators(fil),
+             "Programmet avslutas."};
+  return m;
+}
+
+int visaFilfel(Meddelare &m, const store::FileError &e) {
+  m.visa(filfelMeddelande(e));
+  return store::reportFileError();
+}
+
+} // namespace ui
