@@ -138,6 +138,26 @@ Medtext omProgrammet(const std::string &plattform) {
   return t;
 }
 
+Medtext behallaBefintliga(int turnnr, std::size_t antal) {
+  const std::string n = std::to_string(turnnr);
+  Medtext t;
+  t.rader = {"Turnering " + n + " har redan " + std::to_string(antal) + " spelare i filen " + n +
+                 ".T",
+             "(till exempel från classconv32).", "Vill du behålla dem som startlista?"};
+  t.knappar = {"&Ja", "&Nej"};
+  return t;
+}
+
+Medtext ersattaBefintliga(int turnnr, std::size_t antal) {
+  Medtext t;
+  t.rubrik = "Varning!";
+  t.rader = {"De " + std::to_string(antal) + " spelarna i " + std::to_string(turnnr) +
+                 ".T ersätts av dem som du skriver in.",
+             "Vill du verkligen ta bort dem?"};
+  t.knappar = {"&Nej", "&Ja"};
+  return t;
+}
+
 Medtext tillbakatagen(const std::string &namn, int rond) {
   Medtext t;
   t.rader = {"Rond " + std::to_string(rond) + " i " + namn + " är tillbakatagen."};

@@ -50,6 +50,13 @@ Medtext ingenRondAttTaTillbaka(const std::string &namn);
 Medtext taTillbakaFraga(const std::string &namn, int rond); // buttons "&Nej", "&Ja"
 Medtext tillbakatagen(const std::string &namn, int rond);
 
+// Creating tournament `turnnr` while its player file already holds `antal`
+// players (a converter filled it): keep them as the start list? Buttons
+// "&Ja" (keep), "&Nej".
+Medtext behallaBefintliga(int turnnr, std::size_t antal);
+// After "&Nej": replace them? Buttons "&Nej" (keep them after all), "&Ja".
+Medtext ersattaBefintliga(int turnnr, std::size_t antal);
+
 // The lines as one line, for a one-line error: a blank between lines unless
 // the line already ends in one.
 std::string enRad(const Medtext &t);

@@ -155,4 +155,9 @@ void kortaKategorier(int turnnr, std::size_t antal) {
   store::rewriteRecords(store::filnamn(turnnr, 'K'), poster);
 }
 
+void aterstallKategorier(int turnnr, const std::vector<store::egenkategoriastruct> &vidOppning) {
+  if (standings::laskategorier(turnnr) == vidOppning) return;
+  store::rewriteRecords(store::filnamn(turnnr, 'K'), vidOppning);
+}
+
 } // namespace app

@@ -123,7 +123,11 @@ store::egenkategoriastruct tilldela(int turnnr, const std::string &text, const s
 // The number of records n.K holds now (created empty when absent).
 std::size_t antalTilldelningar(int turnnr);
 
-// Cuts n.K back to its first `antal` records ("&Avbryt"; 0 for "&Börja om").
+// Cuts n.K back to its first `antal` records (0 for "&Börja om").
 void kortaKategorier(int turnnr, std::size_t antal);
+
+// "&Avbryt": n.K as it was when the dialog opened (`vidOppning`), whatever was
+// assigned or started over since; not written when it is still so.
+void aterstallKategorier(int turnnr, const std::vector<store::egenkategoriastruct> &vidOppning);
 
 } // namespace app

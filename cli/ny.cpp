@@ -6,6 +6,7 @@
 #include "app/nyturnering.h"
 #include "players/registrering.h"
 #include "players/slumpaklass.h"
+#include "store/catalogue.h"
 
 #include <cstdio>
 #include <iostream>
@@ -34,6 +35,7 @@ int ny(const cli::Args &a) {
   std::optional<std::string> system;
   int poang = 1;
   bool progressiv = false, klubb = false, ranking = false, slumpa = false, tom = false;
+  bool behall = false, ersatt = false;
 
   for (std::size_t i = 0; i < a.size(); ++i) {
     std::string arg = a[i];
@@ -80,6 +82,12 @@ int ny(const cli::Args &a) {
     } else if (arg == "--empty") {
       ingetVarde();
       tom = true;
+    } else if (arg == "--keep-players") {
+      ingetVarde();
+      behall = true;
+    } else if (arg == "--replace") {
+      ingetVarde();
+      ersatt = true;
     } else if (arg.rfind("--", 0) == 0) {
       throw cli::Fel{"unknown option: " + arg};
     } else if (namn) {
@@ -104,11 +112,25 @@ int ny(const cli::Args &a) {
   if (val.systemc == 1 && !val.ranking)
     throw cli::Fel{app::enRad(app::medtext(app::Med::schweizerUtanRanking))};
   if (slumpa && val.systemc != 0) throw cli::Fel{"--shuffle is for Monrad tournaments only"};
+  if (behall && ersatt) throw cli::Fel{"--keep-players and --replace exclude each other"};
+
+  // A converter may have filled the player file of the number this
+  // tournament gets: those players are never dropped unasked.
+  const auto befintliga = players::Registrering::befintliga();
+  if (!befintliga.empty() && !behall && !ersatt) {
+    const std::string n = std::to_string(store::nyttturneringsnummer());
+    throw cli::Fel{n + ".T already holds " + std::to_string(befintliga.size()) +
+                   " players: --keep-players keeps them as the start list, --replace replaces "
+                   "them"};
+  }
+  const bool behalls = behall && !befintliga.empty();
 
   // The field, checked in full before anything is written.
   int kat = app::turnkat(klubb, ranking);
   store::draxcstruct skicka{kat, "", *ronder, val.systemc};
   players::Registrering prov(skicka, poang == store::Poangval::valfritt);
+  if (behalls) prov.behall(befintliga);
+  const int forst = static_cast<int>(prov.slista.size()); // rows the kept players take
   std::size_t falt = 1 + (klubb ? 1 : 0) + (ranking ? 1 : 0);
   std::size_t rankingbredd = kat == 3 ? 4 : 9;
   std::string rad;
@@ -120,7 +142,7 @@ int ny(const cli::Args &a) {
     std::string var = "line " + std::to_string(nr) + ": ";
     for (unsigned char c : rad)
       if (c < 0x20 || c == 0x7F) throw cli::Fel{var + "a control character (TAB, NUL ...) in it"};
-    if (nr > players::hogstaRutnummer)
+    if (nr + forst > players::hogstaRutnummer)
       throw cli::Fel{"more than " + std::to_string(players::hogstaRutnummer) + " players"};
     auto delar = dela(cli::tillFilVarna(rad));
     if (delar.size() > falt) throw cli::Fel{var + "more fields than the options ask for"};
@@ -130,7 +152,8 @@ int ny(const cli::Args &a) {
     if (!rankingtext.empty() && (!baraSiffror(rankingtext) || rankingtext.size() > rankingbredd))
       throw cli::Fel{var + "the ranking must be a whole number of at most " +
                      std::to_string(rankingbredd) + " digits"};
-    std::string nummer = std::to_string(nr);
+    // Players read here follow the kept ones.
+    std::string nummer = std::to_string(nr + forst);
     prov.slista.push_back(
         kat == 3 ? prov.gorlistad(delar[0], nummer, klubbtext, rankingtext)
                  : prov.gorlistab(delar[0], nummer, kat == 1 ? klubbtext : rankingtext));
@@ -143,6 +166,7 @@ int ny(const cli::Args &a) {
 
   app::korNyTurnering(val);
   players::Registrering reg = players::Registrering::franFiler();
+  if (behalls) reg.behall(befintliga);
   reg.slista = prov.slista;
   auto n = reg.slutfor();
   if (!n) throw cli::Fel{players::fyllRanking}; // checked above; kept as a guard
@@ -155,7 +179,7 @@ int ny(const cli::Args &a) {
 cli::Kommando kommando{
     "new",
     "new NAME --rounds R --system monrad|nordic|swiss [--points 1|2|3|4] [--progressive] "
-    "[--club] [--ranking] [--shuffle] [--empty] < players",
+    "[--club] [--ranking] [--shuffle] [--empty] [--keep-players | --replace] < players",
     ny};
 
 } // namespace

@@ -223,7 +223,7 @@ int startlista(const cli::Args &a) {
       throw cli::Fel{"place " + a[i + 3] + " is not an empty place of the list"};
   }
   if (s.luckor()) return cli::meddela(app::Med::startlistaLuckor);
-  players::skrivspelare(store::filnamn(n, 'T'), s.verkstall());
+  players::skrivStartlista(n, s);
   return 0;
 }
 

@@ -17,14 +17,19 @@ set(DRAX_MENY_resultfix "Rätta resultat" "Rättar ett parti i en turnering")
 set(DRAX_MENY_teamcup "Lagtävling" "Summerar gruppturneringarna till en lagställning")
 set(DRAX_MENY_teamcupbig "Lagtävling, stor" "Summerar många gruppturneringar till en lagställning")
 set(DRAX_MENY_resultcopy "Överför resultat" "Kopierar gruppturneringar till ett flyttbart minne")
+# Console programs with a menu entry: they run in a terminal (drax-konsol), which
+# stays open until a key is pressed so that their output can be read.
+set(DRAX_MENY_classconv32 "Skapa gruppturneringar"
+    "Gör 1.txt … 32.txt i drax-mappen till spelarfiler för turneringarna 1-32")
+set(DRAX_KONSOL classconv32)
 
 # Installs a program.
 function(drax_install_program target)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# A menu entry for a window program, started in the tournament folder under
-# the user's documents by drax-start.
+# A menu entry for a window program, or a console program of DRAX_KONSOL,
+# started in the tournament folder under the user's documents by drax-start.
 function(drax_desktop program)
   if(DEFINED DRAX_MENY_${program})
     list(GET DRAX_MENY_${program} 0 DESKTOP_NAME)
@@ -34,6 +39,11 @@ function(drax_desktop program)
     set(DESKTOP_COMMENT "Verktyg för lagtävlingen i skolschack")
   endif()
   set(DESKTOP_PROGRAM ${program})
+  set(DESKTOP_TERMINAL false)
+  if(program IN_LIST DRAX_KONSOL)
+    set(DESKTOP_PROGRAM "drax-konsol ${program}")
+    set(DESKTOP_TERMINAL true)
+  endif()
   if(program STREQUAL "drax")
     set(id drax)
   else()
@@ -45,7 +55,8 @@ function(drax_desktop program)
   set_property(GLOBAL APPEND PROPERTY DRAX_DESKTOP_FILES ${fil})
 endfunction()
 
-install(PROGRAMS ${DRAX_PACKAGING_DIR}/drax-start DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${DRAX_PACKAGING_DIR}/drax-start ${DRAX_PACKAGING_DIR}/drax-konsol
+        DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DRAX_PACKAGING_DIR}/drax.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

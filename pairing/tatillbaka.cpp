@@ -2,6 +2,7 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/nummerbyte.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,17 +29,20 @@ TaTillbaka::TaTillbaka(const store::Turneringsdata &t) {
   const std::string fnamnt = t.fil('T'), fnamnu = t.fil('U');
   const auto &utgangna = t.utgangna;
   std::vector<store::spelarstructtva> ut;
+  store::Nummerbyte byte;
   for (auto s : t.spelare) {
     bool straff = std::any_of(utgangna.begin(), utgangna.end(),
                               [&](const auto &u) { return u.nr == s.nr && u.namn == s.namn; });
     if (straff || s.namn == store::frirond) continue;
-    s.nr = ++spelarnr;
+    byte[s.nr] = ++spelarnr;
+    s.nr = spelarnr;
     ut.push_back(s);
   }
   store::rewriteRecords(store::fil::BORTEMP, ut);
   if (ut.size() % 2 != 0) ut.push_back({spelarnr + 1, store::frirond, "nej", 0, 0, 0});
   store::rewriteRecords(fnamnt, ut);
   store::rewriteRecords<store::spelarstructtva>(fnamnu, {});
+  store::foljNummer(t.turnnr, byte);
 }
 
 int tatillbakavalfrirond(int turnnri) {

@@ -128,6 +128,13 @@ std::optional<int> Registrering::slutfor() {
                    [](const spelarstruct &a, const spelarstruct &b) { return a.nr < b.nr; });
   std::erase_if(falt,
                 [](const spelarstruct &s) { return s.namn == "Frirond" || s.namn == "frirond"; });
+  for (spelarstruct &s : falt) {
+    if (s.nr > static_cast<int>(behallna_.size())) continue;
+    const auto &k = behallna_[static_cast<std::size_t>(s.nr - 1)];
+    if (k.namn != s.namn) continue;
+    if (turnkat == 0 || turnkat == 2) s.klubb = k.klubb;
+    if (turnkat == 0 || turnkat == 1) s.ranking = k.ranking;
+  }
   for (std::size_t i = 0; i < falt.size(); ++i)
     falt[i].nr = static_cast<int>(i) + 1;
 
@@ -150,6 +157,27 @@ std::optional<int> Registrering::slutfor() {
   store::rewriteRecords(store::filnamn(n, 'T'), fil);
   slista.clear();
   return n;
+}
+
+std::vector<store::spelarstructtva> Registrering::befintliga() {
+  const std::string fil = store::filnamn(store::nyttturneringsnummer(), 'T');
+  if (!store::finns(fil)) return {};
+  auto spelare = store::readRecords<store::spelarstructtva>(fil);
+  std::erase_if(spelare, [](const store::spelarstructtva &s) { return store::arFrirond(s.namn); });
+  return spelare;
+}
+
+void Registrering::behall(const std::vector<store::spelarstructtva> &spelare) {
+  behallna_ = spelare;
+  slista.clear();
+  for (std::size_t i = 0; i < spelare.size() && i < hogstaRutnummer; ++i) {
+    spelarstruct s;
+    s.nr = static_cast<int>(i) + 1;
+    s.namn = spelare[i].namn;
+    s.klubb = spelare[i].klubb;
+    s.ranking = spelare[i].ranking;
+    slista.push_back(s);
+  }
 }
 
 } // namespace players

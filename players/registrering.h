@@ -76,6 +76,17 @@ public:
   // three unranked players.
   std::optional<int> slutfor();
 
+  // The players already in the player file of the number this registration
+  // will create, the bye left out: classconv32 fills n.T of tournaments that
+  // drax does not list yet. Empty when there is none (nothing is created).
+  static std::vector<store::spelarstructtva> befintliga();
+
+  // Keeps them as the start list: they become the first grid rows, in file
+  // order. Whatever the grid has no column for (the class a converter wrote
+  // as the club, a ranking) stays as the file has it for every kept player
+  // still on his row under his name when registration completes.
+  void behall(const std::vector<store::spelarstructtva> &spelare);
+
   int turnkat = 0;
   std::string tnamnb;
   int antalronderb = 0;
@@ -85,6 +96,7 @@ public:
 
 private:
   spelarstruct lagrad(spelarstruct s) const;
+  std::vector<store::spelarstructtva> behallna_; // by grid number - 1
 };
 
 // Caption shown instead of "Inskrivning av spelare" when too many Swiss

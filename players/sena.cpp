@@ -2,6 +2,7 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/nummerbyte.h"
 #include "store/tal.h"
 
 #include <algorithm>
@@ -26,6 +27,14 @@ bool harStyrtecken(const std::string &s) {
 
 // A number typed into a box: leading blanks, then digits; 0 when none.
 int boxtal(const std::string &s) { return store::atoital(s); }
+
+// Every player (not the bye) keeps his number.
+store::Nummerbyte sammaNummer(const std::vector<spelarstructtva> &spelare) {
+  store::Nummerbyte byte;
+  for (const auto &s : spelare)
+    if (!arFrirondpost(s)) byte[s.nr] = s.nr;
+  return byte;
+}
 
 } // namespace
 
@@ -52,6 +61,11 @@ Faltlage gefilnamn(int T, int poangsystem) {
     });
   else
     f.startad = !partier.empty();
+  // A late entrant must not take a number the old games give to the bye.
+  for (const auto &p : partier)
+    f.hogstaNr = std::max({f.hogstaNr, p.vit, p.svart});
+  for (const auto &v : valfria)
+    if (v.turnnr == f.T) f.hogstaNr = std::max({f.hogstaNr, v.vit, v.svart});
   return f;
 }
 
@@ -109,28 +123,40 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
                       return s.ranking >= ny.ranking;
                     }));
     std::vector<spelarstructtva> ut;
+    std::vector<int> gamla; // the number each record of ut had; 0 for the newcomer
     for (const auto &s : spelare) {
-      if (static_cast<int>(ut.size()) + 1 == p) ut.push_back(ny);
-      ut.push_back(s);
+      if (static_cast<int>(ut.size()) + 1 == p) ut.push_back(ny), gamla.push_back(0);
+      ut.push_back(s), gamla.push_back(s.nr);
     }
-    if (static_cast<int>(ut.size()) + 1 == p) ut.push_back(ny);
+    if (static_cast<int>(ut.size()) + 1 == p) ut.push_back(ny), gamla.push_back(0);
     for (std::size_t i = 0; i < ut.size(); ++i)
       ut[i].nr = static_cast<int>(i) + 1;
     if (f.frirond) {
       // Renumbered once more, so an unranked newcomer placed after the bye
       // does not leave a gap where the bye was.
-      ut.erase(std::remove_if(ut.begin(), ut.end(), arFrirondpost), ut.end());
+      std::size_t k = 0;
+      for (std::size_t i = 0; i < ut.size(); ++i)
+        if (!arFrirondpost(ut[i])) ut[k] = ut[i], gamla[k] = gamla[i], ++k;
+      ut.resize(k);
+      gamla.resize(k);
       for (std::size_t i = 0; i < ut.size(); ++i)
         ut[i].nr = static_cast<int>(i) + 1;
     } else {
       ut.push_back(store::frirondpost(static_cast<int>(ut.size()) + 1));
+      gamla.push_back(0);
     }
     store::rewriteVia(tfil, store::fil::INTEMP, ut);
+    store::Nummerbyte byte;
+    for (std::size_t i = 0; i < ut.size(); ++i)
+      if (gamla[i] != 0 && !arFrirondpost(ut[i])) byte[gamla[i]] = ut[i].nr;
+    store::foljNummer(f.T, byte);
   } else if (f.frirond) {
     ny.nr = f.N;
     auto ut = utanFrirond();
     ut.push_back(ny);
     store::rewriteVia(tfil, store::fil::INTEMP, ut);
+    // The newcomer takes the bye's number, not what was kept for the bye.
+    store::foljNummer(f.T, sammaNummer(spelare));
   } else {
     ny.nr = f.N + 1;
     store::appendRecords(tfil, std::vector<spelarstructtva>{ny, store::frirondpost(f.N + 2)});
@@ -159,6 +185,11 @@ bool spelareut(const Faltlage &f, const std::string &rad) {
     store::appendRecord(store::filnamn(f.T, 'U'), *hit);
     return true;
   }
+  // The others keep their order and close the gap; the bye's records go.
+  store::Nummerbyte byte;
+  int nytt = 0;
+  for (const auto &s : spelare)
+    if (!arFrirondpost(s) && s.nr != nr) byte[s.nr] = ++nytt;
   spelare.erase(hit);
   bool hadeFrirond = std::any_of(spelare.begin(), spelare.end(), arFrirondpost);
   spelare.erase(std::remove_if(spelare.begin(), spelare.end(), arFrirondpost), spelare.end());
@@ -166,6 +197,7 @@ bool spelareut(const Faltlage &f, const std::string &rad) {
     spelare[i].nr = static_cast<int>(i) + 1;
   if (!hadeFrirond) spelare.push_back(store::frirondpost(static_cast<int>(spelare.size()) + 1));
   store::rewriteVia(tfil, store::fil::UTTEMP, spelare);
+  store::foljNummer(f.T, byte);
   return true;
 }
 

@@ -15,7 +15,8 @@ struct Faltlage {
   int N = 0;            // records in n.T, the bye included
   bool frirond = false; // n.T holds the bye pseudo-player
   bool startad = false; // a game has been stored
-  int hogstaNr = 0;     // highest start number in n.T
+  int hogstaNr = 0;     // highest start number in n.T or in a stored game: a bye's
+                        // pseudo-player that n.T never held keeps its number
 };
 
 // The current tournament: the last "TILLB" record (0 when there is none).

@@ -2,6 +2,7 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/nummerbyte.h"
 
 namespace players {
 
@@ -42,13 +43,16 @@ void SlumpaKlass::slumpa() {
       spelare.push_back(s);
   }
   std::vector<store::spelarstructtva> ut;
+  store::Nummerbyte byte;
   for (int i : slumpordning(t, static_cast<int>(spelare.size()))) {
     store::spelarstructtva s = spelare[static_cast<std::size_t>(i)];
     s.nr = static_cast<int>(ut.size()) + 1;
+    byte[spelare[static_cast<std::size_t>(i)].nr] = s.nr;
     ut.push_back(s);
   }
   if (frirond) ut.push_back(store::frirondpost(static_cast<int>(ut.size()) + 1));
   store::rewriteRecords(fil, ut);
+  store::foljNummer(t, byte);
 }
 
 } // namespace players

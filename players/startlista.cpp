@@ -16,6 +16,8 @@ Startlage startlage(int turnnr, int systemc, int valdrond) {
 }
 
 Startlista::Startlista(std::vector<store::spelarstructtva> slistab) : lista_(std::move(slistab)) {
+  for (const auto &s : lista_)
+    ursprung_.push_back(s.nr);
   int jamna = 0, udda = 0, hogstJamn = 0, hogstUdda = 0;
   for (std::size_t i = 0; i < lista_.size(); ++i) {
     const int nr = lista_[i].nr;
@@ -72,6 +74,20 @@ std::vector<store::spelarstructtva> Startlista::verkstall() const {
   frirondsist(ut);
   std::stable_sort(ut.begin(), ut.end(), [](const auto &a, const auto &b) { return a.nr < b.nr; });
   return ut;
+}
+
+store::Nummerbyte Startlista::nummerbyte() const {
+  std::vector<store::spelarstructtva> ut = lista_;
+  frirondsist(ut);
+  store::Nummerbyte byte;
+  for (std::size_t i = 0; i < ut.size(); ++i)
+    byte[ursprung_[i]] = ut[i].nr;
+  return byte;
+}
+
+void skrivStartlista(int turnnr, const Startlista &lista) {
+  store::rewriteRecords(store::filnamn(turnnr, 'T'), lista.verkstall());
+  store::foljNummer(turnnr, lista.nummerbyte());
 }
 
 void frirondsist(std::vector<store::spelarstructtva> &lista) {

@@ -5,6 +5,7 @@
 // the renumbering that moves the bye pair to the last board.
 #pragma once
 
+#include "store/nummerbyte.h"
 #include "store/records.h"
 
 #include <map>
@@ -51,9 +52,12 @@ public:
   // the bye pair moved to the last board, in start-number order. Only when
   // there are no gaps.
   std::vector<store::spelarstructtva> verkstall() const;
+  // Each record's number when the list was read -> its number in verkstall().
+  store::Nummerbyte nummerbyte() const;
 
 private:
   std::vector<store::spelarstructtva> lista_;
+  std::vector<int> ursprung_;          // the number each record of lista_ was read with
   std::map<int, std::size_t> platser_; // place -> record
   std::optional<std::size_t> klippt_;
   int vrader_ = 1;
@@ -64,5 +68,9 @@ private:
 // its first-round opponent h - 1, every other record above the bye's old
 // number moves down by 2.
 void frirondsist(std::vector<store::spelarstructtva> &lista);
+
+// "&Verkställ" of a list without gaps: writes n.T of `turnnr` and moves the
+// players' Elo, titles and own categories to their new numbers.
+void skrivStartlista(int turnnr, const Startlista &lista);
 
 } // namespace players

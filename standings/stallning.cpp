@@ -259,11 +259,17 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
           continue;
         }
         const auto &y = lista[m->second];
+        if (store::arFrirond(y.namn)) {
+          // The bye adds nothing, whatever its record scored: under 3-2-1 it
+          // collects a point per lost game, and a late entry that replaces
+          // its record must not lower its opponents' quality.
+          motteFrirond = true;
+          continue;
+        }
         if (e.ranking != 0 && y.ranking != 0)
           e.rankingandring += rankingfunk(e.ranking, y.ranking, p->resultat, p->vit, e.nr);
         summa += y.poang;
         if (!funnenLagsta || y.poang < lagsta) lagsta = y.poang, funnenLagsta = true;
-        if (store::arFrirond(y.namn)) motteFrirond = true;
       }
       if (progressiv)
         e.kvalitet = progressiv_;

@@ -249,6 +249,7 @@ void FDemoWin::EvDialogClosed() {
   auto *d = new MedRankingDialog(
       m_, [this](int m) { posta(m); }, MedRankingDialog::resurs(s_.turnkat), this);
   d->show();
+  d->fragaOmBefintliga();
   d->lasbnamn(1);
 }
 

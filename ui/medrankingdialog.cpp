@@ -2,6 +2,8 @@
 #include "ui/kit/tangentbord.h"
 
 #include "app/lock.h"
+#include "app/meddelanden.h"
+#include "store/catalogue.h"
 #include "store/tal.h"
 #include "ui/text.h"
 
@@ -143,6 +145,16 @@ void MedRankingDialog::lasbnamn(int spelarnr) {
   // Grid numbers past the last one that counts are never offered.
   framat_->setEnabled(reg_.sidanRyms(spelarnr + players::sidstorlek(reg_.turnkat)));
   rader_.front().namn->setFocus();
+}
+
+void MedRankingDialog::fragaOmBefintliga() {
+  const auto befintliga = players::Registrering::befintliga();
+  if (befintliga.empty()) return;
+  const int n = store::nyttturneringsnummer();
+  if (m_.visa(meddelande(app::behallaBefintliga(n, befintliga.size()))) != 0 &&
+      m_.visa(meddelande(app::ersattaBefintliga(n, befintliga.size()))) == 1)
+    return;
+  reg_.behall(befintliga);
 }
 
 void MedRankingDialog::gorlista() {

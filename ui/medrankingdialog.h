@@ -30,6 +30,11 @@ public:
   // Shows the page whose first grid number is `spelarnr`.
   void lasbnamn(int spelarnr);
 
+  // Before the first page: when the player file of the new number already
+  // holds players, asks whether to keep them as the start list ("&Ja" shows
+  // them in the grid; "&Nej" asks once more before they are replaced).
+  void fragaOmBefintliga();
+
 public slots:
   void framat();
   void bakat();

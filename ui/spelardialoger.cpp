@@ -238,7 +238,7 @@ void AndraStartDialog::CmOk() {
     meddela(m_, app::Med::startlistaLuckor);
     return;
   }
-  players::skrivspelare(fil_, lista_.verkstall());
+  players::skrivStartlista(turnnr_, lista_);
   close();
 }
 

@@ -377,7 +377,7 @@ void EgenKategoriDialog::lasegenkategori() {
   for (const auto &s : store::readRecords<store::spelarstructtva>(store::filnamn(turnnr_, 'T')))
     spelare_->addItem(qs(app::kategorirad(s)));
   const auto poster = standings::laskategorier(turnnr_);
-  vidOppning_ = poster.size();
+  vidOppning_ = poster;
   kategorier_ = standings::kategoritexter(poster);
   kat_->clear();
   for (const auto &k : kategorier_)
@@ -418,8 +418,9 @@ void EgenKategoriDialog::hjalp() {
 }
 
 void EgenKategoriDialog::CmOk() {
-  // Assignments made since the dialog opened are taken back.
-  app::kortaKategorier(turnnr_, vidOppning_);
+  // Everything done since the dialog opened is taken back whole, a "&Börja
+  // om" included.
+  app::aterstallKategorier(turnnr_, vidOppning_);
   close();
 }
 

@@ -113,7 +113,7 @@ private:
   Posta posta_;
   int postin_;
   int turnnr_ = 0;
-  std::size_t vidOppning_ = 0; // records of n.K when the dialog opened
+  std::vector<store::egenkategoriastruct> vidOppning_; // n.K when the dialog opened
   std::vector<std::string> kategorier_;
   QLineEdit *namn_, *pris_;
   QListWidget *kat_, *spelare_, *gjorda_;

@@ -58,8 +58,11 @@ void GroupsplitTest::textsAndTheCaptionsOfAClick() {
         "Ange inte längre klassnamn än 29 tecken inklusive",
         "Programmet genererar ingen startlista, efteråt måste",
         "ett inläsningsprogram användas, (utom vid 32 Grupper).", "X.txt och XX.txt-filer",
-        "gäller enbart 32", "Grupper. Kör", "skapa_32_draxfiler", ".exe efteråt."})
+        "gäller enbart 32", "Grupper. Kör", "classconv32 efteråt", "i samma mapp."})
     QVERIFY2(texter.contains(t), t);
+  // Only the converter's real name is shown.
+  for (const QString &t : texter)
+    QVERIFY2(!t.contains("skapa_32") && !t.contains(".exe"), qPrintable(t));
 
   // No group count: the dialog is still shown, then the caption asks for one.
   spit("k.txt", "A;4A\r\nB;4A\r\nUtan klass\r\n");

@@ -103,7 +103,7 @@ void PlayerpruneTest::removeCorrectAndAdd() {
   QTest::mouseClick(uppdatera, Qt::LeftButton);
   QCOMPARE(
       slurp("k.txt"),
-      QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
+      QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
   QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Zide Ek"}));
   QVERIFY(rattat->text().isEmpty());
   QVERIFY(!uppdatera->isEnabled());
@@ -116,30 +116,41 @@ void PlayerpruneTest::removeCorrectAndAdd() {
            QString("Namnet får inte innehålla semikolon, det skiljer namn och klass åt."));
   QCOMPARE(
       slurp("k.txt"),
-      QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
+      QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;4A\r\nAl Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
 
   // A late entrant comes last in the class.
   nytt->clear();
   QTest::keyClicks(nytt, "Dan Ek");
   QTest::mouseClick(laggTill, Qt::LeftButton);
-  QCOMPARE(slurp("k.txt"), QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;  4A\r\nAl "
-                                      "Ek;4A\r\nDan Ek;  4A\r\nEva\x81 \xC5s;4b\r\n"));
+  QCOMPARE(slurp("k.txt"), QByteArray("Zide Ek;4A\r\nBo Ek;4b\r\nCia Eklund;4A\r\nAl "
+                                      "Ek;4A\r\nDan Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
   QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Dan Ek", "Zide Ek"}));
 
-  // A double-click removes the pupil.
+  // A double-click asks first; "&Nej", the default, keeps the pupil.
+  const QByteArray fore = slurp("k.txt");
+  const std::size_t visade = meddelare.visade.size();
+  dubbelklicka(elever, "Zide Ek");
+  QCOMPARE(meddelare.visade.size(), visade + 1);
+  QCOMPARE(meddelare.visade.back().text(), QString("Ta bort Zide Ek ur 4A?"));
+  QCOMPARE(meddelare.visade.back().knappar, (QStringList{"&Nej", "&Ja"}));
+  QCOMPARE(slurp("k.txt"), fore);
+  QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Dan Ek", "Zide Ek"}));
+
+  // "&Ja" removes the pupil.
+  meddelare.svar.push_back(1);
   dubbelklicka(elever, "Zide Ek");
   QCOMPARE(
       slurp("k.txt"),
-      QByteArray("Bo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nDan Ek;  4A\r\nEva\x81 \xC5s;4b\r\n"));
+      QByteArray("Bo Ek;4b\r\nCia Eklund;4A\r\nAl Ek;4A\r\nDan Ek;4A\r\nEva\x81 \xC5s;4b\r\n"));
   QCOMPARE(poster(elever), (QStringList{"Al Ek", "Cia Eklund", "Dan Ek"}));
   QCOMPARE(slurp("templas"), slurp("k.txt"));
 
   // A byte the screen cannot show still names its pupil in the file.
   dubbelklicka(klasser, "4b");
   QCOMPARE(poster(elever), (QStringList{"Bo Ek", QString("Eva") + QChar(0xFFFD) + " Ås"}));
+  meddelare.svar.push_back(1);
   dubbelklicka(elever, QString("Eva") + QChar(0xFFFD) + " Ås");
-  QCOMPARE(slurp("k.txt"),
-           QByteArray("Bo Ek;4b\r\nCia Eklund;  4A\r\nAl Ek;4A\r\nDan Ek;  4A\r\n"));
+  QCOMPARE(slurp("k.txt"), QByteArray("Bo Ek;4b\r\nCia Eklund;4A\r\nAl Ek;4A\r\nDan Ek;4A\r\n"));
 }
 
 QTEST_MAIN(PlayerpruneTest)

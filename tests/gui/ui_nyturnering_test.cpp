@@ -94,6 +94,8 @@ private slots:
   void pagingBackAndForth();
   void swissWithFourUnrankedStaysOpen();
   void enterDoesWhatTheDialogIsFor();
+  void playersAConverterWroteAreKeptOrReplaced_data();
+  void playersAConverterWroteAreKeptOrReplaced();
 };
 
 void NyTurneringTest::createThroughTheWindows_data() {
@@ -440,6 +442,61 @@ void NyTurneringTest::enterDoesWhatTheDialogIsFor() {
   QTest::keyClick(klar, Qt::Key_Enter);
   QTRY_VERIFY(!w.findChild<MedRankingDialog *>());
   QCOMPARE(slurp("TURN"), rec(turneringsstruct{1, "Enterkup", 4, 0}));
+}
+
+void NyTurneringTest::playersAConverterWroteAreKeptOrReplaced_data() {
+  QTest::addColumn<QList<int>>("svar");
+  QTest::addColumn<bool>("behalls");
+  QTest::newRow("\"&Ja\" keeps them") << QList<int>{0} << true;
+  QTest::newRow("\"&Nej\", then \"&Nej\" keeps them after all") << QList<int>{1, 0} << true;
+  QTest::newRow("\"&Nej\", then \"&Ja\" replaces them") << QList<int>{1, 1} << false;
+}
+
+void NyTurneringTest::playersAConverterWroteAreKeptOrReplaced() {
+  QFETCH(QList<int>, svar);
+  QFETCH(bool, behalls);
+  WorkFolder wf;
+  // classconv32 has filled 1.T; drax lists no tournament yet.
+  const std::vector<spelarstructtva> grupp{{1, "Al", "4A", 0, 0, 0},
+                                           {2, "Bo", "4B", 0, 0, 0},
+                                           {3, "Cy", "5A", 0, 0, 0},
+                                           {4, "Frirond", "Frirond", 0, 0, 0}};
+  rewriteRecords("1.T", grupp);
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  w.action(615)->trigger();
+  auto *ny = w.findChild<NyTurneringDialog *>();
+  QVERIFY(ny);
+  skriv(ny, "edit605", "Kvadrion Grupp 1");
+  skriv(ny, "edit606", "5");
+  m.svar = std::deque<int>(svar.begin(), svar.end());
+  klicka(ny, "Button1");
+  QTRY_VERIFY(w.findChild<MedRankingDialog *>());
+  auto *reg = w.findChild<MedRankingDialog *>();
+  QCOMPARE(m.visade.size(), size_t(svar.size()));
+  QCOMPARE(m.visade[0].text(), QString("Turnering 1 har redan 3 spelare i filen 1.T\n(till "
+                                       "exempel från classconv32).\nVill du behålla dem som "
+                                       "startlista?"));
+  QCOMPARE(m.visade[0].knappar, (QStringList{"&Ja", "&Nej"}));
+  if (svar.size() > 1) {
+    QCOMPARE(m.visade[1].text(), QString("De 3 spelarna i 1.T ersätts av dem som du skriver "
+                                         "in.\nVill du verkligen ta bort dem?"));
+    QCOMPARE(m.visade[1].knappar, (QStringList{"&Nej", "&Ja"}));
+  }
+  // Registration shows the kept players as its first rows.
+  QCOMPARE(barn<QLineEdit>(reg, "namn1")->text(), behalls ? QString("Al") : QString());
+  QCOMPARE(barn<QLineEdit>(reg, "namn3")->text(), behalls ? QString("Cy") : QString());
+
+  m.svar = {0, 1}; // "&Ja" to "Var det alla ...", no new draw of the start order
+  klicka(reg, "Button1");
+  QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+  std::vector<spelarstructtva> vantat;
+  if (behalls) {
+    vantat = grupp;
+    vantat.back().klubb = "";
+  }
+  QCOMPARE(slurpDisk("1.T"), spelare(vantat));
+  QCOMPARE(slurpDisk("TURN"), rec(turneringsstruct{1, "Kvadrion Grupp 1", 5, 0}));
 }
 
 QTEST_MAIN(NyTurneringTest)

@@ -136,6 +136,7 @@ private slots:
   void setupChainThenEveryReport();
   void changeCommandsBesideTheChain();
   void ownCategoriesCancelAndRestart();
+  void cancelAfterStartingOverLeavesTheListAsOpened();
   void cancelledSetUpDialogsMoveTheChainOn();
 };
 
@@ -408,6 +409,40 @@ void TillbehorTest::ownCategoriesCancelAndRestart() {
   QCOMPARE(barn<QListWidget>(k, "list104")->count(), 0);
   klicka(k, "Button2");
   QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+}
+
+void TillbehorTest::cancelAfterStartingOverLeavesTheListAsOpened() {
+  WorkFolder wf;
+  appendRecord(fil::TURN, turneringsstruct{1, "Vår", 5, 0});
+  std::vector<spelarstructtva> sex;
+  for (int i = 1; i <= 6; ++i)
+    sex.push_back({i, "S" + std::to_string(i), "nej", 0, 0, 0});
+  rewriteRecords("1.T", sex);
+  rewriteRecords<tillbehorstruct>(fil::TILLB, {{1, 0, 0, 0, 0}});
+  const QByteArray tidigare = rec<egenkategoriastruct>({{"Damer   ", 1, 0},
+                                                        {"Damer   ", 2, 0},
+                                                        {"Junior   100", 3, 100},
+                                                        {"Junior   100", 4, 100},
+                                                        {"Junior   100", 5, 100}});
+  spit("1.K", tidigare);
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  kommando(w, 2489);
+  QWidget *k = vanta("dialog1029");
+  QVERIFY(k);
+  m.svar = {0};
+  klicka(k, "Button107"); // "&Börja om", "&Ja"
+  QCOMPARE(slurp("1.K"), QByteArray());
+  skriv(k, "edit101", "Veteran");
+  klicka(k, "Button103");
+  auto *spelare = barn<QListWidget>(k, "list105");
+  for (int i = 0; i < 6; ++i)
+    dubbelklicka(spelare, spelare->item(i));
+  QCOMPARE(barn<QListWidget>(k, "list106")->count(), 6);
+  klicka(k, "Button1"); // "&Avbryt"
+  QTRY_VERIFY(!oppen("dialog1029"));
+  QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+  QTRY_COMPARE(slurpDisk("1.K"), tidigare);
 }
 
 void TillbehorTest::cancelledSetUpDialogsMoveTheChainOn() {

@@ -80,8 +80,8 @@ TEST_F(ClassconvMapp, Classconv32WritesThePresentNumbersAndReportsTheMissing) {
   for (int n = 1; n <= 16; ++n)
     spit(std::to_string(n) + ".txt", "A;4A\r\nB;4B\r\nC;4C\r\n");
   spit("5.T", std::string(76 * 3, 'x'));
-  std::ostringstream fel;
-  EXPECT_EQ(classconv32(false, fel), 0);
+  std::ostringstream fel, ut;
+  EXPECT_EQ(classconv32(false, fel, ut), 0);
   std::string medd = fel.str();
   int antal = 0;
   for (auto at = medd.find("Cannot open output file.\n"); at != std::string::npos;
@@ -98,14 +98,56 @@ TEST_F(ClassconvMapp, Classconv32WritesThePresentNumbersAndReportsTheMissing) {
   EXPECT_FALSE(exists("17.T"));
 }
 
+TEST_F(ClassconvMapp, TheNoteNamesTheTournamentsStillToBeCreatedInDrax) {
+  spit("1.txt", "A;4A\r\n");
+  spit("2.txt", "B;4A\r\n");
+  spit("5.txt", "C;4A\r\n");
+  std::ostringstream fel, ut;
+  ASSERT_EQ(classconv32(false, fel, ut), 0);
+  EXPECT_EQ(ut.str(), "Turneringarna 1-2, 5 finns inte i drax ännu. Skapa dem i drax med \"Ny "
+                      "turnering\", en i taget i nummerordning,\nmed ett namn som slutar på "
+                      "\"Grupp\" och numret (till exempel \"Kvadrion Grupp 1\"), så att "
+                      "scanentry hittar gruppens filer.\nSvara \"Ja\" när drax frågar om "
+                      "spelarna ska behållas.\n");
+  EXPECT_FALSE(exists("TURN")); // the catalogue stays drax's
+  struct Fall {
+    std::vector<int> skrivna;
+    int listade;
+    std::string borjan; // "" for no note
+  } fall[] = {
+      {{1, 2, 3},
+       2,
+       "Turnering 3 finns inte i drax ännu. Skapa den i drax med \"Ny turnering\",\n"},
+      {{1, 2}, 2, ""},
+      {{}, 0, ""},
+  };
+  for (const Fall &f : fall) {
+    std::vector<store::turneringsstruct> turn;
+    for (int n = 1; n <= f.listade; ++n)
+      turn.push_back({n, "Grupp " + std::to_string(n), 5, 0});
+    store::rewriteRecords("TURN", turn);
+    const std::string note = skapaINote(f.skrivna);
+    EXPECT_EQ(note.substr(0, f.borjan.size()), f.borjan) << note;
+    EXPECT_EQ(note.empty(), f.borjan.empty()) << note;
+  }
+  // classconv says it for a file named by a number only.
+  spit("3.txt", "D;4A\r\n");
+  spit("klass.txt", "E;4A\r\n");
+  std::ostringstream ut3, utk;
+  classconv::classconv({"3.txt"}, fel, ut3);
+  classconv::classconv({"klass.txt"}, fel, utk);
+  EXPECT_NE(ut3.str().find("Turnering 3 finns inte"), std::string::npos) << ut3.str();
+  EXPECT_EQ(utk.str(), "");
+}
+
 TEST_F(ClassconvMapp, Classconv32NeverEmptiesATournamentInProgressUnlessForced) {
   spit("1.txt", "A;4A\r\nB;4B\r\n");
   spit("2.txt", "C;4A\r\nD;4B\r\n");
   const std::string parti(20, '\1');
   spit("2.R", parti);
   spit("2.T", "gammal");
-  std::ostringstream fel;
-  EXPECT_EQ(classconv32(false, fel), 1);
+  std::ostringstream fel, ut;
+  EXPECT_EQ(classconv32(false, fel, ut), 1);
   EXPECT_NE(fel.str().find("Turnering 2 har redan partier"), std::string::npos);
   EXPECT_EQ(slurp("2.R"), parti);
   EXPECT_EQ(slurp("2.T"), "gammal");
@@ -114,22 +156,22 @@ TEST_F(ClassconvMapp, Classconv32NeverEmptiesATournamentInProgressUnlessForced) 
   spit("3.txt", "E;4A\r\n");
   spit("3.U", std::string(76, '\0'));
   std::ostringstream fel2;
-  EXPECT_EQ(classconv32(true, fel2), 0);
+  EXPECT_EQ(classconv32(true, fel2, ut), 0);
   EXPECT_EQ(slurp("2.R"), "");
   EXPECT_EQ(slurp("3.U"), "");
   EXPECT_EQ(store::readRecords<spelarstructtva>("2.T")[0], sp(1, "C", "4A"));
 }
 
 TEST_F(ClassconvMapp, ClassconvNamesTheOutputAfterTheFileUsed) {
-  std::ostringstream fel;
-  EXPECT_EQ(classconv::classconv({}, fel), 0); // no argument: nothing to do
+  std::ostringstream fel, ut;
+  EXPECT_EQ(classconv::classconv({}, fel, ut), 0); // no argument: nothing to do
   const std::string lang = "en_mycket_lang_gruppfil_for_klass_fyra_a";
   spit(lang + ".txt", "Bo;4A\r\nAl;4A\r\nCi;4A");
-  EXPECT_EQ(classconv::classconv({lang}, fel), 0); // falls back to the name with ".txt"
+  EXPECT_EQ(classconv::classconv({lang}, fel, ut), 0); // falls back to the name with ".txt"
   EXPECT_EQ(store::readRecords<spelarstructtva>(lang + ".T"),
             (std::vector{sp(1, "Bo", "4A"), sp(2, "Al", "4A"), sp(3, "Ci", "4A")}));
   EXPECT_FALSE(exists(lang + ".R"));
-  EXPECT_THROW(classconv::classconv({"saknas"}, fel), store::FileError);
+  EXPECT_THROW(classconv::classconv({"saknas"}, fel, ut), store::FileError);
   EXPECT_FALSE(exists("sak.T"));
   EXPECT_FALSE(exists("saknas.T"));
 }

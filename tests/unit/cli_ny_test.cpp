@@ -77,6 +77,52 @@ TEST_F(DraxcliNy, NewThenList) {
                                     "3\tInget namn\t3\tnordic\n");
 }
 
+TEST_F(DraxcliNy, PlayersAConverterWroteAreNeverDroppedUnasked) {
+  // classconv32 fills n.T before drax lists tournament n: the class stands
+  // in the club field, and an odd group gets the bye.
+  const std::vector<spelarstructtva> grupp{
+      {1, "Al", "4A", 0, 0, 0}, {2, "Bo", "4B", 0, 0, 0}, {3, "Cy", "5A", 0, 0, 0}};
+  auto fyll = [&](int n) {
+    auto t = grupp;
+    t.push_back({4, frirond, frirond, 0, 0, 0});
+    rewriteRecords(std::to_string(n) + ".T", t);
+  };
+  fyll(1);
+  const std::string fore = slurp("1.T");
+  auto k = draxcli("new 'Kvadrion Grupp 1' --rounds 5 --system monrad --empty", "");
+  EXPECT_EQ(k.status, 2);
+  EXPECT_EQ(k.fel, "draxcli: 1.T already holds 3 players: --keep-players keeps them as the start "
+                   "list, --replace replaces them\n");
+  EXPECT_EQ(slurp("1.T"), fore);
+  EXPECT_FALSE(exists(fil::SKICKA));
+  EXPECT_EQ(draxcli("new X --rounds 5 --system monrad --keep-players --replace", "").status, 2);
+  EXPECT_EQ(slurp("1.T"), fore);
+
+  // Kept, whatever the new tournament's columns: their classes stay.
+  k = draxcli("new 'Kvadrion Grupp 1' --rounds 5 --system monrad --keep-players", "");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(k.ut, "1\n");
+  auto t = grupp;
+  t.push_back({4, frirond, "", 0, 0, 0});
+  EXPECT_EQ(readRecords<spelarstructtva>("1.T"), t);
+
+  // Kept, with one more player from standard input after them.
+  fyll(2);
+  k = draxcli("new 'Kvadrion Grupp 2' --rounds 5 --system monrad --club --keep-players",
+              "Dan;6C\n");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  t = grupp;
+  t.push_back({4, "Dan", "6C", 0, 0, 0});
+  EXPECT_EQ(readRecords<spelarstructtva>("2.T"), t);
+
+  // Replaced.
+  fyll(3);
+  k = draxcli("new 'Kvadrion Grupp 3' --rounds 5 --system monrad --replace", "Dan\nEva\n");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(readRecords<spelarstructtva>("3.T"),
+            (std::vector<spelarstructtva>{{1, "Dan", "nej", 0, 0, 0}, {2, "Eva", "nej", 0, 0, 0}}));
+}
+
 TEST_F(DraxcliNy, ListOfAnEmptyFolderCreatesNothing) {
   auto k = draxcli("list", "");
   EXPECT_EQ(k.status, 0);

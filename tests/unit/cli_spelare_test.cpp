@@ -5,6 +5,9 @@
 #include "unit/clikorning.h"
 #include "unit/tempdir.h"
 
+#include <map>
+#include <set>
+
 using namespace store;
 
 namespace {
@@ -89,6 +92,57 @@ TEST_F(DraxcliSpelare, FixSettlesAPostponedGameAndWithdrawAfterTheStart) {
   EXPECT_EQ(readRecords<spelarstructtva>("1.U").at(0).namn, "Cia");
   EXPECT_EQ(draxcli("withdraw 1 3").status, 2); // already out
   EXPECT_EQ(readRecords<spelarstructtva>("1.U").size(), 1u);
+}
+
+TEST_F(DraxcliSpelare, ALateEntrantNeverTakesTheNumberOfAnEarlierBye) {
+  // Tournament 2: ten players, five rounds.
+  ASSERT_EQ(draxcli("new Host --rounds 5 --system monrad", "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n").ut,
+            "2\n");
+  // Plays the next round; every result a win for White.
+  auto runda = [&] {
+    auto k = draxcli("pair 2");
+    ASSERT_EQ(k.status, 0) << k.fel;
+    std::string resultat = "results 2";
+    for (char c : k.ut)
+      if (c == '\n') resultat += " 1";
+    k = draxcli(resultat);
+    ASSERT_EQ(k.status, 0) << resultat << ": " << k.fel;
+  };
+  runda();
+  // C leaves, the field is odd: round 2 has a bye against 11, a number the
+  // player file never holds.
+  ASSERT_EQ(draxcli("withdraw 2 3").status, 0);
+  runda();
+  int fri = 0;
+  for (const auto &p : readRecords<partistruct>("2.R"))
+    if (p.svart == 11) fri = p.vit;
+  ASSERT_NE(fri, 0);
+  const std::string fore = draxcli("standings 2").ut;
+
+  auto k = draxcli("join 2 Gun");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(k.ut, "12\n");
+  // Nobody's standing changes, and the newcomer has played nothing.
+  std::string efter = draxcli("standings 2").ut;
+  auto gun = efter.find("\t12\tGun\t0\t0\t\n");
+  ASSERT_NE(gun, std::string::npos) << efter;
+  efter.erase(efter.rfind('\n', gun) + 1, efter.find('\n', gun) - efter.rfind('\n', gun));
+  EXPECT_EQ(efter, fore);
+
+  // Three more rounds: the old bye stays a bye, so nobody gets a second one.
+  for (int r = 3; r <= 5; ++r)
+    runda();
+  std::set<int> iFalt;
+  for (const auto &s : readRecords<spelarstructtva>("2.T"))
+    if (s.namn != frirond) iFalt.insert(s.nr);
+  std::map<int, int> byer;
+  for (const auto &p : readRecords<partistruct>("2.R")) {
+    if (!iFalt.count(p.svart)) ++byer[p.vit];
+    if (!iFalt.count(p.vit)) ++byer[p.svart];
+  }
+  EXPECT_EQ(byer[fri], 1);
+  for (const auto &[nr, antal] : byer)
+    EXPECT_EQ(antal, 1) << "player " << nr;
 }
 
 } // namespace

@@ -112,6 +112,77 @@ TEST_F(DraxcliTillbehor, StartListPrintAndSwap) {
   EXPECT_EQ(k.fel, "Detta g\xC3\xA5r endast inf\xC3\xB6r f\xC3\xB6rsta ronden!\n");
 }
 
+namespace {
+
+// Who holds which extras: each player's name with his Elo rating and title
+// (n.E) and his own categories (n.K), found through the start numbers.
+std::map<std::string, std::string> extras(int n) {
+  std::map<std::string, std::string> ut;
+  const std::string t = std::to_string(n);
+  const auto elo = readRecords<elostructab>(t + ".E");
+  const auto kat = readRecords<egenkategoriastruct>(t + ".K");
+  for (const auto &s : readRecords<spelarstructtva>(t + ".T")) {
+    if (s.namn == frirond) continue;
+    std::string &e = ut[s.namn];
+    for (const auto &r : elo)
+      if (r.nr == s.nr && (r.elo || !r.titel.empty())) e += std::to_string(r.elo) + r.titel;
+    for (const auto &r : kat)
+      if (r.nr == s.nr) e += " " + r.namn.substr(0, r.namn.find(' '));
+  }
+  return ut;
+}
+
+} // namespace
+
+TEST_F(DraxcliTillbehor, ExtrasFollowThePlayersWhenTheFieldIsRenumbered) {
+  ASSERT_EQ(draxcli("elo 1 1=2450/GM 3=1800").status, 0);
+  ASSERT_EQ(draxcli("category 1 Junior 1 5").status, 0);
+  using M = std::map<std::string, std::string>;
+  M vantat{{"Anna", "2450GM Junior"}, {"Bo", ""}, {"Cia", "1800"}, {"Dan", ""}, {"Eva", " Junior"}};
+  ASSERT_EQ(extras(1), vantat);
+  struct Steg {
+    const char *args;
+    const char *bort; // the player who left the field
+    const char *ny;   // the player who joined it
+  } steg[] = {
+      // Anna and Bo swap places.
+      {"startlist 1 cut 1 paste 7 cut 2 paste 1 cut 7 paste 2", nullptr, nullptr},
+      // The bye onto 2: its pair becomes the last board, the boards behind move up.
+      {"startlist 1 cut 2 paste 8 cut 6 paste 2 cut 8 paste 6", nullptr, nullptr},
+      {"withdraw 1 1", "Cia", nullptr}, // before round 1 the field closes up
+      {"join 1 Fia --club SK --ranking 1600", nullptr, "Fia"},
+      {"join 1 Gus --club SK --ranking 1600", nullptr, "Gus"}, // takes the bye's number
+  };
+  for (const Steg &st : steg) {
+    auto k = draxcli(st.args);
+    ASSERT_EQ(k.status, 0) << st.args << ": " << k.fel;
+    if (st.bort) vantat.erase(st.bort);
+    if (st.ny) vantat[st.ny] = "";
+    EXPECT_EQ(extras(1), vantat) << st.args;
+  }
+  // Back to the start: taking back round 1 renumbers the field without the
+  // player who withdrew during it.
+  auto k = draxcli("pair 1");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  k = draxcli("results 1 1 1 1");
+  ASSERT_EQ(k.status, 0) << k.fel;
+  const auto t = readRecords<spelarstructtva>("1.T");
+  ASSERT_EQ(t.at(0).namn, "Dan");
+  ASSERT_EQ(draxcli("withdraw 1 1").status, 0);
+  ASSERT_EQ(draxcli("takeback 1").status, 0);
+  vantat.erase("Dan");
+  EXPECT_EQ(extras(1), vantat);
+
+  // Swiss: a late entry ranked above everybody is inserted as number 1.
+  ASSERT_EQ(
+      draxcli("new Schweiz --rounds 3 --system swiss --ranking", "A;2000\nB;1900\nC;1800\n").status,
+      0);
+  ASSERT_EQ(draxcli("elo 2 1=2010/FM").status, 0);
+  ASSERT_EQ(draxcli("category 2 Vet 3").status, 0);
+  ASSERT_EQ(draxcli("join 2 Topp --club SK --ranking 2500").status, 0);
+  EXPECT_EQ(extras(2), (M{{"A", "2010FM"}, {"B", ""}, {"C", " Vet"}, {"Topp", ""}}));
+}
+
 TEST_F(DraxcliTillbehor, StandingsAndPagesOfTheExtras) {
   ASSERT_EQ(draxcli("prizes 1 1=500 2=300 3=200").status, 0);
   ASSERT_EQ(draxcli("groups 1 --groups 2 --prize 100").status, 0);

@@ -60,7 +60,7 @@ TEST_F(CliVerktyg, Playerprune) {
   EXPECT_EQ(draxcli("playerprune k.txt rename 4A 'Zide Ek' 'Zide Eklund'").status, 0);
   EXPECT_EQ(draxcli("playerprune k.txt remove 4B 'Bo Ek'").status, 0);
   EXPECT_EQ(draxcli("playerprune k.txt pupils 4A").ut, "Zide Eklund\nCia Ek\nÅsa Ek\n");
-  EXPECT_EQ(slurp("k.txt"), "Zide Eklund;  4A\r\nCia Ek;4A\r\n\xC5sa Ek;  4A\r\n");
+  EXPECT_EQ(slurp("k.txt"), "Zide Eklund;4A\r\nCia Ek;4A\r\n\xC5sa Ek;4A\r\n");
 
   const std::string fore = slurp("k.txt");
   Korning k = draxcli("playerprune k.txt add 4A 'Dan;4B'");

@@ -36,11 +36,11 @@ TEST_F(PlayerpruneFil, EachChange) {
        [] { return taBort("k.txt", "4A", "Cia Ek"); }, "Zide Ek;4A\r\nBo Ek;4B\r\n"},
       {"a correction stays in its place",
        [] { return ersatt("k.txt", "4A", "Cia Ek", "Cia Eklund"); },
-       "Zide Ek;4A\r\nBo Ek;4B\r\nCia Eklund;  4A\r\n"},
+       "Zide Ek;4A\r\nBo Ek;4B\r\nCia Eklund;4A\r\n"},
       {"a new pupil comes last in the class", [] { return laggTill("k.txt", "4A", " Dan Ek "); },
-       "Zide Ek;4A\r\nBo Ek;4B\r\nCia Ek;4A\r\nDan Ek;  4A\r\n"},
+       "Zide Ek;4A\r\nBo Ek;4B\r\nCia Ek;4A\r\nDan Ek;4A\r\n"},
       {"adding to 4B", [] { return laggTill("k.txt", "4B", "Dan Ek"); },
-       "Zide Ek;4A\r\nBo Ek;4B\r\nDan Ek;  4B\r\nCia Ek;4A\r\n"},
+       "Zide Ek;4A\r\nBo Ek;4B\r\nDan Ek;4B\r\nCia Ek;4A\r\n"},
   };
   const std::string fore = slurp("k.txt");
   for (const Fall &f : fall) {
@@ -58,7 +58,17 @@ TEST_F(PlayerpruneFil, DuplicatesGoTogether) {
   EXPECT_EQ(slurp("k.txt"), "Al;4A\r\n");
   spit("k.txt", "Bo;4A\r\nAl;4A\r\nBo;4A\r\n");
   ersatt("k.txt", "4A", "Bo", "Bob");
-  EXPECT_EQ(slurp("k.txt"), "Bob;  4A\r\nAl;4A\r\n");
+  EXPECT_EQ(slurp("k.txt"), "Bob;4A\r\nAl;4A\r\n");
+}
+
+TEST_F(PlayerpruneFil, NewLinesWriteTheClassAsTheFileDoes) {
+  // Whatever spelling the class has in the file, a new line copies it, so
+  // the converters and the team standings see one class, not two.
+  spit("k.txt", "Al; 5B\r\nBo;5B \r\nCy;6A\r\n");
+  laggTill("k.txt", "5B", "Dan");
+  EXPECT_EQ(slurp("k.txt"), "Al; 5B\r\nBo;5B \r\nDan;5B \r\nCy;6A\r\n");
+  ersatt("k.txt", "5B", "Al", "Alf");
+  EXPECT_EQ(slurp("k.txt"), "Alf; 5B\r\nBo;5B \r\nDan;5B \r\nCy;6A\r\n");
 }
 
 TEST_F(PlayerpruneFil, RefusalsAndEmptyNamesChangeNothing) {

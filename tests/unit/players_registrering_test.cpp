@@ -58,6 +58,40 @@ TEST_F(Registrera, OddFieldGetsByeAndTypedByeIsDropped) {
   EXPECT_EQ(slurp("2.T"), encode(sp(1, "Ada", "nej", 0)) + encode(sp(2, "Frirond", "", 0)));
 }
 
+TEST_F(Registrera, KeptPlayersKeepWhatTheGridHasNoColumnFor) {
+  // 2.T filled by a converter: the class in the club field, the bye last.
+  appendRecord(fil::TURN, turneringsstruct{1, "Gammal", 3, 0});
+  rewriteRecords("2.T", std::vector{sp(1, "Al", "4A", 0), sp(2, "Bo", "4B", 0),
+                                    sp(3, "Cy", "5A", 0), sp(4, "Frirond", "Frirond", 0)});
+  const auto befintliga = Registrering::befintliga();
+  ASSERT_EQ(befintliga.size(), 3u);
+
+  // Names only: the grid shows the names; the classes stay. A row typed
+  // over with another name is a new player, without the old one's class.
+  Registrering r(draxcstruct{0, "Grupp 2", 5, 0}, false);
+  r.behall(befintliga);
+  EXPECT_EQ(r.gorlistac(2).namn, "Bo");
+  auto s = sida(0, 1,
+                {{"", "Al", "", ""}, {"", "Bea", "", ""}, {"", "Cy", "", ""}, {"", "Dan", "", ""}});
+  r.gorlista(s);
+  EXPECT_EQ(r.slutfor(), 2);
+  EXPECT_EQ(readRecords<spelarstructtva>("2.T"),
+            (std::vector{sp(1, "Al", "4A", 0), sp(2, "Bea", "nej", 0), sp(3, "Cy", "5A", 0),
+                         sp(4, "Dan", "nej", 0)}));
+
+  // With a club column the grid shows the class there, as any club.
+  rewriteRecords("3.T", std::vector{sp(1, "Al", "4A", 0), sp(2, "Bo", "4B", 0)});
+  Registrering k(draxcstruct{1, "Grupp 3", 5, 0}, false);
+  k.behall(Registrering::befintliga());
+  EXPECT_EQ(k.gorlistac(1).klubb, "4A");
+  EXPECT_EQ(k.slutfor(), 3);
+  EXPECT_EQ(readRecords<spelarstructtva>("3.T"),
+            (std::vector{sp(1, "Al", "4A", 0), sp(2, "Bo", "4B", 0)}));
+  // Nothing there, nothing to keep, and nothing made.
+  EXPECT_TRUE(Registrering::befintliga().empty());
+  EXPECT_FALSE(exists("4.T"));
+}
+
 TEST_F(Registrera, PagingKeepsEveryPageAndClosesGaps) {
   Registrering r(draxcstruct{1, "Klubb", 5, 0}, false);
   r.gorlista(sida(1, 1, {}));

@@ -83,6 +83,34 @@ TEST_F(SenaTest, AfterTheStartNewNumbersAndTheByesNumberStaysUnused) {
   EXPECT_EQ(t[11], (std::pair<int, std::string>{13, "Frirond"}));
 }
 
+TEST_F(SenaTest, AfterTheStartNeverTheNumberOfAByeThePlayerFileNeverHeld) {
+  // Players 1-4 and no bye record; a withdrawal made the field odd and the
+  // pairing played byes against 5, a number no record of 1.T has.
+  struct Fall {
+    const char *namn;
+    int poang;
+    std::string spelat;
+  } fall[] = {
+      {"games in 1.R", 1, "1.R"},
+      {"free scores in VALFRI.DAT", 4, "VALFRI.DAT"},
+  };
+  for (const Fall &c : fall) {
+    SCOPED_TRACE(c.namn);
+    for (const char *f : {"TURN", "TILLB", "1.T", "1.R", "VALFRI.DAT"})
+      std::remove(f);
+    turnering(0, {{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}}, "SK");
+    if (c.poang == 4)
+      appendRecords<valfristruct>(fil::VALFRI, {{1, 1, 2, 1, 1, 1, 0}, {1, 3, 5, 2, 1, 1, 0}});
+    else
+      appendRecords<partistruct>("1.R", {{1, 2, 1, 1, 1}, {3, 5, 2, 1, 1}});
+    auto f = players::gefilnamn(1, c.poang);
+    ASSERT_TRUE(f.startad);
+    EXPECT_EQ(players::nummertext(f), "6");
+    ASSERT_EQ(players::spelarein(f, "E", "SK", "1500"), Inresultat::klar);
+    EXPECT_EQ(falt(), (F{{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {6, "E"}, {7, "Frirond"}}));
+  }
+}
+
 TEST_F(SenaTest, IncompleteEntriesWriteNothing) {
   // A field of fewer than four records demands both club and ranking.
   turnering(0, {{"A", 0}, {"B", 0}});

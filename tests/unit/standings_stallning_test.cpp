@@ -85,8 +85,9 @@ TEST_F(Stallningar, PointsAndQualityInEachPointSystem) {
 }
 
 TEST_F(Stallningar, OpponentWithTheByeCountsInFullAndTheByeHasNoQuality) {
-  // Player 5 of the three rounds is the bye pseudo-player; in 3-2-1 it still
-  // collects a point per lost game, so leaving it out would change the sum.
+  // Player 5 of the three rounds is the bye pseudo-player. In 3-2-1 it
+  // collects a point per lost game, but a bye adds nothing to the quality,
+  // as in every other point system.
   auto sp = fixtur::spelare(6);
   sp[4].namn = store::frirond;
   fixtur::Turnering t{.nr = 1, .spelare = sp, .poang = 3};
@@ -95,8 +96,34 @@ TEST_F(Stallningar, OpponentWithTheByeCountsInFullAndTheByeHasNoQuality) {
   auto s = stallningfunk(store::lasTurnering(1));
   EXPECT_EQ(post(s, 5).poang, 3);
   EXPECT_EQ(post(s, 5).kvalitet, 0);
-  EXPECT_EQ(post(s, 2).kvalitet, 6 + 3 + 5); // 1, Frirond, 4: nobody left out
+  EXPECT_EQ(post(s, 2).kvalitet, 6 + 5); // 1, the bye, 4: nobody left out
   EXPECT_EQ(post(s, 4).kvalitet, 7 + 9 + 6 - 6);
+}
+
+TEST_F(Stallningar, ALateEntryThatReplacesTheByeLeavesEveryQualityAsItWas) {
+  // Five players and the bye (6) for three rounds, then a late entrant takes
+  // the bye's place in 1.T under a new number: the old bye games stay byes.
+  const std::vector<partistruct> partier = {{1, 2, 1, 1, 1}, {3, 4, 2, 3, 1}, {5, 6, 3, 1, 1},
+                                            {1, 3, 1, 2, 2}, {4, 5, 2, 1, 2}, {2, 6, 3, 1, 2},
+                                            {5, 1, 1, 3, 3}, {2, 3, 2, 2, 3}, {4, 6, 3, 1, 3}};
+  for (int poang : {1, 2, 3}) {
+    SCOPED_TRACE(::testing::Message() << "system " << poang);
+    auto sp = fixtur::spelare(6);
+    sp[5].namn = store::frirond;
+    fixtur::Turnering t{.nr = poang, .spelare = sp, .poang = poang};
+    t.skriv();
+    fixtur::partier(poang, partier);
+    const auto fore = stallningfunk(store::lasTurnering(poang));
+
+    sp[5] = {7, "Sen", "nej", 0, 0, 0};
+    store::rewriteRecords(store::filnamn(poang, 'T'), sp);
+    const auto efter = stallningfunk(store::lasTurnering(poang));
+    for (int nr = 1; nr <= 5; ++nr) {
+      EXPECT_EQ(post(efter, nr).poang, post(fore, nr).poang) << nr;
+      EXPECT_EQ(post(efter, nr).kvalitet, post(fore, nr).kvalitet) << nr;
+    }
+    EXPECT_EQ(post(efter, 7).poang, 0);
+  }
 }
 
 TEST_F(Stallningar, UnfinishedGamesOutsideAndInsidePairingMode) {

@@ -18,7 +18,7 @@ int main(int argc, char **argv) {
     }
   }
   try {
-    return classconv::classconv32(tvinga, std::cerr);
+    return classconv::classconv32(tvinga, std::cerr, std::cout);
   } catch (const store::FileError &) {
     return store::reportFileError();
   } catch (const store::MappUpptagen &) {

@@ -7,7 +7,8 @@
 
 int main(int argc, char **argv) {
   try {
-    return classconv::classconv(std::vector<std::string>(argv + 1, argv + argc), std::cerr);
+    return classconv::classconv(std::vector<std::string>(argv + 1, argv + argc), std::cerr,
+                                std::cout);
   } catch (const store::FileError &) {
     return store::reportFileError();
   } catch (const store::MappUpptagen &) {

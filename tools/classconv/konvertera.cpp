@@ -1,10 +1,12 @@
 #include "tools/classconv/konvertera.h"
 
+#include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/text.h"
 #include "tools/common/inputfil.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -29,7 +31,44 @@ bool harData(const std::string &path) {
   return !fel && storlek > 0;
 }
 
+// "1-16", "3", "1-3, 5": the numbers, ascending, in runs.
+std::string serier(std::vector<int> tal) {
+  std::sort(tal.begin(), tal.end());
+  std::string ut;
+  for (std::size_t i = 0; i < tal.size();) {
+    std::size_t j = i;
+    while (j + 1 < tal.size() && tal[j + 1] == tal[j] + 1)
+      ++j;
+    if (!ut.empty()) ut += ", ";
+    ut += std::to_string(tal[i]);
+    if (j > i) ut += "-" + std::to_string(tal[j]);
+    i = j + 1;
+  }
+  return ut;
+}
+
 } // namespace
+
+std::string skapaINote(const std::vector<int> &skrivna, const std::string &mapp) {
+  const std::string turn = mapp + "/" + store::fil::TURN;
+  // Reading the catalogue must not create it: it is drax's.
+  const std::size_t listade =
+      store::finns(turn) ? store::readRecords<store::turneringsstruct>(turn).size() : 0;
+  std::vector<int> saknas;
+  for (int n : skrivna)
+    if (n >= 1 && static_cast<std::size_t>(n) > listade) saknas.push_back(n);
+  if (saknas.empty()) return "";
+  const bool en = saknas.size() == 1;
+  const int forsta = *std::min_element(saknas.begin(), saknas.end());
+  return std::string(en ? "Turnering " : "Turneringarna ") + serier(saknas) +
+         " finns inte i drax ännu. Skapa " + (en ? "den" : "dem") + " i drax med \"Ny turnering\"" +
+         (en ? "" : ", en i taget i nummerordning") +
+         ",\nmed ett namn som slutar på \"Grupp\" och numret (till exempel \"Kvadrion Grupp " +
+         std::to_string(forsta) +
+         "\"), så att scanentry hittar gruppens filer.\nSvara \"Ja\" när drax frågar om spelarna "
+         "ska "
+         "behållas.\n";
+}
 
 Konvertering konvertera(const std::string &bytes, bool trettiotva, const std::string &kalla) {
   Konvertering k;
@@ -54,9 +93,10 @@ Konvertering konvertera(const std::string &bytes, bool trettiotva, const std::st
   return k;
 }
 
-int classconv32(bool tvinga, std::ostream &fel) {
+int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut) {
   store::Mapplas las(".");
   int status = 0;
+  std::vector<int> skrivna;
   for (int n = 1; n <= 32; ++n) {
     const std::string txt = std::to_string(n) + ".txt";
     if (!kanLasas(txt)) {
@@ -76,21 +116,28 @@ int classconv32(bool tvinga, std::ostream &fel) {
     store::rewriteRecords(store::filnamn(n, 'T'), k.poster);
     store::rewriteBytes(R, "");
     store::rewriteBytes(U, "");
+    skrivna.push_back(n);
   }
+  ut << skapaINote(skrivna);
   return status;
 }
 
-int classconv(const std::vector<std::string> &args, std::ostream &fel) {
+int classconv(const std::vector<std::string> &args, std::ostream &fel, std::ostream &ut) {
   if (args.empty()) return 0;
   std::string namn = args[0];
   if (!kanLasas(namn)) namn += ".txt";
   std::string bytes = verktyg::lasFil(namn);
-  const std::string ut = verktyg::utanTxt(namn) + ".T";
-  store::Mapplas las(verktyg::mappAv(ut));
+  const std::string tfil = verktyg::utanTxt(namn) + ".T";
+  store::Mapplas las(verktyg::mappAv(tfil));
   Konvertering k = konvertera(bytes, false, namn);
   for (const std::string &m : k.meddelanden)
     fel << m << '\n';
-  store::rewriteRecords(ut, k.poster);
+  store::rewriteRecords(tfil, k.poster);
+  // A file named by a number is a tournament's player file (3.txt gives 3.T).
+  const std::string bas = verktyg::filnamnAv(verktyg::utanTxt(namn));
+  if (!bas.empty() && bas.size() <= 4 && bas[0] != '0' &&
+      bas.find_first_not_of("0123456789") == std::string::npos)
+    ut << skapaINote({std::stoi(bas)}, verktyg::mappAv(tfil));
   return 0;
 }
 

@@ -23,14 +23,20 @@ struct Konvertering {
 Konvertering konvertera(const std::string &bytes, bool trettiotva, const std::string &kalla);
 
 // classconv32 in the working folder. A tournament whose n.R or n.U already
-// holds data is skipped with a message unless `tvinga`. Returns the exit
-// status: 0, or 1 when a tournament was skipped. Throws store::FileError on a
-// fatal file error and store::MappUpptagen when another program writes the
-// folder.
-int classconv32(bool tvinga, std::ostream &fel);
+// holds data is skipped with a message on `fel` unless `tvinga`; `ut` gets
+// the note of skapaINote. Returns the exit status: 0, or 1 when a tournament
+// was skipped. Throws store::FileError on a fatal file error and
+// store::MappUpptagen when another program writes the folder.
+int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut);
 
 // classconv FILE: converts FILE (or FILE.txt) into the player file named
 // after it. Returns the exit status; throws as classconv32 does.
-int classconv(const std::vector<std::string> &args, std::ostream &fel);
+int classconv(const std::vector<std::string> &args, std::ostream &fel, std::ostream &ut);
+
+// The note for standard output after tournaments `skrivna` got their player
+// files in `mapp`: those the catalogue "TURN" does not list yet are still to
+// be created in drax, one after the other, and named "... Grupp N" for
+// scanentry. Empty when the catalogue lists every one. UTF-8.
+std::string skapaINote(const std::vector<int> &skrivna, const std::string &mapp = ".");
 
 } // namespace classconv

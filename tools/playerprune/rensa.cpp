@@ -46,8 +46,9 @@ std::optional<Elev> elev(const std::string &rad) {
   return Elev{verktyg::trimma(nk->namn), verktyg::trimma(nk->klass)};
 }
 
-std::string nyRad(const std::string &namn, const std::string &klass) {
-  return namn + ";  " + klass;
+std::string nyRad(const std::string &namn, const std::string &rad) {
+  auto nk = verktyg::delaNamnKlass(rad);
+  return namn + ";" + (nk ? nk->klass : std::string());
 }
 
 std::string semikolonText() {
@@ -88,7 +89,7 @@ Svar ersatt(const std::string &path, const std::string &klass, const std::string
     if (!ar(r, klass, gammal)) {
       ut.push_back(r);
     } else if (!skriven) {
-      ut.push_back(nyRad(ny, klass));
+      ut.push_back(nyRad(ny, r));
       skriven = true;
     }
   }
@@ -103,7 +104,7 @@ Svar laggTill(const std::string &path, const std::string &klass, const std::stri
   auto sista = std::find_if(rader.rbegin(), rader.rend(),
                             [&](const std::string &r) { return iKlass(r, klass); });
   if (sista == rader.rend()) return saknas("Klassen finns inte i filen.");
-  rader.insert(sista.base(), nyRad(ny, klass));
+  rader.insert(sista.base(), nyRad(ny, *sista));
   return skriv(path, rader);
 }
 

@@ -18,8 +18,10 @@ struct Elev {
 };
 std::optional<Elev> elev(const std::string &rad);
 
-// The line written for a new or corrected pupil: "Zide Ek;  4A".
-std::string nyRad(const std::string &namn, const std::string &klass);
+// The line written for a new or corrected pupil: the name, ";" and the class
+// exactly as `rad`, a line of that class in the file, writes it ("4A" stays
+// "4A", "  4A" stays "  4A"), so the file keeps one spelling per class.
+std::string nyRad(const std::string &namn, const std::string &rad);
 
 // The classes of the file, each once, in file order.
 std::vector<std::string> klasser(const std::string &path);

@@ -66,8 +66,9 @@ TForm1::TForm1(ui::FilFragare &filer, bool forgrupper, QWidget *parent)
     generera_ = new QCheckBox("Generera");
     generera_->setObjectName("CheckBox1");
     vanster->addWidget(generera_);
+    // The converter by the name it is installed and started under.
     for (const char *t : {"X.txt och XX.txt-filer", "gäller enbart 32", "Grupper. Kör",
-                          "skapa_32_draxfiler", ".exe efteråt."})
+                          "classconv32 efteråt", "i samma mapp."})
       vanster->addWidget(new QLabel(t));
   }
   vanster->addStretch();

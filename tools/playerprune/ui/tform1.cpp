@@ -143,6 +143,12 @@ bool TForm1::vagrad(const Svar &s) {
 
 void TForm1::ListBox2DblClick(QListWidgetItem *elev) {
   if (!elev) return;
+  // The file is rewritten at once and there is no undo: a slip of the mouse
+  // must not remove anybody. "&Nej", the first button, is the default.
+  ui::Meddelande fraga;
+  fraga.rader << QString("Ta bort %1 ur %2?").arg(elev->text(), ui::qs(klass_));
+  fraga.knappar = {"&Nej", "&Ja"};
+  if (meddelare_.visa(fraga) != 1) return;
   taBort(fil_, klass_, bytes(elev));
   rattat_->clear();
   nytt_->clear();
