@@ -123,8 +123,8 @@ UtskrifterWin::~UtskrifterWin() {
   // it here. A page that cannot be written ends the program, as always.
   try {
     skrivHtml();
-  } catch (const store::FileError &) {
-    std::exit(store::reportFileError());
+  } catch (const store::FileError &e) {
+    std::exit(store::reportFileError(e));
   }
 }
 
@@ -179,8 +179,7 @@ void UtskrifterWin::closeEvent(QCloseEvent *e) {
 void UtskrifterWin::skrivHtml() {
   if (htmlSkriven_) return;
   htmlSkriven_ = true;
-  reports::skrivuttillHTMLfil(r_);
-  if (r_.vilkpaint == app::kod::slutrapport) reports::skrivSlutbilagor(r_);
+  reports::skrivSidor(r_);
 }
 
 } // namespace ui

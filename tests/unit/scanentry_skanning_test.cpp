@@ -4,6 +4,8 @@
 #include "tempdir.h"
 #include "tools/scanentry/skanning.h"
 
+#include <chrono>
+
 using namespace scanentry;
 using store::partistruct;
 using store::spelarstructtva;
@@ -138,6 +140,19 @@ TEST_F(ScanentryFile, LoadingSkipsTheStampAndShortLines) {
   EXPECT_EQ(rubriktext(in), cp("Inmatning av kvadriongrupp via scanner - Grupp 3 Rond 1 - "
                                "Kvadrion Grupp 3 draxning rond 1"));
   EXPECT_THROW(lasFil("saknas.txt"), store::FileError);
+}
+
+// A scan that lost its line ends: one line of 16 MB is read in a moment,
+// not in a time that grows with the square of its length.
+TEST_F(ScanentryFile, AHugeLineIsReadInLinearTime) {
+  spit(fil, text() + std::string(16u << 20, 'x') + "\r\n");
+  const auto start = std::chrono::steady_clock::now();
+  Inlast in = lasFil(fil);
+  const auto tid = std::chrono::steady_clock::now() - start;
+  ASSERT_GT(in.rader.size(), 3u);
+  EXPECT_EQ(in.rader[2], "Bord 10   6    Fia        -    5    Erik        -   Remi");
+  EXPECT_EQ(in.rader[3], std::string(198, 'x'));
+  EXPECT_LT(tid, std::chrono::seconds(3));
 }
 
 TEST_F(ScanentryFile, ChangeTouchesOnlyTheResultOfTheChosenLine) {

@@ -1,5 +1,6 @@
 #include "tools/classconv/konvertera.h"
 
+#include "store/andring.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/text.h"
@@ -55,7 +56,9 @@ Konvertering konvertera(const std::string &bytes, bool trettiotva, const std::st
 }
 
 int classconv32(bool tvinga, std::ostream &fel) {
-  store::Mapplas las(".");
+  store::Skrivlas las(".");
+  // All 32 tournaments count together or not at all.
+  store::Andring andring;
   int status = 0;
   for (int n = 1; n <= 32; ++n) {
     const std::string txt = std::to_string(n) + ".txt";
@@ -77,6 +80,7 @@ int classconv32(bool tvinga, std::ostream &fel) {
     store::rewriteBytes(R, "");
     store::rewriteBytes(U, "");
   }
+  andring.genomfor();
   return status;
 }
 
@@ -86,7 +90,7 @@ int classconv(const std::vector<std::string> &args, std::ostream &fel) {
   if (!kanLasas(namn)) namn += ".txt";
   std::string bytes = verktyg::lasFil(namn);
   const std::string ut = verktyg::utanTxt(namn) + ".T";
-  store::Mapplas las(verktyg::mappAv(ut));
+  store::Skrivlas las(verktyg::mappAv(ut));
   Konvertering k = konvertera(bytes, false, namn);
   for (const std::string &m : k.meddelanden)
     fel << m << '\n';

@@ -9,7 +9,7 @@ int main(int argc, char **argv) {
     resultfix::TForm1 f;
     f.show();
     return app.exec();
-  } catch (const store::FileError &) {
-    return store::reportFileError();
+  } catch (const store::FileError &e) {
+    return store::reportFileError(e);
   }
 }

@@ -1,5 +1,6 @@
 #include "tools/scanentry/skanning.h"
 
+#include "store/andring.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/tal.h"
@@ -301,8 +302,12 @@ Inlast lasFil(const std::string &sokvag) {
   if (!store::finns(sokvag)) store::cannotOpen(sokvag);
   const std::string allt = store::readAll(sokvag);
   Inlast r;
+  // The next line end is looked up once per line, not once per piece: a long
+  // line without one costs linear time.
+  std::size_t radslut = allt.find('\n');
   for (std::size_t at = 0; at < allt.size();) {
-    std::size_t slut = std::min(allt.find('\n', at), allt.size() - 1) + 1;
+    if (radslut != std::string::npos && radslut < at) radslut = allt.find('\n', at);
+    std::size_t slut = std::min(radslut, allt.size() - 1) + 1;
     slut = std::min(slut, at + 198);
     r.bitar.push_back(allt.substr(at, slut - at));
     at = slut;
@@ -464,7 +469,7 @@ Plan planera(const std::string &mapp, const Rubrik &r, const std::vector<std::st
 
 std::string utfor(const std::string &mapp, const Rubrik &r, const Plan &p) {
   if (!p.vagran.empty() || p.partier.empty()) return p.vagran;
-  store::Mapplas las(mapp);
+  store::Skrivlas las(mapp);
   const std::string rfil = fil(mapp, r.grupp, 'R');
   std::vector<store::partistruct> gamla = lasPartier(rfil);
   if (hogstaRond(gamla) != p.maxrond)

@@ -147,8 +147,8 @@ std::optional<QString> SkriptadFilFragare::oppna(QWidget *, const QString &f) {
 bool VerktygApp::notify(QObject *o, QEvent *e) {
   try {
     return QApplication::notify(o, e);
-  } catch (const store::FileError &) {
-    std::exit(store::reportFileError());
+  } catch (const store::FileError &e) {
+    std::exit(store::reportFileError(e));
   }
 }
 

@@ -1,11 +1,14 @@
 // drax: the pairing program. FDemoApp turns a data file that cannot be opened,
-// wherever it happens, into the fatal file message and exit status 1.
+// wherever it happens, into the fatal file message and exit status 1; a
+// damaged data file ends the command with a message, and drax runs on.
+#include "app/lock.h"
 #include "store/files.h"
 #include "ui/fdemowin.h"
 #include "ui/meddelare.h"
 #include "ui/svenska.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -19,14 +22,23 @@ public:
     try {
       return QApplication::notify(o, e);
     } catch (const store::SkadadFil &e) {
+      // The command stops and keeps nothing it wrote; drax runs on.
       std::fprintf(stderr, "%s\n", e.meddelande().c_str());
+      app::avbrytKedja();
+      for (QWidget *w : topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMainWindow *>(w)) w->close();
       ui::Meddelande m;
       m.rubrik = "Skadad fil";
-      m.rader = {QString::fromUtf8(e.meddelande().c_str())};
+      m.rader = {QString::fromUtf8(e.meddelande().c_str()), "Kommandot avbröts."};
       ui::QtMeddelare().visa(m);
-      std::exit(store::reportFileError());
-    } catch (const store::FileError &) {
-      std::exit(store::reportFileError());
+      return true;
+    } catch (const store::FileError &e) {
+      if (auto t = store::skrivfelText(e); !t.empty()) {
+        ui::Meddelande m;
+        m.rader = {QString::fromUtf8(t.c_str())};
+        ui::QtMeddelare().visa(m);
+      }
+      std::exit(store::reportFileError(e));
     }
   }
 };
@@ -44,7 +56,7 @@ int main(int argc, char **argv) {
       win.setGeometry(skarm->availableGeometry());
     win.showMaximized();
     return app.exec();
-  } catch (const store::FileError &) {
-    return store::reportFileError();
+  } catch (const store::FileError &e) {
+    return store::reportFileError(e);
   }
 }
