@@ -202,7 +202,9 @@ TEST_F(DraxcliFel, ReadingWritesNothing) {
     EXPECT_EQ(k.status, 0) << args << ": " << k.fel;
     EXPECT_EQ(mappen(), fore) << args;
     // Not even the lock file, until a command that may change the folder runs.
-    if (std::string(args).rfind("check", 0) == 0) EXPECT_FALSE(std::filesystem::exists(".draxlas"));
+    if (std::string(args).rfind("check", 0) == 0) {
+      EXPECT_FALSE(std::filesystem::exists(".draxlas"));
+    }
   }
 }
 
@@ -338,7 +340,7 @@ TEST_F(DraxcliFel, DamagedFilesGiveOneClearMessageAndTheirOwnStatus) {
 TEST_F(DraxcliFel, CheckFindsAndRepairMendsEveryDamage) {
   const char *kommandon[] = {"list",         "standings 1", "standings 1 --elo",
                              "categories 1", "pair 1",      "report 1 final",
-                             "trf 1",        "withdraw 1 6"};
+                             "trf 1",        "withdraw 1 5"};
   for (const auto &f : skadefall()) {
     SCOPED_TRACE(f.namn);
     skadad(f);
