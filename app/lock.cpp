@@ -24,7 +24,13 @@ std::unique_ptr<Kedja> &kedja() {
 
 } // namespace
 
-int fonsterhant() { return store::readFlag(store::fil::STANGT, 1) == "1" ? 1 : 0; }
+int fonsterhant() {
+  if (kedjaPagar()) return 1;
+  if (store::readAll(store::fil::STANGT).substr(0, 1) != "1") return 0;
+  // "1" counts only while the program that wrote it still holds the folder
+  // lock; the kernel releases that lock when the program dies.
+  return store::mappHallsAvAnnan() ? 1 : 0;
+}
 
 void fonsterstang() {
   if (!kedja()) {
@@ -47,8 +53,16 @@ void fonsteroppna() {
     k.reset();
     if (auto *s = dynamic_cast<const store::SkadadFil *>(&e))
       std::fprintf(stderr, "%s\n", s->meddelande().c_str());
-    std::exit(store::reportFileError());
+    std::exit(store::reportFileError(e));
   }
+}
+
+void avbrytKedja() {
+  auto k = std::move(kedja());
+  if (!k) return;
+  k->andring.reset();
+  // Still under the folder lock, which goes with k.
+  store::writeFlag(store::fil::STANGT, "0");
 }
 
 bool kedjaPagar() { return kedja() != nullptr; }

@@ -10,7 +10,8 @@
 
 namespace app {
 
-// 1 when a chain runs, else 0.
+// 1 when a chain runs, here or in another drax that still holds the folder;
+// a "1" left by a program that died counts as 0.
 int fonsterhant();
 // Takes the lock; throws store::MappUpptagen when another program holds the
 // folder. Taking it again within a chain does nothing more.
@@ -18,6 +19,9 @@ void fonsterstang();
 // Releases the lock and commits what the chain wrote. A commit that fails is
 // fatal as any file error is: its message on stderr and exit status 1.
 void fonsteroppna();
+// Ends the chain without keeping anything it wrote ("STANGT" goes back to
+// "0") and releases the folder; nothing when no chain runs.
+void avbrytKedja();
 // Whether this program runs a chain now.
 bool kedjaPagar();
 

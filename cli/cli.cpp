@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -27,10 +28,16 @@ Kommando::Kommando(std::string namn, std::string anvandning, std::function<int(c
 namespace {
 
 int andra(const std::function<int()> &kommando) {
-  store::Skrivlas las;
-  // drax keeps "STANGT" at "1" while one of its command chains runs here.
-  if (store::readAll(store::fil::STANGT).substr(0, 1) == "1")
-    throw Fel{app::enRad(app::medtext(app::Med::draxKor)), status::upptagen};
+  std::optional<store::Skrivlas> las;
+  try {
+    las.emplace();
+  } catch (const store::MappUpptagen &) {
+    // drax holds the folder for a whole command chain and says so in "STANGT".
+    if (store::readAll(store::fil::STANGT).substr(0, 1) == "1")
+      throw Fel{app::enRad(app::medtext(app::Med::draxKor)), status::upptagen};
+    throw;
+  }
+  // With the lock ours, a "1" in "STANGT" was left by a drax that died.
   store::Andring andring;
   const int utfall = kommando();
   // Refused input writes nothing; a question (3 and up) keeps what was done.
@@ -44,6 +51,8 @@ int kor(const std::function<int()> &kommando, bool andrar) {
   try {
     if (andrar) return andra(kommando);
     store::oppnaForLasning();
+    // Reading creates and changes no file.
+    store::Lasning lasning;
     return kommando();
   } catch (const Fel &f) {
     std::fprintf(stderr, "draxcli: %s\n", f.text.c_str());
@@ -54,8 +63,8 @@ int kor(const std::function<int()> &kommando, bool andrar) {
   } catch (const store::SkadadFil &e) {
     std::fprintf(stderr, "draxcli: %s\n", e.meddelande().c_str());
     return status::skadad;
-  } catch (const store::FileError &) {
-    return store::reportFileError();
+  } catch (const store::FileError &e) {
+    return store::reportFileError(e);
   }
 }
 

@@ -147,6 +147,8 @@ int ny(const cli::Args &a) {
     auto delar = dela(cli::tillFilVarna(rad));
     if (delar.size() > falt) throw cli::Fel{var + "more fields than the options ask for"};
     delar.resize(falt);
+    if (const auto kort = delar[0].substr(0, 29); kort == store::frirond || kort == "frirond")
+      throw cli::Fel{var + app::enRad(app::medtext(app::Med::ogiltigtNamn))};
     std::string klubbtext = klubb ? delar[1] : "";
     std::string rankingtext = ranking ? delar.back() : "";
     if (!rankingtext.empty() && (!baraSiffror(rankingtext) || rankingtext.size() > rankingbredd))

@@ -23,8 +23,7 @@ int rapport(const cli::Args &a) {
   cli::Bestallning b = cli::tolka(a, false, anv);
   reports::Forberedd f;
   if (int status = cli::forbered(b, f)) return status;
-  std::printf("%s\n", reports::skrivuttillHTMLfil(f.rapport).c_str());
-  if (f.rapport.vilkpaint == app::kod::slutrapport) reports::skrivSlutbilagor(f.rapport);
+  std::printf("%s\n", reports::skrivSidor(f.rapport).c_str());
   return 0;
 }
 

@@ -54,8 +54,10 @@ int join(const cli::Args &a) {
   if (cli::tillFil(klubb).size() > 29) throw cli::Fel{"the club is longer than 29 characters"};
 
   auto f = players::gefilnamn(n, poangsystem(n));
-  if (players::spelarein(f, cli::tillFilVarna(namn), cli::tillFilVarna(klubb), ranking) !=
-      players::Inresultat::klar)
+  const auto in = players::spelarein(f, cli::tillFilVarna(namn), cli::tillFilVarna(klubb), ranking);
+  if (in == players::Inresultat::frirond)
+    throw cli::Fel{app::enRad(app::medtext(app::Med::ogiltigtNamn))};
+  if (in != players::Inresultat::klar)
     throw cli::Fel{app::enRad(app::medtext(app::Med::ofullstandigSpelare))};
   // The number he got: the last record of that name.
   int nr = 0;

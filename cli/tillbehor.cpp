@@ -28,6 +28,8 @@ int turnering(const cli::Args &a, const char *anvandning) {
   if (a.empty()) throw cli::Fel{std::string("usage: draxcli ") + anvandning};
   int n = cli::heltal(a[0], "tournament number");
   if (!store::turnering(n)) throw cli::Fel{"no tournament " + a[0]};
+  // A damaged tournament (a start number twice ...) is refused before any edit.
+  store::lasTurnering(n);
   return n;
 }
 

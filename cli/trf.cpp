@@ -4,6 +4,7 @@
 #include "reports/html.h"
 #include "reports/trf.h"
 #include "store/catalogue.h"
+#include "store/files.h"
 #include "store/text.h"
 #include "store/turneringsdata.h"
 
@@ -26,10 +27,7 @@ int trf(const cli::Args &a) {
   if (a.size() == 2) {
     fil = a[1];
   } else {
-    std::error_code ignoreras;
-    std::filesystem::create_directory(reports::utskriftsmapp, ignoreras);
-    fil = std::string(reports::utskriftsmapp) + "/" +
-          store::fromCp1252(reports::sidnamn(t->tnamn, 12)) + ".trf";
+    fil = store::sidmapp() + "/" + store::fromCp1252(reports::sidnamn(t->tnamn, 12)) + ".trf";
   }
   if (!reports::skrivTrf(data, fil)) throw cli::Fel{"no report for tournament " + a[0]};
   std::printf("%s\n", fil.c_str());

@@ -81,6 +81,9 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
   auto spelare = store::readRecords<spelarstructtva>(tfil);
 
   if (namn.empty() || harStyrtecken(namn) || harStyrtecken(klubb)) return Inresultat::ofullstandig;
+  // A player of that name would read as the bye everywhere.
+  if (const auto kort = namn.substr(0, 29); kort == store::frirond || kort == "frirond")
+    return Inresultat::frirond;
   // Numbers are checked on reading; this keeps the arithmetic below in range.
   if (f.hogstaNr > store::storstaNummer - 2)
     throw store::SkadadFil(tfil, 0, "startnumren är orimligt höga");

@@ -30,7 +30,8 @@ Faltlage gefilnamn(int T, int poangsystem);
 std::string nummertext(const Faltlage &f);
 
 // The outcome of "Verkställ" in the late-entry dialog.
-enum class Inresultat { klar, ofullstandig };
+// frirond: the name is the bye's ("Frirond"), which no player may carry.
+enum class Inresultat { klar, ofullstandig, frirond };
 
 // Validates and writes a late entry (cp1252 texts as typed; the ranking box
 // admits digits and blanks). Nothing is written when incomplete.

@@ -209,11 +209,9 @@ std::string slutrapporttext(const Rapport &r) {
 }
 
 std::string skrivuttillHTMLfil(const Rapport &r) {
-  std::error_code ignoreras;
-  std::filesystem::create_directory(utskriftsmapp, ignoreras);
   // The file system holds UTF-8 names; the pages themselves stay Windows-1252.
-  const std::string bas = std::string(utskriftsmapp) + "/" +
-                          store::fromCp1252(sidnamn(r.tnamn, r.vilkpaint, r.valdrond));
+  const std::string bas =
+      store::sidmapp() + "/" + store::fromCp1252(sidnamn(r.tnamn, r.vilkpaint, r.valdrond));
   if (r.vilkpaint == 12) store::rewriteBytes(bas + ".txt", slutrapporttext(r));
   const std::string sida = bas + ".htm";
   store::rewriteBytes(sida, htmlsida(r));

@@ -4,13 +4,15 @@
 // "&", "<" and ">" in them cannot break the page.
 #pragma once
 
+#include "store/catalogue.h"
+
 #include "reports/rapport.h"
 
 #include <string>
 
 namespace reports {
 
-inline constexpr const char *utskriftsmapp = "draxutskrifter";
+inline constexpr const char *utskriftsmapp = store::fil::UTSKRIFTER;
 
 // A name made fit for a file name: every "/", "\", ".", "-", "*", ">" and "<"
 // becomes "_".

@@ -3,6 +3,7 @@
 #include "reports/format.h"
 #include "reports/html.h"
 #include "reports/trf.h"
+#include "store/andring.h"
 #include "store/files.h"
 #include "store/records.h"
 #include "store/tal.h"
@@ -141,16 +142,23 @@ std::string slutstallningssida(const Rapport &r) {
 }
 
 std::vector<std::string> skrivSlutbilagor(const Rapport &r) {
-  std::error_code ignoreras;
-  std::filesystem::create_directory(utskriftsmapp, ignoreras);
-  const std::string bas =
-      std::string(utskriftsmapp) + "/" + store::fromCp1252(sidnamn(r.tnamn, r.vilkpaint));
+  const std::string bas = store::sidmapp() + "/" + store::fromCp1252(sidnamn(r.tnamn, r.vilkpaint));
   std::vector<std::string> skrivna;
   store::rewriteBytes(bas + "_slutstallning.htm", slutstallningssida(r));
   skrivna.push_back(bas + "_slutstallning.htm");
   const store::Turneringsdata t = r.turnering ? *r.turnering : store::lasTurnering(r.turnnr);
   if (skrivTrf(t, bas + ".trf")) skrivna.push_back(bas + ".trf");
   return skrivna;
+}
+
+std::string skrivSidor(const Rapport &r) {
+  // The final report's page, text file, standings page and rating file count
+  // together or not at all.
+  store::Andring sidor(store::sidmapp());
+  std::string sida = skrivuttillHTMLfil(r);
+  if (r.vilkpaint == 12) skrivSlutbilagor(r);
+  sidor.genomfor();
+  return sida;
 }
 
 } // namespace reports

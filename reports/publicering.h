@@ -28,4 +28,9 @@ std::string slutstallningssida(const Rapport &r);
 // A file that cannot be written throws store::FileError.
 std::vector<std::string> skrivSlutbilagor(const Rapport &r);
 
+// The page of a report (skrivuttillHTMLfil) and, for the final report, the
+// files of skrivSlutbilagor, as one all-or-nothing change of the page folder;
+// returns the page's path.
+std::string skrivSidor(const Rapport &r);
+
 } // namespace reports

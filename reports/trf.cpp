@@ -147,14 +147,11 @@ std::optional<Trf> trfFor(const store::Turneringsdata &data) {
   for (std::size_t i = 0; i < riktiga.size(); ++i)
     nummer.emplace(riktiga[i].nr, static_cast<int>(i) + 1);
 
-  // Elo and title from n.E when set; read without creating the file.
+  // Elo and title from n.E when set; read (and checked) without creating the file.
   std::map<int, store::elostructab> elo;
-  const std::string e = store::readAll(store::filnamn(turnnr, 'E'));
-  for (std::size_t at = 0; at + store::elostructab::bytes <= e.size();
-       at += store::elostructab::bytes) {
-    auto r = store::decode<store::elostructab>(e.data() + at);
+  const std::string efil = store::filnamn(turnnr, 'E');
+  for (const auto &r : store::decodeRecords<store::elostructab>(efil, store::readAll(efil)))
     elo[r.nr] = r;
-  }
 
   std::set<int> utgangna;
   for (const auto &u : data.utgangna)

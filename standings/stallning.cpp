@@ -179,10 +179,7 @@ double taredaparesultat(int turnnr, int vitspelare, int svartspelare, int /*rond
                           svartspelare, vit);
 }
 
-int futgadda(const store::Turneringsdata &t) {
-  store::ensure(t.fil('U'));
-  return t.utgangna.empty() ? 0 : 1;
-}
+int futgadda(const store::Turneringsdata &t) { return t.utgangna.empty() ? 0 : 1; }
 
 void lankabortutgadda(const std::vector<store::spelarstructtva> &utgangna,
                       std::vector<spelarstructc> &lista) {
@@ -194,11 +191,7 @@ void lankabortutgadda(const std::vector<store::spelarstructtva> &utgangna,
 
 Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
   const auto &slistab = t.spelare;
-  // The files the reads of the data stand for exist afterwards, as they always did.
-  for (const std::string &fil :
-       {std::string(store::fil::POANGSYS), std::string(store::fil::VILKV), t.fil('R'), t.fil('U')})
-    store::ensure(fil);
-  if (t.valfritt()) store::ensure(store::fil::VALFRI);
+  // Computing standings only reads: a missing file counts as empty and stays missing.
   Stallning st;
   st.poangval = t.poangval;
   const bool progressiv = t.progressiv;
@@ -286,7 +279,6 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
   for (auto &e : lista)
     if (store::arFrirond(e.namn)) e.kvalitet = 0, e.rankingandring = 0;
 
-  store::ensure(store::fil::SLASK);
   std::stable_sort(lista.begin(), lista.end(), [](const spelarstructc &a, const spelarstructc &b) {
     if (a.poang != b.poang) return a.poang > b.poang;
     if (a.kvalitet != b.kvalitet) return a.kvalitet > b.kvalitet;

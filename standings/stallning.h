@@ -3,7 +3,7 @@
 //
 // Data flow: the tournament as the command read it (store::Turneringsdata:
 // n.T, n.R or "VALFRI.DAT", n.U, "POANGSYS", "VILKV") -> stallningfunk -> Stallning::parslistac.
-// Nothing is written back except absent files created empty and the empty "SLASK". The reports,
+// Nothing is written: an absent file counts as empty and stays absent. The reports,
 // prizes, ranking groups and own categories read the entries; the pairing driver calls the same
 // computation in pairing mode.
 #pragma once

@@ -1,10 +1,13 @@
 #include "store/andring.h"
 
+#include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 
 #include <chrono>
 #include <dirent.h>
+#include <set>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -15,13 +18,33 @@ namespace {
 
 struct Pagaende {
   int djup = 0;
+  bool lasning = false;                     // a reader's: never reaches the disk
   std::map<std::string, std::string> filer; // target name -> new content
+  std::set<std::string> markerade;          // ensured, absent: read as empty, never created
 };
 
-std::optional<Pagaende> pagaende;
+// Open changes by folder ("." for the working folder's bare file names).
+std::map<std::string, Pagaende> pagaende;
 
-bool egenFil(const std::string &path) {
-  return !path.empty() && path.find('/') == std::string::npos && path[0] != '.';
+std::string utanSnedstreck(std::string mapp) {
+  while (mapp.size() > 1 && mapp.back() == '/')
+    mapp.pop_back();
+  return mapp.empty() ? "." : mapp;
+}
+
+bool egetNamn(const std::string &namn) {
+  return !namn.empty() && namn.find('/') == std::string::npos && namn[0] != '.';
+}
+
+// The folder of the open change `path` belongs to, or end().
+std::map<std::string, Pagaende>::iterator andringFor(const std::string &path) {
+  if (pagaende.empty()) return pagaende.end();
+  const auto snedstreck = path.find_last_of('/');
+  if (snedstreck == std::string::npos) return egetNamn(path) ? pagaende.find(".") : pagaende.end();
+  const std::string mapp = utanSnedstreck(path.substr(0, snedstreck));
+  // The working folder's own files go by their bare names only.
+  if (mapp == "." || !egetNamn(path.substr(snedstreck + 1))) return pagaende.end();
+  return pagaende.find(mapp);
 }
 
 const char *journalhuvud = "draxjournal 1";
@@ -57,7 +80,7 @@ lasJournal(const std::string &text) {
     if (tab == std::string::npos) return std::nullopt;
     std::string tmp = rad.substr(0, tab), mal = rad.substr(tab + 1);
     // Only the folder's own names: a planted journal moves nothing elsewhere.
-    if (tmp.rfind(".drax-", 0) != 0 || tmp.find('/') != std::string::npos || !egenFil(mal))
+    if (tmp.rfind(".drax-", 0) != 0 || tmp.find('/') != std::string::npos || !egetNamn(mal))
       return std::nullopt;
     par.emplace_back(tmp, mal);
   }
@@ -67,94 +90,153 @@ lasJournal(const std::string &text) {
 
 } // namespace
 
-Andring::Andring() {
-  if (pagaende) {
-    ++pagaende->djup;
+Andring::Andring(const std::string &mapp) : Andring(mapp, false) {}
+
+Andring::Andring(const std::string &mapp, bool lasning) : mapp_(utanSnedstreck(mapp)) {
+  if (auto it = pagaende.find(mapp_); it != pagaende.end()) {
+    ++it->second.djup;
     inre_ = true;
     return;
   }
-  if (::access(".", W_OK) != 0) cannotOpen(".");
-  pagaende.emplace();
-  pagaende->djup = 1;
+  if (!lasning && ::access(mapp_.c_str(), W_OK) != 0) cannotOpen(mapp_);
+  auto &p = pagaende[mapp_];
+  p.djup = 1;
+  p.lasning = lasning;
 }
 
+Lasning::Lasning(const std::string &mapp) : andring_(mapp, true) {}
+
 Andring::~Andring() {
-  if (!pagaende) return;
+  auto it = pagaende.find(mapp_);
+  if (it == pagaende.end()) return;
   if (inre_) {
-    --pagaende->djup;
+    --it->second.djup;
     return;
   }
-  pagaende.reset(); // not committed: nothing reaches the disk
+  pagaende.erase(it); // not committed: nothing reaches the disk
 }
 
 void Andring::genomfor() {
-  if (inre_ || klar_ || !pagaende) return;
+  auto it = pagaende.find(mapp_);
+  if (inre_ || klar_ || it == pagaende.end() || it->second.lasning) return;
   klar_ = true;
-  auto filer = std::move(pagaende->filer);
-  pagaende.reset();
+  auto filer = std::move(it->second.filer);
+  pagaende.erase(it);
+  // A file written back as it stands stays untouched (its mode and owner too).
+  for (auto f = filer.begin(); f != filer.end();) {
+    auto nu = detail::lasFil(f->first);
+    f = nu && *nu == f->second ? filer.erase(f) : std::next(f);
+  }
   if (filer.empty()) return;
 
-  std::vector<std::pair<std::string, std::string>> par;
+  const std::string mapp = mapp_;
+  const auto i = [&](const std::string &namn) { return mapp + "/" + namn; };
+  const auto namnet = [](const std::string &path) {
+    const auto snedstreck = path.find_last_of('/');
+    return snedstreck == std::string::npos ? path : path.substr(snedstreck + 1);
+  };
+  std::vector<std::pair<std::string, std::string>> par; // in the folder: temporary, target
   auto stada = [&] {
     if (testing::dod()) return;
     for (const auto &p : par)
-      ::unlink(p.first.c_str());
+      ::unlink(i(p.first).c_str());
   };
   try {
     for (const auto &[mal, innehall] : filer) {
       // A target that is a symlink or no regular file is refused before anything changes.
       detail::finnsPaDisk(mal);
-      auto tmp = detail::writeTemp(".", innehall, mal);
+      auto tmp = detail::writeTemp(mapp, innehall, mal);
       if (!tmp) return; // killed
-      par.emplace_back(tmp->substr(2), mal);
+      par.emplace_back(namnet(*tmp), namnet(mal));
     }
   } catch (...) {
     stada();
     throw;
   }
-  detail::fsyncFolder(".");
+  detail::fsyncFolder(mapp);
   std::optional<std::string> jtmp;
   try {
-    jtmp = detail::writeTemp(".", journaltext(par), journalfil);
+    jtmp = detail::writeTemp(mapp, journaltext(par), i(journalfil));
   } catch (...) {
     stada();
     throw;
   }
   if (!jtmp) return;
-  if (!detail::flytta(*jtmp, journalfil)) {
+  if (!detail::flytta(*jtmp, i(journalfil))) {
     ::unlink(jtmp->c_str());
     stada();
-    cannotOpen(journalfil);
+    cannotOpen(i(journalfil));
   }
-  detail::fsyncFolder(".");
+  detail::fsyncFolder(mapp);
   // From here the change counts: a failure is finished by the next aterstall.
   for (const auto &[tmp, mal] : par)
-    if (!detail::flytta(tmp, mal)) cannotOpen(mal);
-  detail::fsyncFolder(".");
-  detail::tabort(journalfil);
-  detail::fsyncFolder(".");
+    if (!detail::flytta(i(tmp), i(mal))) cannotOpen(i(mal));
+  detail::fsyncFolder(mapp);
+  detail::tabort(i(journalfil));
+  detail::fsyncFolder(mapp);
 }
 
-bool andringPagar() { return pagaende.has_value(); }
+bool andringPagar() { return pagaende.count(".") > 0; }
 
 namespace detail {
 
-std::optional<std::string> staged(const std::string &path) {
-  if (!pagaende) return std::nullopt;
-  auto it = pagaende->filer.find(path);
-  if (it == pagaende->filer.end()) return std::nullopt;
+namespace {
+// "./1.T" is the working folder's "1.T".
+std::string namnI(const std::string &path) {
+  if (path.rfind("./", 0) == 0 && path.find('/', 2) == std::string::npos) return path.substr(2);
+  return path;
+}
+} // namespace
+
+std::optional<std::string> staged(const std::string &sokvag) {
+  const std::string path = namnI(sokvag);
+  auto a = andringFor(path);
+  if (a == pagaende.end()) return std::nullopt;
+  auto it = a->second.filer.find(path);
+  if (it == a->second.filer.end()) return std::nullopt;
   return it->second;
 }
 
-bool stage(const std::string &path, const std::string &bytes) {
-  if (!pagaende || !egenFil(path)) return false;
-  pagaende->filer[path] = bytes;
+bool stage(const std::string &sokvag, const std::string &bytes) {
+  const std::string path = namnI(sokvag);
+  auto a = andringFor(path);
+  if (a == pagaende.end()) return false;
+  a->second.filer[path] = bytes;
+  a->second.markerade.erase(path);
   return true;
+}
+
+bool markera(const std::string &sokvag) {
+  const std::string path = namnI(sokvag);
+  auto a = andringFor(path);
+  if (a == pagaende.end()) return false;
+  if (!a->second.filer.count(path)) a->second.markerade.insert(path);
+  return true;
+}
+
+bool markerad(const std::string &sokvag) {
+  const std::string path = namnI(sokvag);
+  auto a = andringFor(path);
+  return a != pagaende.end() && a->second.markerade.count(path) > 0;
 }
 
 } // namespace detail
 
+namespace {
+void aterstallMapp(const std::string &folder);
+}
+
 void aterstall(const std::string &folder) {
+  aterstallMapp(folder);
+  // The report pages commit in their own folder.
+  const std::string sidor = folder + "/" + fil::UTSKRIFTER;
+  struct stat st {};
+  if (::lstat(sidor.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(sidor.c_str(), W_OK) == 0)
+    aterstallMapp(sidor);
+}
+
+namespace {
+void aterstallMapp(const std::string &folder) {
   const std::string journal = folder + "/" + journalfil;
   std::optional<std::string> text;
   try {
@@ -184,6 +266,7 @@ void aterstall(const std::string &folder) {
   for (const auto &namn : strays)
     detail::tabort(folder + "/" + namn);
 }
+} // namespace
 
 Skrivlas::Skrivlas(const std::string &folder, std::chrono::milliseconds vanta)
     : las_(folder, vanta) {
@@ -191,6 +274,9 @@ Skrivlas::Skrivlas(const std::string &folder, std::chrono::milliseconds vanta)
 }
 
 void oppnaForLasning(const std::string &folder) {
+  // No lock file: no program ever changed the folder under the lock, so there
+  // is nothing to finish, and a reader creates nothing.
+  if (::access((folder + "/.draxlas").c_str(), F_OK) != 0) return;
   try {
     Mapplas las(folder, std::chrono::milliseconds(0));
     aterstall(folder);

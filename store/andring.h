@@ -6,14 +6,16 @@
 //   ... any store writes: rewriteRecords, appendRecord, writeFlag, ensure ...
 //   andring.genomfor();           // all of them count, or none
 //
-// While an Andring is open, every write to a file of the current folder is
-// kept in memory and every read of that file sees the new content; files in
-// subfolders (report pages) are written straight away. genomfor() writes each
+// While an Andring is open, every write to a file of its folder is kept in
+// memory and every read of that file sees the new content; files of other
+// folders (report pages, unless they have an Andring of their own) are
+// written straight away. genomfor() writes each
 // new file in full beside its target and flushes it, then writes and flushes a
 // journal ".draxjournal" naming the renames, does the renames and removes the
-// journal. A kill before the journal exists leaves the old files (plus
-// temporaries that aterstall removes); a kill after it is finished by
-// aterstall. An Andring destroyed without genomfor() writes nothing.
+// journal. Files whose new content is what they hold are left alone, and a
+// file only ensured (store::ensure) is not created. A kill before the journal exists leaves the old
+// files (plus temporaries that aterstall removes); a kill after it is finished by aterstall. An
+// Andring destroyed without genomfor() writes nothing.
 //
 // Andringar nest: an inner one joins the outer and only the outermost commits.
 // Changes are per process and assume the caller holds the folder's Mapplas.
@@ -30,8 +32,10 @@ namespace store {
 
 class Andring {
 public:
-  // Refuses up front (FileError) when the folder cannot be written.
-  Andring();
+  // A change of the files of `mapp` (the working folder by default; report
+  // pages and other folders' files take one of their own, which commits on
+  // its own). Refuses up front (FileError) when the folder cannot be written.
+  explicit Andring(const std::string &mapp = ".");
   ~Andring();
   Andring(const Andring &) = delete;
   Andring &operator=(const Andring &) = delete;
@@ -41,11 +45,25 @@ public:
   void genomfor();
 
 private:
+  friend class Lasning;
+  Andring(const std::string &mapp, bool lasning);
+  std::string mapp_;
   bool inre_ = false;
   bool klar_ = false;
 };
 
-// Whether an Andring is open in this process.
+// For a command that only reads: every write to the folder's files is kept
+// in memory for the reads that follow and dropped at the end, so reading
+// creates and changes no file, even in a folder the user may not write.
+class Lasning {
+public:
+  explicit Lasning(const std::string &mapp = ".");
+
+private:
+  Andring andring_;
+};
+
+// Whether an Andring of the working folder is open in this process.
 bool andringPagar();
 
 // Name of the journal of a change being committed.
@@ -78,6 +96,11 @@ std::optional<std::string> staged(const std::string &path);
 // Stages `bytes` as the new content of `path`; false when no Andring is open
 // or the file is not one of the folder's own.
 bool stage(const std::string &path, const std::string &bytes);
+// Within an Andring, an ensured file that is absent: it reads as empty and
+// exists for this program, but the commit does not create it. False when no
+// Andring holds `path`.
+bool markera(const std::string &path);
+bool markerad(const std::string &path);
 
 // Low-level steps shared with files.cpp; each counts as one write step of the
 // fault injection (store::testing::dodVidSteg).

@@ -38,6 +38,8 @@ inline constexpr const char *TVFRI = "TVFRI.DAT";
 inline constexpr const char *TEMPVFRI = "TEMPVFRI.DAT";
 inline constexpr const char *VFRITE = "VFRITE.DAT";
 inline constexpr const char *SLASK = "SLASK";
+// The folder of the report pages, inside the working folder.
+inline constexpr const char *UTSKRIFTER = "draxutskrifter";
 } // namespace fil
 
 // Every record of "TURN"; the k-th is tournament k.

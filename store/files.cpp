@@ -1,9 +1,11 @@
 #include "store/files.h"
 
 #include "store/andring.h"
+#include "store/catalogue.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -89,7 +91,7 @@ std::optional<std::string> writeTemp(const std::string &folder, const std::strin
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
-  if (fd < 0) cannotOpen(forPath);
+  if (fd < 0) cannotWrite(forPath, errno);
   std::string tmp(name.data());
   ::fchmod(fd, 0644);
   if (halv) {
@@ -104,11 +106,16 @@ std::optional<std::string> writeTemp(const std::string &folder, const std::strin
     injected = true;
     rewriteFault.reset();
   }
+  int felkod = 0;
   bool ok = writeFully(fd, bytes.data(), n) && !injected && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+  if (!ok) felkod = injected ? ENOSPC : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    felkod = errno;
+  }
   if (!ok) {
     ::unlink(tmp.c_str());
-    cannotOpen(forPath);
+    cannotWrite(forPath, felkod);
   }
   return tmp;
 }
@@ -189,8 +196,27 @@ SkadadFil::SkadadFil(const std::string &fil, std::size_t post, const std::string
 
 void cannotOpen(const std::string &path) { throw FileError(path); }
 
+void cannotWrite(const std::string &path, int felkod) {
+  throw FileError(path, felkod ? felkod : EIO);
+}
+
+std::string skrivfelText(const FileError &e) {
+  if (e.felkod() == 0) return "";
+  const bool full = e.felkod() == ENOSPC || e.felkod() == EDQUOT;
+  return "Filen " + e.fil() + " kunde inte skrivas: " +
+         (full ? std::string("disken är full") : std::string(std::strerror(e.felkod()))) +
+         ". Ingenting ändrades.";
+}
+
 int reportFileError() {
   std::fputs(fileErrorMessage, stderr);
+  std::fflush(stderr);
+  return 1;
+}
+
+int reportFileError(const FileError &e) {
+  std::fputs(fileErrorMessage, stderr);
+  if (auto t = skrivfelText(e); !t.empty()) std::fprintf(stderr, "%s\n", t.c_str());
   std::fflush(stderr);
   return 1;
 }
@@ -200,7 +226,8 @@ std::string filnamn(int n, char ext) { return std::to_string(n) + '.' + ext; }
 void ensure(const std::string &path) {
   if (detail::staged(path)) return;
   if (detail::finnsPaDisk(path)) return;
-  if (detail::stage(path, "")) return;
+  // Inside a change an absent file reads as empty; nothing is created for it.
+  if (detail::markera(path)) return;
   if (!detail::steg()) return;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0 && errno != EEXIST) cannotOpen(path);
@@ -208,7 +235,7 @@ void ensure(const std::string &path) {
 }
 
 bool finns(const std::string &path) {
-  if (detail::staged(path)) return true;
+  if (detail::staged(path) || detail::markerad(path)) return true;
   return detail::finnsPaDisk(path);
 }
 
@@ -216,6 +243,21 @@ std::string readAll(const std::string &path) {
   ++lasningar[path];
   if (auto s = detail::staged(path)) return *s;
   return detail::lasFil(path).value_or(std::string());
+}
+
+std::string sidmapp(const std::string &mapp) {
+  const std::string sidor =
+      mapp == "." ? std::string(fil::UTSKRIFTER) : mapp + "/" + fil::UTSKRIFTER;
+  struct stat st {};
+  if (::lstat(sidor.c_str(), &st) != 0) {
+    if (errno != ENOENT) cannotOpen(sidor);
+    if (::mkdir(sidor.c_str(), 0755) != 0 && errno != EEXIST) cannotOpen(sidor);
+    if (::lstat(sidor.c_str(), &st) != 0) cannotOpen(sidor);
+  }
+  if (S_ISLNK(st.st_mode))
+    throw SkadadFil(sidor, 0, "mappen för utskrifter är en symbolisk länk, inte en mapp här");
+  if (!S_ISDIR(st.st_mode)) throw SkadadFil(sidor, 0, "mappen för utskrifter är ingen mapp");
+  return sidor;
 }
 
 std::string ensureRead(const std::string &path) {

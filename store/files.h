@@ -30,7 +30,15 @@ namespace store {
 // A data file could not be opened, read or written.
 class FileError : public std::runtime_error {
 public:
-  explicit FileError(const std::string &path) : std::runtime_error(path) {}
+  // `felkod` is the system's error number (errno), 0 when none applies.
+  explicit FileError(const std::string &path, int felkod = 0)
+      : std::runtime_error(path), fil_(path), felkod_(felkod) {}
+  const std::string &fil() const { return fil_; }
+  int felkod() const { return felkod_; }
+
+private:
+  std::string fil_;
+  int felkod_;
 };
 
 // A data file is damaged: its content or its kind is not what the program
@@ -56,12 +64,20 @@ inline constexpr std::size_t storstaFil = 64u << 20;
 
 // Throws FileError for `path`. The single road to the fatal file message.
 [[noreturn]] void cannotOpen(const std::string &path);
+// Throws FileError for `path` that could not be written, with the error number.
+[[noreturn]] void cannotWrite(const std::string &path, int felkod);
 
 // The text written to stderr before a program ends on a FileError.
 inline constexpr const char *fileErrorMessage = "Cannot open output file.\n";
 
 // Writes fileErrorMessage to stderr and returns the exit status (1).
 int reportFileError();
+// The same, and when writing failed (a full disk ...) a second line naming
+// the file and saying that nothing was changed (skrivfelText).
+int reportFileError(const FileError &e);
+// "Filen X kunde inte skrivas: disken är full. Ingenting ändrades." for a
+// write that failed; "" for any other file error. UTF-8.
+std::string skrivfelText(const FileError &e);
 
 // "n.X": per-tournament file name from the number and a one-letter extension.
 std::string filnamn(int n, char ext);
@@ -75,6 +91,11 @@ bool finns(const std::string &path);
 
 // The whole file, or "" when absent (without creating it).
 std::string readAll(const std::string &path);
+
+// The report page folder "draxutskrifter" of `mapp`, made when absent. One
+// that is a symlink or no real folder inside `mapp` is refused (SkadadFil):
+// pages never go elsewhere through it.
+std::string sidmapp(const std::string &mapp = ".");
 
 // Ensure, then read the whole file.
 std::string ensureRead(const std::string &path);

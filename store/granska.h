@@ -66,6 +66,39 @@ inline const char *granska(const vrstruct &v) {
   return v.valdrond < 0 || v.valdrond > storstaRond + 1 ? "rondnumret är orimligt" : nullptr;
 }
 
+// Prize sums are typed into boxes of at most 7 digits (9 for a ranking group).
+inline constexpr std::int32_t storstaPris = 9'999'999;
+inline constexpr std::int32_t storstaGruppris = 999'999'999;
+
+inline const char *granska(const penningstruct &p) {
+  if (p.delasellerej != 0 && p.delasellerej != 1) return "delningsvalet är okänt";
+  if (p.nr < 1 || p.nr > 50) return "prisplatsen är orimlig";
+  if (p.pris < 0 || p.pris > storstaPris) return "prissumman är orimlig";
+  return nullptr;
+}
+
+inline const char *granska(const rankingstruct &g) {
+  if (g.delasellerej != 0 && g.delasellerej != 1) return "delningsvalet är okänt";
+  if (g.antalgr < 1 || g.antalgr > storstaNummer) return "antalet grupper är orimligt";
+  if (g.spelarepergr < 1 || g.spelarepergr > storstaNummer)
+    return "antalet spelare per grupp är orimligt";
+  if (g.franochmed < 0 || g.franochmed > storstaNummer) return "första gruppspelaren är orimlig";
+  if (g.rpris < 0 || g.rpris > storstaGruppris) return "gruppriset är orimligt";
+  return nullptr;
+}
+
+inline const char *granska(const elostructab &e) {
+  if (auto fel = granskaNummer(e.nr, "startnumret är orimligt")) return fel;
+  if (e.elo < 0 || e.elo > 3199) return "elotalet är orimligt";
+  return nullptr;
+}
+
+inline const char *granska(const egenkategoriastruct &k) {
+  if (auto fel = granskaNummer(k.nr, "startnumret är orimligt")) return fel;
+  if (k.pris < 0 || k.pris > storstaPris) return "kategoripriset är orimligt";
+  return nullptr;
+}
+
 inline const char *granska(const spelarstructtvac &s) {
   if (auto fel = granskaNummer(s.nr, "startnumret är orimligt")) return fel;
   if (auto fel = granskaTal(s.poang, "poängen är orimliga")) return fel;

@@ -44,7 +44,8 @@ Mapplas::Mapplas(const std::string &folder, std::chrono::milliseconds vanta)
     return;
   }
   std::string fil = nyckel_ + "/.draxlas";
-  int fd = ::open(fil.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // Read-only is enough for flock, and works on a lock file another user made.
+  int fd = ::open(fil.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) cannotOpen(fil);
   auto slut = std::chrono::steady_clock::now() + vanta;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -68,6 +69,16 @@ Mapplas::~Mapplas() {
   if (--it->second.antal > 0) return;
   ::close(it->second.fd); // closing the last descriptor releases the lock
   m.erase(it);
+}
+
+bool mappHallsAvAnnan(const std::string &folder) {
+  const std::string nyckel = verkligSokvag(folder);
+  if (hallna().count(nyckel)) return false;
+  int fd = ::open((nyckel + "/.draxlas").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool halls = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return halls;
 }
 
 } // namespace store

@@ -37,4 +37,8 @@ private:
   std::string nyckel_; // the folder's real path
 };
 
+// Whether another program holds the lock of `folder` right now. Creates no
+// lock file: without one nobody can hold it.
+bool mappHallsAvAnnan(const std::string &folder = ".");
+
 } // namespace store

@@ -9,6 +9,7 @@
 #include "store/andring.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/reparera.h"
 #include "ui/andrasorteringdialog.h"
 #include "ui/avbrytdialog.h"
 #include "ui/laddaturneringdialog.h"
@@ -198,6 +199,49 @@ bool FDemoWin::stang() {
   }
 }
 
+void FDemoWin::skadadTurnering(int turnnr, const std::string &text) {
+  store::Reparation plan = store::planeraReparation(turnnr);
+  Meddelande m;
+  m.rubrik = "Skadad fil";
+  m.rader = {QString::fromUtf8(text.c_str()), "Turneringen öppnas inte."};
+  if (plan.behovs()) {
+    m.rader << "Med \"Reparera\" kan filerna lagas.";
+    m.knappar = {"&OK", "&Reparera"};
+  }
+  if (m_.visa(m) != 1 || !plan.behovs()) return;
+
+  Meddelande fraga;
+  fraga.rubrik = "Reparera";
+  fraga.rader = {"Originalfilerna sparas först i draxbackup/. Sedan ändras:"};
+  for (const auto &rad : plan.atgarder)
+    fraga.rader << QString::fromUtf8(rad.c_str());
+  fraga.rader << "Vill du reparera turneringen?";
+  fraga.knappar = {"&Nej", "&Ja"};
+  if (m_.visa(fraga) != 1) return;
+
+  std::string backup;
+  try {
+    store::Skrivlas las(".", std::chrono::milliseconds(0));
+    store::Andring andring;
+    // What is on disk now, under the lock.
+    plan = store::planeraReparation(turnnr);
+    backup = store::reparera(plan);
+    andring.genomfor();
+  } catch (const store::MappUpptagen &) {
+    Meddelande upptagen;
+    upptagen.rader = {QString::fromUtf8(store::mappUpptagenText)};
+    m_.visa(upptagen);
+    return;
+  }
+  Meddelande klart;
+  klart.rubrik = "Reparera";
+  klart.rader = {"Turneringen är reparerad. Originalfilerna finns i",
+                 QString::fromUtf8((backup + "/.").c_str())};
+  for (const auto &s : plan.olagade)
+    klart.rader << QString::fromUtf8(("Kunde inte lagas: " + s.text).c_str());
+  m_.visa(klart);
+}
+
 void FDemoWin::rensaarbetslistor() {
   for (int lista : {2, 3, 5, 6, 7, 10})
     s_.rensalistab(lista);
@@ -208,6 +252,10 @@ void FDemoWin::valjturn() {
   rensaarbetslistor();
   auto *d = new ValjTurneringDialog(
       s_, [this](int m) { posta(m); }, valjform(), this);
+  d->vidSkada([this](int turnnr, std::string text) {
+    QMetaObject::invokeMethod(
+        this, [this, turnnr, text] { skadadTurnering(turnnr, text); }, Qt::QueuedConnection);
+  });
   d->show();
   d->laslistbox();
 }

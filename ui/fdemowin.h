@@ -72,6 +72,10 @@ private:
   int valjform() const;
   // Opens the work dialog a command's outcome names; it releases the lock.
   void oppna(app::Fonster f, int lage);
+  // A tournament whose files are damaged was chosen: the message naming file
+  // and record, and on "&Reparera" and a question naming what will change,
+  // the repair (store::reparera) after a backup. drax runs on either way.
+  void skadadTurnering(int turnnr, const std::string &text);
 
   app::Session s_;
   Meddelare &m_;

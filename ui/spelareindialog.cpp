@@ -89,9 +89,11 @@ void SpelareInDialog::CmOk() {
     m.rader = {QString::fromUtf8(omskrivningText[0]), QString::fromUtf8(omskrivningText[1])};
     m_.visa(m);
   }
-  if (players::spelarein(falt_, cp(namn_->text()), cp(klubb_->text()), cp(ranking_->text())) ==
-      players::Inresultat::ofullstandig) {
-    m_.visa(meddelande(app::Med::ofullstandigSpelare));
+  const auto in =
+      players::spelarein(falt_, cp(namn_->text()), cp(klubb_->text()), cp(ranking_->text()));
+  if (in != players::Inresultat::klar) {
+    m_.visa(meddelande(in == players::Inresultat::frirond ? app::Med::ogiltigtNamn
+                                                          : app::Med::ofullstandigSpelare));
     return;
   }
   close();

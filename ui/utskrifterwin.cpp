@@ -232,8 +232,7 @@ void UtskrifterWin::closeEvent(QCloseEvent *e) {
 void UtskrifterWin::skrivHtml() {
   if (htmlSkriven_) return;
   htmlSkriven_ = true;
-  reports::skrivuttillHTMLfil(r_);
-  if (r_.vilkpaint == app::kod::slutrapport) reports::skrivSlutbilagor(r_);
+  reports::skrivSidor(r_);
 }
 
 } // namespace ui

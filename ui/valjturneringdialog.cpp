@@ -2,6 +2,7 @@
 
 #include "app/lock.h"
 #include "app/valjturnering.h"
+#include "store/files.h"
 #include "ui/text.h"
 
 #include <QComboBox>
@@ -71,7 +72,17 @@ void ValjTurneringDialog::laslistbox() {
 void ValjTurneringDialog::CmOk() {
   int vald = turneringar_->currentIndex();
   if (vald < 0) return;
-  app::valjturnering(s_, vald, ronder_ ? ronder_->currentIndex() : -1);
+  try {
+    app::valjturnering(s_, vald, ronder_ ? ronder_->currentIndex() : -1);
+  } catch (const store::SkadadFil &e) {
+    if (!vidSkada_) throw;
+    // The tournament is not opened: the chain ends here, nothing of it kept.
+    app::avbrytKedja();
+    ejoka_ = true;
+    close();
+    vidSkada_(vald + 1, e.meddelande());
+    return;
+  }
   ejoka_ = true;
   close();
   posta_(1003);

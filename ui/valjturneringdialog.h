@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <string>
 
 class QComboBox;
 
@@ -23,12 +24,18 @@ public:
   // Fills the lists; called right after the dialog is shown.
   void laslistbox();
 
+  // Called, once the chain has ended, when the chosen tournament's files are
+  // damaged: its number and the message naming file and record. Without it
+  // the damage propagates.
+  void vidSkada(std::function<void(int, std::string)> f) { vidSkada_ = std::move(f); }
+
 public slots:
   void CmOk();
 
 private:
   app::Session &s_;
   std::function<void(int)> posta_;
+  std::function<void(int, std::string)> vidSkada_;
   bool ejoka_ = false;
   QComboBox *turneringar_;
   QComboBox *ronder_ = nullptr;

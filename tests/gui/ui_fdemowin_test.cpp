@@ -6,6 +6,10 @@
 
 #include "guitest.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -155,6 +159,9 @@ void FDemoWinTest::lockMessageWhileAChainRuns() {
   WorkFolder wf;
   SkriptadMeddelare m;
   FDemoWin w(m);
+  // Another drax runs a chain: it holds the folder and "STANGT" says so.
+  const int las = ::open(".draxlas", O_RDONLY | O_CREAT, 0644);
+  QVERIFY(las >= 0 && ::flock(las, LOCK_EX) == 0);
   spit("STANGT", "1");
   w.valjturn();
   QCOMPARE(m.visade.size(), size_t(1));
@@ -165,6 +172,11 @@ void FDemoWinTest::lockMessageWhileAChainRuns() {
   m.svar = {0};
   w.action(1673)->trigger();
   QCOMPARE(slurp("FONTS"), QByteArray("0"));
+  // That drax died: the kernel freed its lock, and its "1" no longer counts.
+  ::close(las);
+  w.valjturn();
+  QCOMPARE(m.visade.size(), size_t(2));
+  QVERIFY(w.findChild<ui::ValjTurneringDialog *>());
 }
 
 void FDemoWinTest::fontSizeSetting_data() {

@@ -1,11 +1,14 @@
 // The tournament selection in front of the coded commands, and loading a new
 // tournament from an existing one ("&Hämta spelare").
+#include "app/lock.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/turneringsdata.h"
 #include "ui/fdemowin.h"
 #include "ui/laddaturneringdialog.h"
 #include "ui/modifierasystemdialog.h"
 #include "ui/modifieraturneringdialog.h"
+#include "ui/utskrifterwin.h"
 #include "ui/valjturneringdialog.h"
 
 #include "guitest.h"
@@ -68,6 +71,7 @@ private slots:
   void threeTournamentsThirdPreselected();
   void roundListForEarlierResults();
   void cancellingFreesTheLock();
+  void aDamagedTournamentIsNotOpenedAndCanBeRepaired();
   void loadWithSuffixThreeKeepingTheSystem();
   void loadNinePlusByeToTenChangedWithoutButtons();
 };
@@ -145,6 +149,49 @@ void ValjTurneringTest::cancellingFreesTheLock() {
   QTest::keyClick(d, Qt::Key_Escape);
   QTRY_VERIFY(!w.findChild<ui::ValjTurneringDialog *>());
   QCOMPARE(slurp("STANGT"), QByteArray("0"));
+}
+
+// drax runs on: the message names file and record, nothing is opened, and
+// "&Reparera" with "&Ja" to the question naming the change mends it after a
+// backup.
+void ValjTurneringTest::aDamagedTournamentIsNotOpenedAndCanBeRepaired() {
+  WorkFolder wf;
+  treTurneringar();
+  // Player 1 twice in round 4 of tournament 3.
+  appendRecord("3.R", partistruct{1, 2, 1, 1, 4});
+  const QByteArray skadad = slurpDisk("3.R");
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  for (int varv = 0; varv < 2; ++varv) {
+    m.visade.clear();
+    m.svar = varv == 0 ? std::deque<int>{0} : std::deque<int>{1, 1};
+    w.session().vilkpaint = 4;
+    w.valjturn();
+    auto *d = w.findChild<ui::ValjTurneringDialog *>();
+    QVERIFY(d);
+    d->findChild<QPushButton *>("Button1")->click(); // the third, preselected
+    QTRY_VERIFY(!m.visade.empty());
+    QVERIFY2(m.visade[0].text().contains("Datafilen 3.R är skadad (post 5)"),
+             qPrintable(m.visade[0].text()));
+    QTRY_VERIFY(!w.findChild<ui::ValjTurneringDialog *>());
+    QVERIFY(!app::kedjaPagar());
+    QCOMPARE(slurpDisk("STANGT"), QByteArray("0"));
+    QVERIFY(!w.findChild<ui::UtskrifterWin *>());
+  }
+  QCOMPARE(m.visade.size(), size_t(3));
+  QVERIFY2(m.visade[1].text().contains("3.R, post 5: tas bort"), qPrintable(m.visade[1].text()));
+  QVERIFY(m.visade[2].text().contains("reparerad"));
+  const QStringList kopior = QDir("draxbackup").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  QCOMPARE(kopior.size(), 1);
+  QCOMPARE(slurpDisk("draxbackup/" + kopior[0] + "/3.R"), skadad);
+  QCOMPARE(store::lasTurnering(3).partier.size(), size_t(4));
+  // The mended tournament opens.
+  m.visade.clear();
+  w.session().vilkpaint = 4;
+  w.valjturn();
+  w.findChild<ui::ValjTurneringDialog *>()->findChild<QPushButton *>("Button1")->click();
+  QCOMPARE(w.session().turnnr, 3);
+  QVERIFY(m.visade.empty());
 }
 
 void ValjTurneringTest::loadWithSuffixThreeKeepingTheSystem() {

@@ -175,23 +175,54 @@ TEST_F(DraxcliFel, ABusyFolderIsRefusedWithItsOwnStatus) {
     EXPECT_NE(k.fel.find(mappUpptagenText), std::string::npos) << k.fel;
   }
   EXPECT_EQ(mappen(), fore);
-  // A window chain of drax runs: "STANGT" says so.
-  writeFlag(fil::STANGT, "1");
-  auto k = draxcli("takeback 1");
-  EXPECT_EQ(k.status, 6);
-  EXPECT_NE(k.fel.find("drax"), std::string::npos) << k.fel;
-  EXPECT_EQ(draxcli("join 1 Ny --club SK").status, 6);
-  writeFlag(fil::STANGT, "0");
+  // A window chain of drax runs: it holds the folder, and "STANGT" says so.
+  {
+    Mapplas las(".");
+    writeFlag(fil::STANGT, "1");
+    auto k = draxcli("takeback 1");
+    EXPECT_EQ(k.status, 6);
+    EXPECT_NE(k.fel.find("drax"), std::string::npos) << k.fel;
+    EXPECT_EQ(draxcli("join 1 Ny --club SK").status, 6);
+  }
+  // The drax that wrote it died: its "1" no longer counts.
+  EXPECT_EQ(readAll(fil::STANGT), "1");
   EXPECT_EQ(draxcli("join 1 Ny --club SK").status, 0);
 }
 
-TEST_F(DraxcliFel, DamagedFilesGiveOneClearMessageAndTheirOwnStatus) {
-  struct Fall {
-    const char *namn;
-    std::function<void()> skada;
-    const char *args;
-    const char *fil;
-  } fall[] = {
+// A command that only reads creates and changes no file, and reads an absent
+// file as empty.
+TEST_F(DraxcliFel, ReadingWritesNothing) {
+  ok("new Vinter --rounds 5 --system monrad --club", sexKlubb);
+  for (const char *bort : {"1.R", "1.U", "SLASK", "VILKV", "POANGSYS", ".draxlas"})
+    std::filesystem::remove(bort);
+  const Mapp fore = mappen();
+  for (const char *args : {"list", "standings 1", "standings 1 --elo", "check", "check 1",
+                           "categories 1", "startlist 1"}) {
+    auto k = draxcli(args);
+    EXPECT_EQ(k.status, 0) << args << ": " << k.fel;
+    EXPECT_EQ(mappen(), fore) << args;
+    // Not even the lock file, until a command that may change the folder runs.
+    if (std::string(args).rfind("check", 0) == 0) {
+      EXPECT_FALSE(std::filesystem::exists(".draxlas"));
+    }
+  }
+}
+
+struct Skadefall {
+  const char *namn;
+  std::function<void()> skada;
+  const char *args; // a command that reads the damaged file
+  const char *fil;
+};
+
+void skrivBytes(const std::string &fil, const std::string &b) {
+  std::ofstream(fil, std::ios::binary) << b;
+}
+
+// Damage no program of the suite writes, on a Monrad tournament of six
+// players after round 1 (the folder of skadad()).
+const std::vector<Skadefall> &skadefall() {
+  static const std::vector<Skadefall> fall{
       {"self pairing",
        [] {
          appendRecord<partistruct>("1.R", {3, 3, 3, 1, 1});
@@ -207,14 +238,13 @@ TEST_F(DraxcliFel, DamagedFilesGiveOneClearMessageAndTheirOwnStatus) {
          appendRecord<partistruct>("1.R", {3, 6, 3, 1, 2'000'000'000});
        },
        "report 1 final", "1.R"},
+      {"partial last game", [] { skrivBytes("1.R", readAll("1.R") + std::string(7, '\1')); },
+       "pair 1", "1.R"},
       {"name with a line end",
        [] {
-         auto t = readRecords<spelarstructtva>("1.T");
-         std::string b;
-         for (auto &s : t)
-           b += encode(s);
+         std::string b = readAll("1.T");
          b[4 + 1] = '\n';
-         std::ofstream("1.T", std::ios::binary) << b;
+         skrivBytes("1.T", b);
        },
        "standings 1", "1.T"},
       {"FIFO",
@@ -229,19 +259,72 @@ TEST_F(DraxcliFel, DamagedFilesGiveOneClearMessageAndTheirOwnStatus) {
          std::filesystem::create_symlink("../elsewhere", "1.R");
        },
        "results 1 1 0 1", "1.R"},
-      {"duplicated player",
+      {"duplicated player, withdraw",
        [] {
          appendRecord<spelarstructtva>("1.T", {2, "Bo", "SK", 0, 0, 0});
        },
        "withdraw 1 1", "1.T"},
+      {"duplicated player, elo",
+       [] {
+         appendRecord<spelarstructtva>("1.T", {2, "Bo", "SK", 0, 0, 0});
+       },
+       "elo 1 1=2100", "1.T"},
+      {"duplicated player, edit",
+       [] {
+         appendRecord<spelarstructtva>("1.T", {2, "Bo", "SK", 0, 0, 0});
+       },
+       "edit 1 1 --name Ada", "1.T"},
+      {"duplicated player, category",
+       [] {
+         appendRecord<spelarstructtva>("1.T", {2, "Bo", "SK", 0, 0, 0});
+       },
+       "category 1 Dam 1", "1.T"},
+      {"truncated Elo list",
+       [] {
+         skrivBytes("1.E", encode(elostructab{1, 2100, "FM"}) + std::string(20, '\0'));
+       },
+       "report 1 final", "1.E"},
+      {"Elo out of range",
+       [] {
+         appendRecord<elostructab>("1.E", {1, 90'000, "GM"});
+       },
+       "standings 1 --elo", "1.E"},
+      {"a billion kronor prize",
+       [] {
+         appendRecord<penningstruct>("1.P", {0, 1, 1'000'000'000});
+       },
+       "standings 1 --prizes", "1.P"},
+      {"minus seven groups",
+       [] {
+         appendRecord<rankingstruct>("1.G", {0, -7, 2, 1, 0});
+       },
+       "standings 1 --groups", "1.G"},
+      {"a huge group count",
+       [] {
+         appendRecord<rankingstruct>("1.G", {0, 2'000'000'000, 2, 1, 0});
+       },
+       "standings 1 --groups", "1.G"},
+      {"category prize out of range",
+       [] {
+         appendRecord<egenkategoriastruct>("1.K", {"Dam   5", 1, 2'000'000'000});
+       },
+       "categories 1", "1.K"},
   };
-  for (const auto &f : fall) {
+  return fall;
+}
+
+void skadad(const Skadefall &f) {
+  aterstallTill({});
+  ok("new Vinter --rounds 5 --system monrad --club", sexKlubb);
+  ok("pair 1");
+  ok("results 1 1 r 1");
+  f.skada();
+}
+
+TEST_F(DraxcliFel, DamagedFilesGiveOneClearMessageAndTheirOwnStatus) {
+  for (const auto &f : skadefall()) {
     SCOPED_TRACE(f.namn);
-    aterstallTill({});
-    ok("new Vinter --rounds 5 --system monrad --club", sexKlubb);
-    ok("pair 1");
-    ok("results 1 1 r 1");
-    f.skada();
+    skadad(f);
     const Mapp fore = mappen();
     auto k = draxcli(f.args);
     EXPECT_EQ(k.status, 7) << k.fel;
@@ -250,6 +333,54 @@ TEST_F(DraxcliFel, DamagedFilesGiveOneClearMessageAndTheirOwnStatus) {
     EXPECT_EQ(mappen(), fore);
   }
   EXPECT_FALSE(std::filesystem::exists("../elsewhere"));
+}
+
+// check names every damaged record; repair backs the files up and makes the
+// smallest change after which every command works again.
+TEST_F(DraxcliFel, CheckFindsAndRepairMendsEveryDamage) {
+  const char *kommandon[] = {"list",         "standings 1", "standings 1 --elo",
+                             "categories 1", "pair 1",      "report 1 final",
+                             "trf 1",        "withdraw 1 5"};
+  for (const auto &f : skadefall()) {
+    SCOPED_TRACE(f.namn);
+    skadad(f);
+    const bool vanlig = std::filesystem::is_regular_file(std::filesystem::symlink_status(f.fil));
+    const std::string original = vanlig ? readAll(f.fil) : "";
+    for (const char *args : {"check", "check 1"}) {
+      auto k = draxcli(args);
+      EXPECT_EQ(k.status, 7) << args << ": " << k.fel;
+      EXPECT_NE(k.ut.find(std::string("Datafilen ") + f.fil), std::string::npos) << k.ut;
+    }
+    auto r = draxcli("repair 1");
+    ASSERT_EQ(r.status, 0) << r.fel;
+    EXPECT_NE(r.ut.find(f.fil), std::string::npos) << r.ut;
+    auto c = draxcli("check");
+    EXPECT_EQ(c.status, 0) << c.ut;
+    EXPECT_EQ(c.ut, "");
+    for (const char *args : kommandon) {
+      auto k = draxcli(args);
+      EXPECT_EQ(k.status, 0) << args << ": " << k.fel;
+    }
+    // The backup holds the original bytes.
+    std::vector<std::filesystem::path> kopior;
+    for (const auto &e : std::filesystem::directory_iterator("draxbackup"))
+      kopior.push_back(e.path());
+    ASSERT_EQ(kopior.size(), 1u);
+    if (vanlig) {
+      std::ifstream in(kopior[0] / f.fil, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original);
+    }
+  }
+  // Two damaged files: both are listed, and nothing is changed by looking.
+  skadad(skadefall()[0]);
+  skrivBytes("1.U", std::string(30, 'x'));
+  const Mapp fore = mappen();
+  auto k = draxcli("check");
+  EXPECT_EQ(k.status, 7);
+  EXPECT_NE(k.ut.find("Datafilen 1.R"), std::string::npos) << k.ut;
+  EXPECT_NE(k.ut.find("Datafilen 1.U"), std::string::npos) << k.ut;
+  EXPECT_EQ(mappen(), fore);
+  EXPECT_EQ(draxcli("check 9").status, 2);
 }
 
 TEST_F(DraxcliFel, RefusedInputWritesNothing) {

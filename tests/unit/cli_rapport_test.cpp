@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
 #include <vector>
@@ -78,6 +79,25 @@ TEST_F(DraxcliRapport, FailuresAndBadInput) {
     EXPECT_NE(k.fel.find(f.fel), std::string::npos) << f.args << ": " << k.fel;
   }
   EXPECT_FALSE(exists("draxutskrifter/U_16_A_rond2.htm"));
+}
+
+// Pages are written only into a real folder "draxutskrifter" of the working
+// folder, never through a symlink to somewhere else.
+TEST_F(DraxcliRapport, APageFolderThatIsNoRealFolderIsRefused) {
+  std::filesystem::create_directory("../ute");
+  std::filesystem::create_symlink("../ute", "draxutskrifter");
+  for (const char *args : {"report 1 participants", "report 1 final", "trf 1"}) {
+    auto k = kor(args);
+    EXPECT_EQ(k.status, 7) << args << ": " << k.fel;
+    EXPECT_NE(k.fel.find("draxutskrifter"), std::string::npos) << k.fel;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty("../ute"));
+  std::filesystem::remove("draxutskrifter");
+  std::filesystem::remove("../ute");
+  spit("draxutskrifter", "en fil");
+  EXPECT_EQ(kor("report 1 participants").status, 7);
+  std::filesystem::remove("draxutskrifter");
+  EXPECT_EQ(kor("report 1 participants").status, 0);
 }
 
 TEST_F(DraxcliRapport, PdfHasOnePagePerPrintedPage) {

@@ -62,6 +62,9 @@ TEST_F(DraxcliSpelare, BadInputWritesNothing) {
       {"join 1 Ny --elo 5", "unknown option"},
       {"join 9 Ny --club SK", "no tournament"},
       {"join x Ny", "whole number"},
+      // The bye's name would make the bye's games his.
+      {"join 1 Frirond --club SK", "Frirond"},
+      {"join 1 frirond --club SK", "Frirond"},
       {"withdraw 1 30", "no player number 30"},
       {"withdraw 1", "usage"},
       {"fix 1 1 1 1-0", "no game"},

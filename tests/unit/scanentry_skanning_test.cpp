@@ -4,6 +4,8 @@
 #include "tempdir.h"
 #include "tools/scanentry/skanning.h"
 
+#include <chrono>
+
 using namespace scanentry;
 using store::partistruct;
 using store::spelarstructtva;
@@ -132,6 +134,23 @@ TEST_F(ScanentryFile, LoadingSkipsTheStampAndShortLines) {
   EXPECT_EQ(rubriktext(in), cp("Inmatning av kvadriongrupp via scanner - Grupp 3 Rond 1 - "
                                "Kvadrion Grupp 3 draxning rond 1"));
   EXPECT_THROW(lasFil("saknas.txt"), store::FileError);
+}
+
+// A scan that lost its line ends: reading a line eight times as long takes
+// about eight times as long, not sixty-four (the time of a 16 MB line grew
+// with the square of its length). The ratio holds on a slow or busy machine.
+TEST_F(ScanentryFile, AHugeLineIsReadInLinearTime) {
+  auto tid = [&](std::size_t langd) {
+    spit(fil, text() + std::string(langd, 'x') + "\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    Inlast in = lasFil(fil);
+    const auto t = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(in.rader.size(), 3 + (langd + 2 + 197) / 198);
+    EXPECT_EQ(in.rader[3], std::string(198, 'x'));
+    return std::chrono::duration<double>(t).count();
+  };
+  const double kort = tid(2u << 20), lang = tid(16u << 20);
+  EXPECT_LT(lang, 24 * kort + 0.5) << kort << " s for 2 MB, " << lang << " s for 16 MB";
 }
 
 TEST_F(ScanentryFile, ChangeTouchesOnlyTheResultOfTheChosenLine) {

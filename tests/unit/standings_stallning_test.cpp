@@ -45,9 +45,10 @@ TEST_F(Stallningar, NoGamesEverybodyZeroInStartOrder) {
   EXPECT_EQ(s.valdrond, 0);
   EXPECT_EQ(s.rankingfinns, 1);
   EXPECT_EQ(s.klubbfinns, 0);
-  EXPECT_TRUE(exists("1.R"));
-  EXPECT_TRUE(exists("1.U"));
-  EXPECT_TRUE(exists("SLASK"));
+  // Computing standings creates no file.
+  EXPECT_FALSE(exists("1.R"));
+  EXPECT_FALSE(exists("1.U"));
+  EXPECT_FALSE(exists("SLASK"));
 }
 
 TEST_F(Stallningar, PointsAndQualityInEachPointSystem) {
@@ -286,7 +287,8 @@ TEST_F(Stallningar, WithdrawnPlayersLeaveThePairingList) {
     for (const auto &e : lista)
       if (e.namn == store::frirond) fri = e.nr;
     EXPECT_EQ(fri, f.frirondsnr);
-    EXPECT_TRUE(exists("1.U"));
+    // An absent n.U is read as empty and left absent.
+    EXPECT_EQ(exists("1.U"), !f.utgangna.empty());
   }
 }
 

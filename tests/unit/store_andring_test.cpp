@@ -51,7 +51,7 @@ void andra() {
   rewriteRecords<spelarstructtva>("1.T", {fyra[0], fyra[1]});
   appendRecord("1.R", partistruct{2, 1, 1, 3, 2});
   appendRecord(fil::TURN, turneringsstruct{2, "Cup 2", 3, 1});
-  ensure("2.T");
+  rewriteRecords<spelarstructtva>("2.T", {});
 }
 
 TEST_F(Andringar, ReadsSeeTheChangeTheDiskOnlyOnceItIsCommitted) {
@@ -151,6 +151,29 @@ TEST_F(Andringar, AnAppendThatFailsLeavesTheFileAsItWas) {
   EXPECT_EQ(slurp("1.R"), fore);
   appendRecord("1.R", partistruct{2, 1, 1, 3, 2});
   EXPECT_EQ(readRecords<partistruct>("1.R").size(), 3u);
+}
+
+// A full disk while a change is written: the message names the file and
+// says that nothing was changed, which holds.
+TEST_F(Andringar, AFullDiskNamesTheFileAndChangesNothing) {
+  gammalTurnering();
+  const auto fore = mappen();
+  store::testing::failRewriteAfter(7);
+  try {
+    Andring a;
+    andra();
+    a.genomfor();
+    ADD_FAILURE() << "the full disk went unnoticed";
+  } catch (const FileError &e) {
+    const std::string t = skrivfelText(e);
+    EXPECT_FALSE(e.fil().empty());
+    EXPECT_NE(t.find("Filen " + e.fil() + " kunde inte skrivas: disken är full"), std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Ingenting ändrades."), std::string::npos) << t;
+  }
+  EXPECT_EQ(mappen(), fore);
+  // A file that cannot be opened is no write failure: no such line.
+  EXPECT_EQ(skrivfelText(FileError("1.R")), "");
 }
 
 TEST_F(Andringar, AChangeIsRefusedUpFrontInAFolderThatCannotBeWritten) {

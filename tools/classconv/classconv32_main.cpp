@@ -19,8 +19,8 @@ int main(int argc, char **argv) {
   }
   try {
     return classconv::classconv32(tvinga, std::cerr, std::cout);
-  } catch (const store::FileError &) {
-    return store::reportFileError();
+  } catch (const store::FileError &e) {
+    return store::reportFileError(e);
   } catch (const store::MappUpptagen &) {
     std::cerr << store::mappUpptagenText << '\n';
     return 1;

@@ -9,8 +9,8 @@ int main(int argc, char **argv) {
   try {
     return classconv::classconv(std::vector<std::string>(argv + 1, argv + argc), std::cerr,
                                 std::cout);
-  } catch (const store::FileError &) {
-    return store::reportFileError();
+  } catch (const store::FileError &e) {
+    return store::reportFileError(e);
   } catch (const store::MappUpptagen &) {
     std::cerr << store::mappUpptagenText << '\n';
     return 1;

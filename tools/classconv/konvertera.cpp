@@ -1,6 +1,7 @@
 #include "tools/classconv/konvertera.h"
 
 #include "store/catalogue.h"
+#include "store/andring.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/text.h"
@@ -94,7 +95,9 @@ Konvertering konvertera(const std::string &bytes, bool trettiotva, const std::st
 }
 
 int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut) {
-  store::Mapplas las(".");
+  store::Skrivlas las(".");
+  // All 32 tournaments count together or not at all.
+  store::Andring andring;
   int status = 0;
   std::vector<int> skrivna;
   for (int n = 1; n <= 32; ++n) {
@@ -118,6 +121,7 @@ int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut) {
     store::rewriteBytes(U, "");
     skrivna.push_back(n);
   }
+  andring.genomfor();
   ut << skapaINote(skrivna);
   return status;
 }
@@ -128,7 +132,7 @@ int classconv(const std::vector<std::string> &args, std::ostream &fel, std::ostr
   if (!kanLasas(namn)) namn += ".txt";
   std::string bytes = verktyg::lasFil(namn);
   const std::string tfil = verktyg::utanTxt(namn) + ".T";
-  store::Mapplas las(verktyg::mappAv(tfil));
+  store::Skrivlas las(verktyg::mappAv(tfil));
   Konvertering k = konvertera(bytes, false, namn);
   for (const std::string &m : k.meddelanden)
     fel << m << '\n';

@@ -1,5 +1,6 @@
 #include "tools/groupsplit/grupper.h"
 
+#include "store/andring.h"
 #include "store/files.h"
 #include "store/text.h"
 #include "tools/common/inputfil.h"
@@ -101,7 +102,8 @@ Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera) {
   std::vector<std::string> gruppfiler, kopior;
   for (int g = 0; g < N; ++g) {
     gruppfiler.push_back(bas + suffix(N, g) + ".txt");
-    if (N == 32 && generera) kopior.push_back(mapp + "/" + std::to_string(g + 1) + ".txt");
+    if (N == 32 && generera)
+      kopior.push_back((mapp == "." ? "" : mapp + "/") + std::to_string(g + 1) + ".txt");
   }
   // Writing a file that is also the input would feed later groups a group.
   for (const auto *lista : {&gruppfiler, &kopior})
@@ -122,9 +124,16 @@ Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera) {
     else
       grupper[g].push_back(rader[pl.rad]);
   }
-  for (int g = 0; g < N; ++g) {
-    verktyg::skrivRader(gruppfiler[g], grupper[g]);
-    if (!kopior.empty()) verktyg::skrivRader(kopior[g], grupper[g]);
+  {
+    // The group files and the numbered copies that classconv32 reads count
+    // together, written under the folder's lock.
+    store::Skrivlas las(mapp);
+    store::Andring andring(mapp);
+    for (int g = 0; g < N; ++g) {
+      verktyg::skrivRader(gruppfiler[g], grupper[g]);
+      if (!kopior.empty()) verktyg::skrivRader(kopior[g], grupper[g]);
+    }
+    andring.genomfor();
   }
 
   Utfall u;

@@ -1,5 +1,6 @@
 #include "tools/resultcopy/overforing.h"
 
+#include "store/andring.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/tal.h"
@@ -91,7 +92,9 @@ Plan planera(const std::string &arbetsmapp, const std::string &malmapp, int offs
 
 std::string kopiera(const std::string &arbetsmapp, const std::string &malmapp, const Plan &p) {
   if (!p.vagran.empty()) return p.vagran;
-  store::Mapplas kalla(arbetsmapp), mal(malmapp);
+  store::Skrivlas kalla(arbetsmapp), mal(malmapp);
+  // The target's files count together: a pulled stick holds the old or the new set.
+  store::Andring andring(malmapp);
   for (const Kopia &k : p.kopior) {
     const std::string fran = malsokvag(arbetsmapp, k.fran);
     std::ifstream in(fran, std::ios::binary);
@@ -100,6 +103,7 @@ std::string kopiera(const std::string &arbetsmapp, const std::string &malmapp, c
     if (in.bad()) store::cannotOpen(fran);
     store::rewriteBytes(malsokvag(malmapp, k.till), bytes);
   }
+  andring.genomfor();
   return std::to_string(p.kopior.size()) + (p.kopior.size() == 1 ? " fil" : " filer") +
          " kopierades till " + malmapp;
 }

@@ -1,5 +1,6 @@
 #include "tools/resultfix/korrigering.h"
 
+#include "store/andring.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
@@ -80,7 +81,7 @@ Utfall korrigera(const std::string &mapp, const Begaran &b) {
              ns = heltal(b.nySvart);
   if (!gv || !gs || !nv || !ns) return {t("Startnumren ska skrivas som heltal")};
 
-  store::Mapplas las(mapp);
+  store::Skrivlas las(mapp);
   const auto n = hittaTurnering(mapp, b.pos, b.namn);
   if (!n) return {"Turneringen kunde ej hittas"};
   const std::string rfil = i(mapp, store::filnamn(*n, 'R'));

@@ -734,9 +734,12 @@ Inlast lasFil(const std::string &sokvag) {
   if (!store::finns(sokvag)) store::cannotOpen(sokvag);
   const std::string allt = store::readAll(sokvag);
   Inlast r;
+  // The next line end is looked up once per line, not once per piece: a long
+  // line without one costs linear time.
+  std::size_t radslut = allt.find('\n');
   for (std::size_t at = 0; at < allt.size();) {
-    std::size_t slut = allt.find('\n', at);
-    slut = slut == std::string::npos ? allt.size() : slut + 1;
+    if (radslut != std::string::npos && radslut < at) radslut = allt.find('\n', at);
+    std::size_t slut = std::min(radslut, allt.size() - 1) + 1;
     slut = std::min(slut, at + 198);
     r.bitar.push_back(allt.substr(at, slut - at));
     at = slut;

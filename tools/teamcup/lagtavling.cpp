@@ -2,6 +2,7 @@
 
 #include "reports/format.h"
 #include "reports/html.h"
+#include "store/andring.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
@@ -48,7 +49,7 @@ std::string trimmad(const std::string &s) {
 }
 
 std::string pa(const std::string &mapp, const std::string &cpnamn) {
-  return i(mapp, std::string(reports::utskriftsmapp) + "/" + store::fromCp1252(cpnamn));
+  return store::sidmapp(mapp) + "/" + store::fromCp1252(cpnamn);
 }
 
 void skriv(const std::string &sokvag, const std::string &text) {
@@ -104,7 +105,7 @@ std::optional<int> lasKlasstorlek(const std::string &mapp, const std::string &kl
 bool sparaKlasstorlek(const std::string &mapp, const std::vector<std::string> &klasser,
                       int storlek) {
   if (storlek < 1 || klasser.empty()) return false;
-  store::Mapplas las(mapp);
+  store::Skrivlas las(mapp);
   auto poster = lasOmFinns<klasstorlek>(i(mapp, "sklass.dat"));
   for (const std::string &klass : klasser) {
     const std::string k = klassnyckel(klass);
@@ -289,7 +290,9 @@ std::vector<std::string> raknaUt(const std::string &mapp, const std::vector<int>
   if (turneringar.empty()) return {};
   const Summering s = summera(mapp, turneringar, ranking);
   const std::string titel = namn.empty() ? "Inget_namn_lagsammanstallning" : namn;
-  store::Mapplas las(mapp);
+  store::Skrivlas las(mapp);
+  // The standings page and the classes' ranking files count together.
+  store::Andring sidor(store::sidmapp(mapp));
   std::vector<std::string> skrivna{pa(mapp, reports::rentnamn(titel) + ".htm")};
   skriv(skrivna.back(), stallningssida(titel, s.stallning));
   if (ranking)
@@ -297,6 +300,7 @@ std::vector<std::string> raknaUt(const std::string &mapp, const std::vector<int>
       skrivna.push_back(pa(mapp, "ranking_" + reports::rentnamn(l.namn) + ".txt"));
       skriv(skrivna.back(), rankingfil(s.ranking, l.namn));
     }
+  sidor.genomfor();
   return skrivna;
 }
 
@@ -309,7 +313,7 @@ std::vector<std::string> gorLista(const std::string &mapp, const std::vector<int
   // Its own page name, so a start list never replaces the standings.
   const std::string sida = (namn.empty() ? titel : reports::rentnamn(namn) + "_startlista") +
                            (klassordning ? "_klass" : "_namn") + ".htm";
-  store::Mapplas las(mapp);
+  store::Skrivlas las(mapp);
   std::vector<std::string> skrivna{pa(mapp, sida)};
   skriv(skrivna.back(),
         startlistesida(titel, poster, bordOchFarg, klassordning && v == Variant::teamcup));

@@ -17,14 +17,16 @@ Meddelande filfelMeddelande(const store::FileError &e) {
     return m;
   }
   const QString fil = QDir::current().absoluteFilePath(QString::fromStdString(e.what()));
-  m.rader = {"Filen kan inte öppnas eller skrivas:", QDir::toNativeSeparators(fil),
-             "Programmet avslutas."};
+  m.rader = {"Filen kan inte öppnas eller skrivas:", QDir::toNativeSeparators(fil)};
+  // A failed write (a full disk ...) also says that nothing was changed.
+  if (auto t = store::skrivfelText(e); !t.empty()) m.rader << QString::fromStdString(t);
+  m.rader << "Programmet avslutas.";
   return m;
 }
 
 int visaFilfel(Meddelare &m, const store::FileError &e) {
   m.visa(filfelMeddelande(e));
-  return store::reportFileError();
+  return store::reportFileError(e);
 }
 
 } // namespace ui

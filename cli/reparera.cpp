@@ -1,0 +1,51 @@
+// draxcli check / repair: every damaged record of the folder, and the
+// smallest change that makes a tournament readable again, after a backup.
+#include "cli/cli.h"
+
+#include "store/catalogue.h"
+#include "store/files.h"
+#include "store/reparera.h"
+
+#include <cstdio>
+
+namespace {
+
+// The tournament number of `ord`; the catalogue must hold it, damaged or not.
+int turneringsnummer(const std::string &ord) {
+  const int n = cli::heltal(ord, "tournament number");
+  const auto poster = store::readAll(store::fil::TURN).size() / store::turneringsstruct::bytes;
+  if (n < 1 || static_cast<std::size_t>(n) > poster) throw cli::Fel{"no tournament " + ord};
+  return n;
+}
+
+int check(const cli::Args &a) {
+  if (a.size() > 1) throw cli::Fel{"usage: draxcli check [N]"};
+  std::optional<int> n;
+  if (!a.empty()) n = turneringsnummer(a[0]);
+  const auto skador = store::hittaSkador(n);
+  for (const auto &s : skador)
+    std::printf("%s\n", s.text.c_str());
+  return skador.empty() ? cli::status::klart : cli::status::skadad;
+}
+
+int repair(const cli::Args &a) {
+  if (a.size() != 1) throw cli::Fel{"usage: draxcli repair N"};
+  const int n = turneringsnummer(a[0]);
+  const auto plan = store::planeraReparation(n);
+  if (plan.behovs()) {
+    const std::string backup = store::reparera(plan);
+    for (const auto &rad : plan.atgarder)
+      std::printf("%s\n", rad.c_str());
+    std::printf("backup: %s\n", backup.c_str());
+  } else if (plan.olagade.empty()) {
+    std::printf("tournament %d is not damaged; nothing changed\n", n);
+  }
+  for (const auto &s : plan.olagade)
+    std::fprintf(stderr, "draxcli: cannot repair: %s\n", s.text.c_str());
+  return plan.olagade.empty() ? cli::status::klart : cli::status::skadad;
+}
+
+cli::Kommando k1{"check", "check [N]", check, false};
+cli::Kommando k2{"repair", "repair N", repair};
+
+} // namespace
