@@ -3,6 +3,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/tal.h"
+#include "store/text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,14 +16,6 @@ namespace {
 
 // The bye's record, as a predicate for the algorithms below.
 constexpr auto arFrirondpost = [](const spelarstructtva &s) { return store::arFrirond(s.namn); };
-
-// A TAB or line end in a name would forge extra lines in every listing.
-bool harStyrtecken(const std::string &s) {
-  return std::any_of(s.begin(), s.end(), [](char c) {
-    auto u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7F;
-  });
-}
 
 // A number typed into a box: leading blanks, then digits; 0 when none.
 int boxtal(const std::string &s) { return store::atoital(s); }
@@ -66,7 +59,8 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
   const std::string tfil = store::filnamn(f.T, 'T');
   auto spelare = store::readRecords<spelarstructtva>(tfil);
 
-  if (namn.empty() || harStyrtecken(namn) || harStyrtecken(klubb)) return Inresultat::ofullstandig;
+  if (store::tomText(namn) || !store::kanLagras(namn) || !store::kanLagras(klubb))
+    return Inresultat::ofullstandig;
   // Numbers are checked on reading; this keeps the arithmetic below in range.
   if (f.hogstaNr > store::storstaNummer - 2)
     throw store::SkadadFil(tfil, 0, "startnumren är orimligt höga");

@@ -89,7 +89,11 @@ void SpelareInDialog::CmOk() {
     m.rader = {QString::fromUtf8(omskrivningText[0]), QString::fromUtf8(omskrivningText[1])};
     m_.visa(m);
   }
-  if (players::spelarein(falt_, cp(namn_->text()), cp(klubb_->text()), cp(ranking_->text())) ==
+  auto namn = faltruta(namn_, "Namn", m_);
+  if (!namn) return;
+  auto klubb = faltruta(klubb_, "Klubb", m_);
+  if (!klubb) return;
+  if (players::spelarein(falt_, *namn, *klubb, cp(ranking_->text())) ==
       players::Inresultat::ofullstandig) {
     m_.visa(meddelande(app::Med::ofullstandigSpelare));
     return;
