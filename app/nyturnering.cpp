@@ -3,6 +3,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/tal.h"
+#include "store/text.h"
 
 namespace app {
 
@@ -20,7 +21,7 @@ NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
     return u;
   }
   u.tnamn = val.namn.substr(0, 29);
-  if (u.tnamn.empty()) u.tnamn = ingetNamn;
+  if (store::tomText(u.tnamn)) u.tnamn = ingetNamn;
   u.turnkat = turnkat(val.klubb, val.ranking);
 
   store::draxcstruct skicka;

@@ -57,6 +57,12 @@ int kor(const std::function<int()> &kommando, bool andrar) {
   } catch (const Fel &f) {
     std::fprintf(stderr, "draxcli: %s\n", f.text.c_str());
     return f.status;
+  } catch (const store::OlagligText &) {
+    // Every record writer checks its texts; a text that slipped past a
+    // command's own check is still refused before anything is written.
+    std::fputs("draxcli: a text may not hold control characters (TAB, line end, NUL ...)\n",
+               stderr);
+    return status::felindata;
   } catch (const store::MappUpptagen &) {
     std::fprintf(stderr, "draxcli: %s\n", store::mappUpptagenText);
     return status::upptagen;
@@ -70,6 +76,12 @@ int kor(const std::function<int()> &kommando, bool andrar) {
 
 std::string tillFil(const std::string &utf8) { return store::toCp1252(utf8); }
 std::string tillTerminal(const std::string &cp1252) { return store::fromCp1252(cp1252); }
+
+std::string faltText(const std::string &utf8, const std::string &vad) {
+  if (!store::kanLagras(utf8))
+    throw Fel{vad + " may not hold control characters (TAB, line end, NUL ...)"};
+  return tillFil(utf8);
+}
 
 std::string tillFilVarna(const std::string &utf8) {
   bool omskrivet = false;

@@ -64,6 +64,11 @@ std::string tillFilVarna(const std::string &utf8);
 int meddela(app::Med m);
 int meddela(const app::Medtext &t, int status);
 
+// A text for a record field (name, club, title, category): converted with
+// tillFil, or Fel naming `vad` when the files could not hold it (a control
+// character: TAB, line end, NUL ...).
+std::string faltText(const std::string &utf8, const std::string &vad);
+
 // A whole decimal number, or Fel with `vad` in the message.
 int heltal(const std::string &s, const std::string &vad);
 

@@ -1,6 +1,7 @@
 // draxcli groupsplit / pregroupsplit: the group division of the windows.
 #include "cli/cli.h"
 
+#include "tools/common/inputfil.h"
 #include "tools/groupsplit/grupper.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@ struct Val {
   std::string fil;
   int N = 0;
   bool generera = false;
+  bool somDenAr = false;
 };
 
 Val las(const cli::Args &a, bool medGenerera) {
@@ -19,6 +21,8 @@ Val las(const cli::Args &a, bool medGenerera) {
     if (a[i] == "--groups") {
       if (i + 1 >= a.size()) throw cli::Fel{"--groups needs a value"};
       v.N = cli::heltal(a[++i], "--groups");
+    } else if (a[i] == "--as-is") {
+      v.somDenAr = true;
     } else if (a[i] == "--generate" && medGenerera) {
       v.generera = true;
     } else if (a[i].rfind("--", 0) == 0 || !v.fil.empty()) {
@@ -33,7 +37,17 @@ Val las(const cli::Args &a, bool medGenerera) {
 
 // The caption goes to stdout (pregroupsplit's window shows none).
 int kor(const Val &v, bool medText) {
-  groupsplit::Utfall u = groupsplit::SplitIntoGroups(v.fil, v.N, v.generera);
+  for (const std::string &b : verktyg::lasBesked(v.fil))
+    std::fprintf(stderr, "draxcli: %s\n", b.c_str());
+  groupsplit::Utfall u = groupsplit::SplitIntoGroups(v.fil, v.N, v.generera, v.somDenAr);
+  if (!u.fraga.empty()) {
+    // The window asks; here the list is refused unless --as-is says go on.
+    u.fraga.back() = "(--as-is divides it as it stands)";
+    std::string text;
+    for (const std::string &r : u.fraga)
+      text += (text.empty() ? "" : " ") + cli::tillTerminal(r);
+    throw cli::Fel{text};
+  }
   if (u.vagrad) throw cli::Fel{cli::tillTerminal(*u.text)};
   if (u.text && medText) std::printf("%s\n", cli::tillTerminal(*u.text).c_str());
   return 0;
@@ -51,7 +65,7 @@ int fordela(const cli::Args &a) {
   return kor(v, false);
 }
 
-cli::Kommando k1{"groupsplit", "groupsplit FILE --groups 2|4|8|16|32 [--generate]", dela};
-cli::Kommando k2{"pregroupsplit", "pregroupsplit FILE --groups 2|4|8", fordela};
+cli::Kommando k1{"groupsplit", "groupsplit FILE --groups 2|4|8|16|32 [--generate] [--as-is]", dela};
+cli::Kommando k2{"pregroupsplit", "pregroupsplit FILE --groups 2|4|8 [--as-is]", fordela};
 
 } // namespace

@@ -2,6 +2,7 @@
 // window's "Konvertera" does with the files selected.
 #include "cli/cli.h"
 
+#include "tools/common/inputfil.h"
 #include "tools/inputnorm/normalisera.h"
 
 #include <cstdio>
@@ -33,10 +34,19 @@ int normalisera(const cli::Args &a) {
       filer.push_back(a[i]);
     }
   }
+  for (const std::string &f : filer)
+    if (!inputnorm::arMalfil(f))
+      for (const std::string &b : verktyg::lasBesked(f))
+        std::fprintf(stderr, "draxcli: %s\n", b.c_str());
   inputnorm::Resultat r = inputnorm::konvertera(filer, inst);
-  if (r.fel) throw cli::Fel{cli::tillTerminal(r.status)};
-  std::printf("%s\n", cli::tillTerminal(r.status).c_str());
-  return 0;
+  // Nothing written: refused as a whole.
+  if (r.mal.empty()) throw cli::Fel{cli::tillTerminal(r.status)};
+  // The good sources are written as the window writes them; what was left
+  // out, and why, goes to stderr and the status says so.
+  std::printf("%s: %s\n", cli::tillTerminal(r.skrivet).c_str(), r.mal.c_str());
+  for (const std::string &f : r.utelamnade)
+    std::fprintf(stderr, "draxcli: left out: %s\n", cli::tillTerminal(f).c_str());
+  return r.utelamnade.empty() ? cli::status::klart : cli::status::delvis;
 }
 
 cli::Kommando k{"inputnorm",

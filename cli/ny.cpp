@@ -7,6 +7,7 @@
 #include "players/registrering.h"
 #include "players/slumpaklass.h"
 #include "store/catalogue.h"
+#include "store/text.h"
 
 #include <cstdio>
 #include <iostream>
@@ -101,6 +102,7 @@ int ny(const cli::Args &a) {
   if (!system) throw cli::Fel{"--system is missing"};
 
   app::NyTurneringVal val;
+  cli::faltText(*namn, "the tournament's name");
   val.namn = cli::tillFilVarna(*namn);
   val.ronder = std::to_string(*ronder);
   val.systemc = *system == "monrad" ? 0 : 1;
@@ -140,8 +142,7 @@ int ny(const cli::Args &a) {
     if (rad.empty()) continue;
     ++nr;
     std::string var = "line " + std::to_string(nr) + ": ";
-    for (unsigned char c : rad)
-      if (c < 0x20 || c == 0x7F) throw cli::Fel{var + "a control character (TAB, NUL ...) in it"};
+    if (!store::kanLagras(rad)) throw cli::Fel{var + "a control character (TAB, NUL ...) in it"};
     if (nr + forst > players::hogstaRutnummer)
       throw cli::Fel{"more than " + std::to_string(players::hogstaRutnummer) + " players"};
     auto delar = dela(cli::tillFilVarna(rad));

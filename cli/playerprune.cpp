@@ -1,6 +1,7 @@
 // draxcli playerprune: the pruning window's lists and changes.
 #include "cli/cli.h"
 
+#include "tools/common/inputfil.h"
 #include "tools/playerprune/rensa.h"
 
 #include <cstdio>
@@ -14,6 +15,8 @@ int rensa(const cli::Args &a) {
   if (a.size() < 2) throw cli::Fel{"playerprune needs a FILE and an operation"};
   const std::string &fil = a[0], &op = a[1];
   auto t = [&](std::size_t i) { return cli::tillFil(a[i]); };
+  for (const std::string &b : verktyg::lasBesked(fil))
+    std::fprintf(stderr, "draxcli: %s\n", b.c_str());
   playerprune::Svar s;
   if (op == "classes") {
     behov(2);

@@ -46,9 +46,8 @@ int join(const cli::Args &a) {
                    [](char c) { return (c >= '0' && c <= '9') || c == ' '; }) ||
       ranking.size() > 9)
     throw cli::Fel{"--ranking must be a number of at most 9 digits: " + ranking};
-  for (const std::string *t : {&namn, &klubb})
-    for (unsigned char c : *t)
-      if (c < 0x20 || c == 0x7F) throw cli::Fel{"names and clubs may not hold control characters"};
+  cli::faltText(namn, "a name");
+  cli::faltText(klubb, "a club");
   if (namn.size() > 29 * 4 || cli::tillFil(namn).size() > 29)
     throw cli::Fel{"the name is longer than 29 characters"};
   if (cli::tillFil(klubb).size() > 29) throw cli::Fel{"the club is longer than 29 characters"};

@@ -117,7 +117,7 @@ int elo(const cli::Args &a) {
     const auto &s = spelare(t, a[i].substr(0, lika));
     std::string rest = a[i].substr(lika + 1), titel;
     if (auto snedstreck = rest.find('/'); snedstreck != std::string::npos) {
-      titel = cli::tillFil(rest.substr(snedstreck + 1));
+      titel = cli::faltText(rest.substr(snedstreck + 1), "a title");
       rest = rest.substr(0, snedstreck);
     }
     if (!rest.empty()) siffror(rest, 9, "the rating");
@@ -136,7 +136,7 @@ int kategori(const cli::Args &a) {
     return 0;
   }
   if (a.size() < 3) throw cli::Fel{std::string("usage: draxcli ") + anv};
-  const std::string namn = cli::tillFil(a[1]);
+  const std::string namn = cli::faltText(a[1], "a category name");
   if (namn.size() > 9) throw cli::Fel{"a category name has at most 9 characters"};
   std::string pris;
   std::vector<std::string> nummer;
@@ -184,9 +184,9 @@ int andra(const cli::Args &a) {
   for (std::size_t i = 2; i < a.size(); ++i) {
     const std::string &o = a[i];
     if (o == "--name")
-      nu.namn = cli::tillFil(varde(a, i));
+      nu.namn = cli::faltText(varde(a, i), "a name");
     else if (o == "--club" && flaggor.klubbfinns)
-      nu.klubb = cli::tillFil(varde(a, i));
+      nu.klubb = cli::faltText(varde(a, i), "a club");
     else if (o == "--ranking" && flaggor.rankingfinns)
       nu.ranking = cli::tillFil(varde(a, i));
     else if (o == "--club" || o == "--ranking")

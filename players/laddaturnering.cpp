@@ -3,6 +3,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/tal.h"
+#include "store/text.h"
 
 namespace players {
 
@@ -45,7 +46,9 @@ Laddade lasLaddas() {
 bool laggtill(const std::string &namn, const std::string &klubb, const std::string &ranking) {
   Laddade l = lasLaddas();
   bool medRanking = l.rankade >= 3, medKlubb = l.klubbar >= 3;
-  if (namn.empty() || (medRanking && ranking.empty()) || (medKlubb && klubb.empty())) return false;
+  if (store::tomText(namn) || !store::kanLagras(namn) || !store::kanLagras(klubb) ||
+      (medRanking && ranking.empty()) || (medKlubb && klubb.empty()))
+    return false;
   store::spelarstructtva s;
   s.nr = static_cast<int>(l.spelare.size()) + 1;
   s.namn = namn.substr(0, 28);

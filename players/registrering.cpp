@@ -3,6 +3,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/tal.h"
+#include "store/text.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ spelarstruct Registrering::gorlistab(const std::string &namn, const std::string 
                                      const std::string &tredje) const {
   spelarstruct s;
   s.nr = store::atoital(nummer, 4);
-  s.namn = namn.substr(0, 29);
+  s.namn = store::tomText(namn) ? "" : namn.substr(0, 29);
   if (turnkat == 1) s.klubb = tredje.substr(0, 29);
   if (turnkat == 2) s.ranking = rankingregel(store::atoital(tredje, 9), valfri);
   return lagrad(s);
@@ -63,7 +64,7 @@ spelarstruct Registrering::gorlistad(const std::string &namn, const std::string 
                                      const std::string &klubb, const std::string &ranking) const {
   spelarstruct s;
   s.nr = store::atoital(nummer, 4);
-  s.namn = namn.substr(0, 29);
+  s.namn = store::tomText(namn) ? "" : namn.substr(0, 29);
   s.klubb = klubb.substr(0, 29);
   s.ranking = rankingregel(store::atoital(ranking, 4), valfri);
   return s;

@@ -4,6 +4,7 @@
 #include "store/files.h"
 #include "store/nummerbyte.h"
 #include "store/tal.h"
+#include "store/text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,14 +17,6 @@ namespace {
 
 // The bye's record, as a predicate for the algorithms below.
 constexpr auto arFrirondpost = [](const spelarstructtva &s) { return store::arFrirond(s.namn); };
-
-// A TAB or line end in a name would forge extra lines in every listing.
-bool harStyrtecken(const std::string &s) {
-  return std::any_of(s.begin(), s.end(), [](char c) {
-    auto u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7F;
-  });
-}
 
 // A number typed into a box: leading blanks, then digits; 0 when none.
 int boxtal(const std::string &s) { return store::atoital(s); }
@@ -80,7 +73,8 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
   const std::string tfil = store::filnamn(f.T, 'T');
   auto spelare = store::readRecords<spelarstructtva>(tfil);
 
-  if (namn.empty() || harStyrtecken(namn) || harStyrtecken(klubb)) return Inresultat::ofullstandig;
+  if (store::tomText(namn) || !store::kanLagras(namn) || !store::kanLagras(klubb))
+    return Inresultat::ofullstandig;
   // A player of that name would read as the bye everywhere.
   if (const auto kort = namn.substr(0, 29); kort == store::frirond || kort == "frirond")
     return Inresultat::frirond;

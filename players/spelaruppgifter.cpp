@@ -2,6 +2,7 @@
 
 #include "store/files.h"
 #include "store/tal.h"
+#include "store/text.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ Andring andraspelare(std::vector<store::spelarstructtva> &lista, int nr, const S
   std::string namn = it->namn;
   if (nu.namn != visat.namn) {
     namn = nu.namn.substr(0, 28);
-    if (namn.empty() || namn == store::frirond) return Andring::ogiltigtNamn;
+    if (store::tomText(namn) || namn == store::frirond) return Andring::ogiltigtNamn;
   }
   if (nu.klubb != visat.klubb) it->klubb = nu.klubb.substr(0, 28);
   if (nu.ranking != visat.ranking) {

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "store/text.h"
+
 namespace store {
 
 namespace detail {
@@ -79,17 +81,31 @@ struct Granskare {
     Decoder d{p};
     d.template text<N>(s);
     if (!fel && s.size() == N) fel = "texten saknar avslutande NUL";
-    if (!fel)
-      for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7F) {
-          fel = "texten innehåller styrtecken";
-          break;
-        }
+    if (!fel && !kanLagras(s)) fel = "texten innehåller styrtecken";
     p = d.p;
   }
 };
 
+// Visits a record about to be written and throws OlagligText for a text
+// field the readers would refuse.
+struct Textvakt {
+  void i32(const std::int32_t &) {}
+  void f64(const double &) {}
+  template <std::size_t N> void text(const std::string &s) {
+    // The encoder cuts at N-1 bytes; a NUL before that would silently cut
+    // the text, so it is refused like every control character.
+    const std::string lagras = s.substr(0, N - 1);
+    if (!kanLagras(lagras)) throw OlagligText(lagras);
+  }
+};
+
 } // namespace detail
+
+// Throws OlagligText when a text field of `r` may not be stored.
+template <class R> void vaktaText(const R &r) {
+  detail::Textvakt v;
+  R::fields(r, v);
+}
 
 // The record's bytes as they stand on disk (exactly R::bytes long).
 template <class R> std::string encode(const R &r) {

@@ -3,6 +3,7 @@
 #include "store/andring.h"
 #include "store/catalogue.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,30 @@ bool writeFully(int fd, const char *p, std::size_t n) {
     n -= static_cast<std::size_t>(w);
   }
   return true;
+}
+
+// The mode a new file gets: that of the regular file it replaces, else 0644.
+mode_t nyttLage(const std::string &forPath) {
+  struct stat st {};
+  if (::lstat(forPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  return 0644;
+}
+
+// Whether the mode bits let this user write the file. Checked by hand: the
+// rename that replaces a file would go around them, and root passes every
+// kernel check (root needs some write bit).
+bool farSkriva(const struct stat &st) {
+  const uid_t uid = ::geteuid();
+  if (uid == 0) return (st.st_mode & 0222) != 0;
+  if (st.st_uid == uid) return (st.st_mode & S_IWUSR) != 0;
+  bool grupp = st.st_gid == ::getegid();
+  if (!grupp) {
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> grupper(static_cast<std::size_t>(std::max(n, 0)));
+    if (n > 0 && ::getgroups(n, grupper.data()) == n)
+      grupp = std::find(grupper.begin(), grupper.end(), st.st_gid) != grupper.end();
+  }
+  return (st.st_mode & (grupp ? S_IWGRP : S_IWOTH)) != 0;
 }
 
 } // namespace
@@ -93,7 +118,7 @@ std::optional<std::string> writeTemp(const std::string &folder, const std::strin
   int fd = ::mkstemp(name.data());
   if (fd < 0) cannotWrite(forPath, errno);
   std::string tmp(name.data());
-  ::fchmod(fd, 0644);
+  ::fchmod(fd, nyttLage(forPath));
   if (halv) {
     writeFully(fd, bytes.data(), bytes.size() / 2);
     ::close(fd);
@@ -270,6 +295,9 @@ void appendBytes(const std::string &path, const std::string &bytes) {
 }
 
 void rewriteBytes(const std::string &path, const std::string &bytes) {
+  // A write-protected file stays as it is: refused as a file that cannot be opened.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !farSkriva(st)) cannotOpen(path);
   if (detail::stage(path, bytes)) return;
   detail::skrivDirekt(path, bytes);
 }

@@ -103,7 +103,9 @@ std::string ensureRead(const std::string &path);
 // Appends bytes, creating the file if absent.
 void appendBytes(const std::string &path, const std::string &bytes);
 
-// Replaces the file's content atomically.
+// Replaces the file's content atomically, keeping the mode of the file it
+// replaces. An existing file whose mode bits do not let this user write it is
+// refused (FileError) and left as it is.
 void rewriteBytes(const std::string &path, const std::string &bytes);
 
 // Decodes every record of `all` (the content of `path`) and checks each: a
@@ -132,12 +134,17 @@ template <class R> std::vector<R> readRecords(const std::string &path) {
   return decodeRecords<R>(path, ensureRead(path));
 }
 
+// Record writers refuse a text field the readers would refuse (OlagligText,
+// store/text.h) before anything is written.
+//
 // Appends land whole or not at all: the file is rewritten with the records
 // added. A file that does not hold whole records is refused, never extended.
 template <class R> void appendRecords(const std::string &path, const std::vector<R> &rs) {
   std::string all = readAll(path);
   if (all.size() % R::bytes != 0)
     throw SkadadFil(path, all.size() / R::bytes + 1, "posten är avkortad");
+  for (const R &r : rs)
+    vaktaText(r);
   for (const R &r : rs)
     all += encode(r);
   rewriteBytes(path, all);
@@ -151,6 +158,8 @@ template <class R> void appendRecord(const std::string &path, const R &r) {
 template <class R> void rewriteRecords(const std::string &path, const std::vector<R> &rs) {
   std::string bytes;
   bytes.reserve(rs.size() * R::bytes);
+  for (const R &r : rs)
+    vaktaText(r);
   for (const R &r : rs)
     bytes += encode(r);
   rewriteBytes(path, bytes);

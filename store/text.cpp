@@ -28,6 +28,25 @@ void appendUtf8(std::string &out, char32_t u) {
 }
 } // namespace
 
+bool kanLagras(std::string_view s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+std::string klistrad(std::string_view s) {
+  std::string ut;
+  ut.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    ut.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+  }
+  return ut;
+}
+
+bool tomText(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
 char32_t cp1252ToUnicode(unsigned char c) {
   if (c < 0x80 || c >= 0xA0) return c;
   char32_t u = high[c - 0x80];

@@ -1,9 +1,35 @@
 // Windows-1252 text, the encoding of every name in the data files.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace store {
+
+// The one rule for a text field of a record (names, clubs, tournament names,
+// categories, titles): no control character (below blank, or DEL), since a
+// TAB or line end would forge extra lines in every listing and the readers
+// refuse them. Writers check it before writing, readers after reading.
+bool kanLagras(std::string_view s);
+
+// A text pasted into a box: every TAB and line end (CR LF, CR, LF) becomes one
+// blank. Other control characters are left for kanLagras to refuse.
+std::string klistrad(std::string_view s);
+
+// Whether a text is empty or holds only blanks: such a name is an empty name.
+bool tomText(std::string_view s);
+
+// A writer was handed a text that kanLagras refuses; nothing was written.
+class OlagligText : public std::invalid_argument {
+public:
+  explicit OlagligText(const std::string &text)
+      : std::invalid_argument("texten innehåller styrtecken"), text_(text) {}
+  const std::string &text() const { return text_; }
+
+private:
+  std::string text_;
+};
 
 // UTF-8 to Windows-1252. A letter the code page cannot hold becomes the
 // nearest one it can (Ł -> L, ş -> s, ı -> i), anything else '?';

@@ -157,7 +157,7 @@ void MedRankingDialog::fragaOmBefintliga() {
   reg_.behall(befintliga);
 }
 
-void MedRankingDialog::gorlista() {
+bool MedRankingDialog::gorlista() {
   // Letters the files cannot hold are shown as they will be stored.
   bool omskrivet = false;
   for (const Rutor &r : rader_)
@@ -173,24 +173,31 @@ void MedRankingDialog::gorlista() {
     m_.visa(m);
   }
   std::vector<players::Rad> sida;
-  for (const Rutor &r : rader_)
-    sida.push_back({r.nummer->text().toStdString(), cp(r.namn->text()),
-                    r.klubb ? cp(r.klubb->text()) : std::string(),
-                    r.ranking ? cp(r.ranking->text()) : std::string()});
+  for (const Rutor &r : rader_) {
+    const QString rad = r.nummer->text();
+    auto namn = faltruta(r.namn, "Namn, rad " + rad, m_);
+    if (!namn) return false;
+    std::optional<std::string> klubb = std::string();
+    if (r.klubb) klubb = faltruta(r.klubb, "Klubb, rad " + rad, m_);
+    if (!klubb) return false;
+    sida.push_back(
+        {rad.toStdString(), *namn, *klubb, r.ranking ? cp(r.ranking->text()) : std::string()});
+  }
   reg_.gorlista(sida);
+  return true;
 }
 
 void MedRankingDialog::framat() {
   int nasta = forsta() + players::sidstorlek(reg_.turnkat);
   if (!reg_.sidanRyms(nasta)) return;
-  gorlista();
+  if (!gorlista()) return;
   lasbnamn(nasta);
 }
 
 void MedRankingDialog::bakat() {
   int foregaende = forsta() - players::sidstorlek(reg_.turnkat);
   if (foregaende <= 0) return;
-  gorlista();
+  if (!gorlista()) return;
   lasbnamn(foregaende);
 }
 
@@ -199,7 +206,7 @@ void MedRankingDialog::CmOk() {
   fraga.rader = {"Var det alla spelare som du ville", "skriva in i turneringen."};
   fraga.knappar = {"&Ja", "&Nej"};
   if (m_.visa(fraga) != 0) return;
-  gorlista();
+  if (!gorlista()) return;
   if (!reg_.slutfor()) {
     setWindowTitle(players::fyllRanking);
     return;

@@ -50,7 +50,9 @@ private:
   struct Rutor {
     QLineEdit *nummer, *namn, *klubb, *ranking; // klubb and ranking may be null
   };
-  void gorlista();
+  // Saves the page on screen; false (nothing saved) when a box holds a
+  // control character, which has been said.
+  bool gorlista();
   int forsta() const;
 
   Meddelare &m_;

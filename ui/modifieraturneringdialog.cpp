@@ -83,7 +83,11 @@ void ModifieraTurneringDialog::laslistbox() {
 }
 
 void ModifieraTurneringDialog::laggtill() {
-  if (!players::laggtill(cp(namn_->text()), cp(klubb_->text()), cp(ranking_->text()))) {
+  auto namn = faltruta(namn_, "Namn", m_);
+  if (!namn) return;
+  auto klubb = faltruta(klubb_, "Klubb", m_);
+  if (!klubb) return;
+  if (!players::laggtill(*namn, *klubb, cp(ranking_->text()))) {
     Meddelande m;
     m.id = 6;
     m.rader = {"Tillräcklig information för den nya", "spelaren fanns ej. Försök gärna igen."};

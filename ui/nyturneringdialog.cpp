@@ -159,7 +159,9 @@ void NyTurneringDialog::hjalp() {
 void NyTurneringDialog::CmOk() {
   s_.garej = 0;
   app::NyTurneringVal v = val_;
-  v.namn = cp(namn_->text());
+  auto namn = faltruta(namn_, "Turneringens namn", m_);
+  if (!namn) return;
+  v.namn = *namn;
   v.ronder = cp(ronder_->text());
   v.klubb = klubb_->isChecked();
   v.ranking = ranking_->isChecked();

@@ -134,7 +134,11 @@ void ModifieraSpelarUppgifterDialog::hjalp() {
 }
 
 void ModifieraSpelarUppgifterDialog::CmOk() {
-  const players::Spelarrutor nu{cp(namn_->text()), cp(klubb_->text()), cp(ranking_->text())};
+  auto namn = faltruta(namn_, "Namn", m_);
+  if (!namn) return;
+  auto klubb = faltruta(klubb_, "Klubb", m_);
+  if (!klubb) return;
+  const players::Spelarrutor nu{*namn, *klubb, cp(ranking_->text())};
   if (players::andraspelare(lista_.slistab(), spelarnr_, visat_, nu, lista_.valfritt()) ==
       players::Andring::ogiltigtNamn) {
     meddela(m_, app::Med::ogiltigtNamn);

@@ -89,8 +89,11 @@ void SpelareInDialog::CmOk() {
     m.rader = {QString::fromUtf8(omskrivningText[0]), QString::fromUtf8(omskrivningText[1])};
     m_.visa(m);
   }
-  const auto in =
-      players::spelarein(falt_, cp(namn_->text()), cp(klubb_->text()), cp(ranking_->text()));
+  auto namn = faltruta(namn_, "Namn", m_);
+  if (!namn) return;
+  auto klubb = faltruta(klubb_, "Klubb", m_);
+  if (!klubb) return;
+  const auto in = players::spelarein(falt_, *namn, *klubb, cp(ranking_->text()));
   if (in != players::Inresultat::klar) {
     m_.visa(meddelande(in == players::Inresultat::frirond ? app::Med::ogiltigtNamn
                                                           : app::Med::ofullstandigSpelare));

@@ -292,7 +292,9 @@ void EloTitelDialog::EvLBNSelChangec() {
 void EloTitelDialog::nytitel() {
   auto nr = app::nummerfore(cp(vald_->text()));
   if (!nr) return;
-  app::bekraftaelo(elolista_, *nr, cp(elo_->text()), cp(titel_->text()));
+  auto titel = faltruta(titel_, "Titel", m_);
+  if (!titel) return;
+  app::bekraftaelo(elolista_, *nr, cp(elo_->text()), *titel);
   elo_->clear();
   titel_->clear();
 }
@@ -385,7 +387,9 @@ void EgenKategoriDialog::lasegenkategori() {
 }
 
 void EgenKategoriDialog::nykat() {
-  if (!app::nykategori(kategorier_, cp(namn_->text()), cp(pris_->text()))) return;
+  auto namn = faltruta(namn_, "Ny kategori", m_);
+  if (!namn) return;
+  if (!app::nykategori(kategorier_, *namn, cp(pris_->text()))) return;
   kat_->addItem(qs(kategorier_.back()));
   namn_->clear();
   pris_->clear();

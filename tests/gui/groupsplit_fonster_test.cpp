@@ -1,4 +1,5 @@
 #include "tools/groupsplit/ui/tform1.h"
+#include "ui/kit/meddelare.h"
 #include "ui/kit/valjare.h"
 
 #include "guitest.h"
@@ -32,12 +33,14 @@ private slots:
   void textsAndTheCaptionsOfAClick();
   void thirtyTwoGroupsWithCopies();
   void pregroupsplitWindow();
+  void aListNotInClassBlocksIsAskedAbout();
 };
 
 void GroupsplitTest::textsAndTheCaptionsOfAClick() {
   WorkFolder wf;
   ui::SkriptadFilFragare filer;
-  groupsplit::TForm1 w(filer, false);
+  ui::SkriptadMeddelare m;
+  groupsplit::TForm1 w(filer, m, false);
   w.show();
   QCOMPARE(w.windowTitle(), QString("Förindelning av grupper till Kvadrion"));
   QCOMPARE(w.findChild<QPushButton *>("Button1")->text(), QString("Välj textfil"));
@@ -98,7 +101,8 @@ void GroupsplitTest::thirtyTwoGroupsWithCopies() {
     in += "A" + QByteArray::number(p) + ";4A\r\n";
   spit("lag.txt", in);
   ui::SkriptadFilFragare filer;
-  groupsplit::TForm1 w(filer, false);
+  ui::SkriptadMeddelare m;
+  groupsplit::TForm1 w(filer, m, false);
   w.show();
   klicka(&w, "RadioButton5");
   klicka(&w, "CheckBox1");
@@ -124,7 +128,8 @@ void GroupsplitTest::thirtyTwoGroupsWithCopies() {
 void GroupsplitTest::pregroupsplitWindow() {
   WorkFolder wf;
   ui::SkriptadFilFragare filer;
-  groupsplit::TForm1 w(filer, true);
+  ui::SkriptadMeddelare m;
+  groupsplit::TForm1 w(filer, m, true);
   w.show();
   QCOMPARE(w.windowTitle(), QString("Förindelning av grupper till Kvadrion"));
   QCOMPARE(w.findChildren<QRadioButton *>().size(), 3);
@@ -155,6 +160,33 @@ void GroupsplitTest::pregroupsplitWindow() {
   QCOMPARE(w.windowTitle(), QString("Förindelning av grupper till Kvadrion"));
   QCOMPARE(slurp("ka.txt"), QByteArray("A;4A\r\nB;4A\r\n"));
   QCOMPARE(slurp("kb.txt"), QByteArray("C;4A\r\n"));
+}
+
+void GroupsplitTest::aListNotInClassBlocksIsAskedAbout() {
+  WorkFolder wf;
+  // Sorted by surname: 4A comes back after 4B, and Bo is in 4A twice.
+  const QByteArray in = "Al;4A\r\nBo;4B\r\nBo;4A\r\nCy;4A\r\nBo;4A\r\n";
+  spit("lag.txt", in);
+  ui::SkriptadFilFragare filer;
+  ui::SkriptadMeddelare m;
+  groupsplit::TForm1 w(filer, m, false);
+  w.show();
+  klicka(&w, "RadioButton1");
+  m.svar = {1}; // "&Nej"
+  filer.svar.push_back(wf.path() + "/lag.txt");
+  klicka(&w, "Button1");
+  QCOMPARE(m.visade.size(), std::size_t(1));
+  QCOMPARE(m.visade[0].knappar, QStringList({"&Ja", "&Nej"}));
+  QVERIFY(m.visade[0].text().contains("4A"));
+  QVERIFY(m.visade[0].text().contains("Bo (4A)"));
+  QVERIFY(!QFile::exists("laga.txt"));
+
+  m.svar = {0}; // "&Ja"
+  filer.svar.push_back(wf.path() + "/lag.txt");
+  klicka(&w, "Button1");
+  QCOMPARE(m.visade.size(), std::size_t(2));
+  QVERIFY(QFile::exists("laga.txt"));
+  QVERIFY(QFile::exists("lagb.txt"));
 }
 
 QTEST_MAIN(GroupsplitTest)

@@ -108,6 +108,7 @@ private slots:
   void startListSwapAndGap();
   void startListRefusedOnceStarted();
   void categoryChoiceHeadings();
+  void pastedTabsBecomeBlanksOtherControlsAreRefused();
 };
 
 void SpelardialogerTest::playerDataInTwoEditWindows() {
@@ -290,6 +291,53 @@ void SpelardialogerTest::categoryChoiceHeadings() {
   QVERIFY(!sida.contains("<strong>Anna</strong>"));
   klicka(d, "Button1");
   QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+}
+
+// Pastes `text` over the whole box, as Ctrl+V from a spreadsheet does.
+void klistra(QWidget *d, const QString &namn, const QString &text) {
+  auto *e = barn<QLineEdit>(d, namn);
+  QVERIFY(e);
+  e->setFocus();
+  e->selectAll();
+  e->insert(text);
+}
+
+void SpelardialogerTest::pastedTabsBecomeBlanksOtherControlsAreRefused() {
+  WorkFolder wf;
+  auto t = femOchFrirond();
+  skapa(0, t);
+  SkriptadMeddelare m;
+  FDemoWin w(m);
+  kommando(w, 1973);
+  QWidget *d = vanta("dialog2348");
+  QVERIFY(d);
+  auto *lista = barn<QListWidget>(d, "list325");
+
+  // A control character other than TAB or a line end: refused, naming the box.
+  dubbelklicka(lista, 1);
+  QWidget *bo = vanta("dialog2339");
+  QVERIFY(bo);
+  const auto antal = m.visade.size();
+  klistra(bo, "edit485", QString("SK") + QChar(0x1B) + "Ur");
+  klicka(bo, "Button1");
+  QCOMPARE(m.visade.size(), antal + 1);
+  QVERIFY(m.visade.back().text().contains("\u201dKlubb\u201d"));
+  QVERIFY(bo->isVisible());
+  // A name of blanks only is an empty name.
+  klistra(bo, "edit485", "SK Ur");
+  klistra(bo, "edit484", "   ");
+  klicka(bo, "Button1");
+  QCOMPARE(m.visade.back().rader.first(), QString("Spelaren måste ha ett namn, och namnet"));
+  QVERIFY(bo->isVisible());
+  // A cell pasted from a spreadsheet: its TAB and line end become blanks.
+  klistra(bo, "edit484", "Bo\tBerg\r\n");
+  klicka(bo, "Button1");
+  QTRY_COMPARE(fonster("dialog2339").size(), 0);
+  klicka(d, "Button1");
+  QTRY_COMPARE(slurp("STANGT"), QByteArray("0"));
+  t[1].namn = "Bo Berg ";
+  QCOMPARE(slurp("1.T"), rec(t));
+  QCOMPARE(readRecords<spelarstructtva>("1.T")[1].namn, std::string("Bo Berg "));
 }
 
 QTEST_MAIN(SpelardialogerTest)

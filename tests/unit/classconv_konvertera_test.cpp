@@ -49,10 +49,9 @@ TEST(ClassconvLines, NamesAndClassesOfEachLine) {
 }
 
 TEST(ClassconvLines, TabsAndTheBye) {
-  // classconv32 drops tabs inside the texts, classconv keeps them.
-  EXPECT_EQ(poster("E\tva;\t4\tB\r\nBo;4B\r\n"),
-            (std::vector{sp(1, "Eva", "4B"), sp(2, "Bo", "4B")}));
-  EXPECT_EQ(poster("E\tva;\t4\tB\r\n", false), (std::vector{sp(1, "E\tva", "4\tB")}));
+  // A TAB is a blank for both converters: drax refuses it in a name.
+  for (bool trettiotva : {true, false})
+    EXPECT_EQ(poster("Eva\tEk;\t4\tB\r\n", trettiotva).front(), sp(1, "Eva Ek", "4 B"));
 
   std::string sju;
   for (int i = 1; i <= 7; ++i)
@@ -74,7 +73,79 @@ TEST(ClassconvLines, APupilNamedFrirondIsSkippedWithAMessage) {
             "3.txt: raden \"Frirond;4A\" hoppas över, Frirond är frironden och ingen elev.");
 }
 
+TEST(ClassconvLines, ControlCharactersNeverReachThePlayerFile) {
+  struct Fall {
+    const char *namn;
+    std::string bytes;
+    std::vector<spelarstructtva> ut;
+    std::vector<std::string> meddelanden;
+  };
+  const Fall fall[] = {
+      {"a trailing Ctrl-Z ends the file",
+       "Eva;4A\r\nBo;4A\x1a",
+       {sp(1, "Eva", "4A"), sp(2, "Bo", "4A")},
+       {}},
+      {"Ctrl-Z on a line of its own, then a line end",
+       "Eva;4A\r\n\x1a\r\n",
+       {sp(1, "Eva", "4A")},
+       {}},
+      {"a control character inside a name is removed and said",
+       "Eva;4A\r\nB\x01o;4\x7f"
+       "A\r\n",
+       {sp(1, "Eva", "4A"), sp(2, "Bo", "4A")},
+       {"g.txt, rad 2: styrtecken i raden har tagits bort."}},
+      {"a Ctrl-Z before more pupils is a stray character",
+       "E\x1ava;4A\r\nBo;4A\r\n",
+       {sp(1, "Eva", "4A"), sp(2, "Bo", "4A")},
+       {"g.txt, rad 1: styrtecken i raden har tagits bort."}},
+  };
+  for (const Fall &f : fall) {
+    Konvertering k = konvertera(f.bytes, false, "g.txt");
+    EXPECT_EQ(k.poster, f.ut) << f.namn;
+    EXPECT_EQ(k.meddelanden, f.meddelanden) << f.namn;
+  }
+}
+
 class ClassconvMapp : public InTempDir {};
+
+TEST_F(ClassconvMapp, EveryPlayerFileWrittenIsReadByTheCheckedReader) {
+  // Every byte value in names and classes, and the line ends schools use.
+  std::string lista;
+  for (int b = 0; b < 256; ++b) {
+    if (b == '\r' || b == '\n' || b == ';') continue;
+    lista += "N" + std::string(1, static_cast<char>(b)) + "x;K" +
+             std::string(1, static_cast<char>(b)) +
+             (b % 3 == 0   ? "\r\n"
+              : b % 3 == 1 ? "\n"
+                           : "\r");
+  }
+  spit("1.txt", lista + "\x1a");
+  spit("lista.txt", lista);
+  std::ostringstream fel;
+  ASSERT_EQ(classconv32(false, fel), 0);
+  ASSERT_EQ(classconv::classconv({"lista.txt"}, fel), 0);
+  for (const char *fil : {"1.T", "lista.T"}) {
+    std::vector<spelarstructtva> t;
+    ASSERT_NO_THROW(t = store::readRecords<spelarstructtva>(fil)) << fil;
+    EXPECT_GE(t.size(), 250u) << fil;
+  }
+}
+
+TEST_F(ClassconvMapp, Classconv32FailsWhenNothingWasConvertedOrAListCannotBeRead) {
+  std::ostringstream fel;
+  EXPECT_EQ(classconv32(false, fel), 1); // an empty folder
+  EXPECT_FALSE(exists("1.T"));
+
+  spit("1.txt", "A;4A\r\n");
+  std::filesystem::create_directory("2.txt"); // there, but no list to read
+  std::ostringstream fel2;
+  EXPECT_EQ(classconv32(false, fel2), 1);
+  EXPECT_EQ(store::readRecords<spelarstructtva>("1.T").size(), 2u);
+
+  std::filesystem::remove("2.txt");
+  std::ostringstream fel3;
+  EXPECT_EQ(classconv32(false, fel3), 0);
+}
 
 TEST_F(ClassconvMapp, Classconv32WritesThePresentNumbersAndReportsTheMissing) {
   for (int n = 1; n <= 16; ++n)

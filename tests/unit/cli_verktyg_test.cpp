@@ -22,6 +22,8 @@ TEST_F(CliVerktyg, GroupsplitAndPregroupsplit) {
     const char *fel;
   };
   spit("u.txt", "A;4A\r\nUtan klass\r\n");
+  // Sorted by surname: 4A comes back after 4B; Bo twice in 4B.
+  spit("s.txt", "Al;4A\r\nBo;4B\r\nCy;4A\r\nBo;4B\r\n");
   const Fall fall[] = {
       {"groupsplit k.txt", 2, "--groups must be 2, 4, 8, 16 or 32"},
       {"groupsplit k.txt --groups 3", 2, "--groups must be 2, 4, 8, 16 or 32"},
@@ -30,6 +32,8 @@ TEST_F(CliVerktyg, GroupsplitAndPregroupsplit) {
       {"groupsplit u.txt --groups 2", 2,
        "draxcli: Du glömde nog semicolon för: Utan klass gör om!\n"},
       {"groupsplit saknas.txt --groups 2", 1, "Cannot open output file.\n"},
+      {"groupsplit s.txt --groups 2", 2, "flera block: 4A"},
+      {"pregroupsplit s.txt --groups 2", 2, "Bo (4B)"},
   };
   for (const Fall &f : fall) {
     k = draxcli(f.args);
@@ -37,13 +41,27 @@ TEST_F(CliVerktyg, GroupsplitAndPregroupsplit) {
     EXPECT_NE(k.fel.find(f.fel), std::string::npos) << f.args << ": " << k.fel;
   }
   EXPECT_FALSE(exists("ua.txt"));
+  EXPECT_FALSE(exists("sa.txt"));
+  k = draxcli("groupsplit s.txt --groups 2 --as-is");
+  EXPECT_EQ(k.status, 0) << k.fel;
+  EXPECT_TRUE(exists("sa.txt"));
+
+  // A list in UTF-8 with a heading: converted and said once on stderr.
+  spit("h.txt", "\xEF\xBB\xBFNamn;Klass\r\nS\xC3\xB6ren;4A\r\nBo;4A\r\n");
+  k = draxcli("groupsplit h.txt --groups 2");
+  EXPECT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(k.fel,
+            "draxcli: h.txt: listan är i UTF-8 och har lästs om till Windows-1252; 0 namn fick "
+            "närmaste bokstav (Ł blir L).\n"
+            "draxcli: h.txt: första raden är en rubrik (klass \"Klass\") och hoppas över.\n");
+  EXPECT_EQ(slurp("ha.txt"), "S\xF6ren;4A\r\n");
 }
 
 TEST_F(CliVerktyg, Inputnorm) {
   spit("a.txt", "Ek\tZide\t\t4A\r\n");
   Korning k = draxcli("inputnorm --sep tab --two-fields --swap a.txt");
   EXPECT_EQ(k.status, 0) << k.fel;
-  EXPECT_EQ(k.ut, "1 fil korrekt konverterad\n");
+  EXPECT_EQ(k.ut, "1 fil korrekt konverterad: a_ny.txt\n");
   EXPECT_EQ(slurp("a_ny.txt"), "Zide Ek;\t4A\r\n\r\n");
 
   k = draxcli("inputnorm --sep comma a.txt");
@@ -51,6 +69,19 @@ TEST_F(CliVerktyg, Inputnorm) {
   EXPECT_EQ(k.fel, "draxcli: För få separatortecken på samma rad (a.txt, rad 1)\n");
   EXPECT_EQ(draxcli("inputnorm").fel, "draxcli: Ingen fil vald\n");
   EXPECT_EQ(draxcli("inputnorm --sep pipe a.txt").status, 2);
+
+  // One bad source among three: the good ones are written, as the window does.
+  spit("a.txt", "Al;4A\r\n");
+  spit("b.txt", "Bo;4B;x\r\n");
+  spit("c.txt", "Cy;4C\r\n");
+  k = draxcli("inputnorm a.txt b.txt c.txt");
+  EXPECT_EQ(k.status, 8);
+  EXPECT_EQ(k.ut, "2 filer korrekt konverterade: a_ny.txt\n");
+  EXPECT_EQ(k.fel, "draxcli: left out: För många separatortecken på samma rad (b.txt, rad 1)\n");
+  const std::string ny = slurp("a_ny.txt");
+  EXPECT_NE(ny.find("Al;"), std::string::npos) << ny;
+  EXPECT_NE(ny.find("Cy;"), std::string::npos) << ny;
+  EXPECT_EQ(ny.find("Bo"), std::string::npos) << ny;
 }
 
 TEST_F(CliVerktyg, Playerprune) {
@@ -70,6 +101,18 @@ TEST_F(CliVerktyg, Playerprune) {
   EXPECT_EQ(draxcli("playerprune k.txt remove 4A Ingen").status, 2);
   EXPECT_EQ(draxcli("playerprune k.txt rename 4A 'Cia Ek' ''").status, 2);
   EXPECT_EQ(draxcli("playerprune k.txt drop 4A").status, 2);
+  k = draxcli("playerprune k.txt add 4A \"$(printf 'Dan\\tEk')\"");
+  EXPECT_EQ(k.status, 2);
+  EXPECT_NE(k.fel.find("styrtecken"), std::string::npos) << k.fel;
   EXPECT_EQ(slurp("k.txt"), fore);
+
+  // A write-protected list stays as it is, protected.
+  std::filesystem::permissions("k.txt", std::filesystem::perms(0444));
+  k = draxcli("playerprune k.txt remove 4A 'Cia Ek'");
+  EXPECT_EQ(k.status, 1);
+  EXPECT_EQ(k.fel, "Cannot open output file.\n");
+  EXPECT_EQ(slurp("k.txt"), fore);
+  EXPECT_EQ(std::filesystem::status("k.txt").permissions(), std::filesystem::perms(0444));
+  std::filesystem::permissions("k.txt", std::filesystem::perms(0644));
   EXPECT_EQ(draxcli("playerprune saknas.txt classes").status, 1);
 }

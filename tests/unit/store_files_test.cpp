@@ -1,3 +1,4 @@
+#include "store/andring.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 
@@ -84,6 +85,32 @@ TEST_F(StoreFiles, UnopenableFileEndsWithStatusOneAndTheMessage) {
         }
       },
       ::testing::ExitedWithCode(1), "^Cannot open output file\\.\n$");
+}
+
+TEST_F(StoreFiles, AReplacedFileKeepsItsModeAndAProtectedOneIsLeftAlone) {
+  namespace fs = std::filesystem;
+  auto lage = [](const char *fil) { return fs::status(fil).permissions(); };
+  // Root passes the kernel's checks, so the store reads the mode bits itself.
+  spit("lista.txt", "Bo;4A\r\n");
+  fs::permissions("lista.txt", fs::perms(0444));
+  EXPECT_THROW(rewriteBytes("lista.txt", "ny"), FileError);
+  EXPECT_THROW(rewriteRecords("lista.txt", std::vector{vrstruct{1}}), FileError);
+  EXPECT_EQ(slurp("lista.txt"), "Bo;4A\r\n");
+  EXPECT_EQ(lage("lista.txt"), fs::perms(0444));
+
+  spit("1.T", "");
+  fs::permissions("1.T", fs::perms(0640));
+  rewriteRecords("1.T", std::vector{spelarstructtva{1, "Bo", "4A", 0, 0, 0}});
+  EXPECT_EQ(lage("1.T"), fs::perms(0640));
+  {
+    Andring andring; // the journal's renames keep the mode too
+    appendRecord("1.T", spelarstructtva{2, "Al", "4A", 0, 0, 0});
+    andring.genomfor();
+  }
+  EXPECT_EQ(lage("1.T"), fs::perms(0640));
+  EXPECT_EQ(readRecords<spelarstructtva>("1.T").size(), 2u);
+  rewriteBytes("nytt.txt", "x");
+  EXPECT_EQ(lage("nytt.txt"), fs::perms(0644));
 }
 
 TEST_F(StoreFiles, PerTournamentNames) {

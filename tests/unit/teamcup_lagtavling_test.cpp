@@ -4,6 +4,8 @@
 #include "tempdir.h"
 #include "tools/teamcup/lagtavling.h"
 
+#include <set>
+
 using namespace teamcup;
 using store::partistruct;
 using store::spelarstructtva;
@@ -143,23 +145,50 @@ TEST_F(TeamcupTest, StandingsPageAndRankingFiles) {
       "<body bgcolor='#FFFFFF' text='#000000' link='#FFFFFF' vlink='#FFFFFF' alink='#FFFFFF' >" +
       NL + "<div align='center'>" + NL + "<strong><big><big><big>4/5 cup" + NL +
       "</strong></big></big></big></font><div align='left'><p><table><font face='Helvetica'>" + NL;
-  auto rad = [&](int plats, const std::string &lag, int poang) {
+  auto rad = [&](int plats, const std::string &lag, int poang, const std::string &fil) {
     return "<tr><td width='100' height='13'></td>" + NL + "<td width='150' height='13'><strong>" +
            std::to_string(plats) + "</strong></td>" + NL + "<td width='250' height='13'><strong>" +
            lag + "</strong></td>" + NL + "<td width='100' height='13'><strong>" +
-           std::to_string(poang) + "</strong></td>" + NL +
-           "<td width='50' height='13'><strong></strong></td>" + NL + "</tr>" + NL;
+           std::to_string(poang) + "</strong></td>" + NL + "<td width='50' height='13'><strong>" +
+           fil + "</strong></td>" + NL + "</tr>" + NL;
   };
   // 4/5: Al 3 + 3, Cy 3 + 2 over two pupils; 6<b>: Di 1 + 2.
-  const std::string sida = head + "<tr><td width='100' height='13'></td>" + NL +
-                           "<td width='150' height='13'><strong>Plats</strong></td>" + NL +
-                           "<td width='300' height='13'><strong>Skola</strong></td>" + NL +
-                           "<td width='300' height='13'><strong>Po\xE4ng</strong></td>" + NL +
-                           "<td width='50' height='13'>" + rad(1, "4/5", (6 + 5) * 40 / 2) +
-                           rad(2, "6&lt;b&gt;", 3 * 40) + "</font></table></body></html>";
+  const std::string sida =
+      head + "<tr><td width='100' height='13'></td>" + NL +
+      "<td width='150' height='13'><strong>Plats</strong></td>" + NL +
+      "<td width='300' height='13'><strong>Skola</strong></td>" + NL +
+      "<td width='300' height='13'><strong>Po\xE4ng</strong></td>" + NL +
+      "<td width='50' height='13'>" + rad(1, "4/5", (6 + 5) * 40 / 2, "ranking_4_5.txt") +
+      rad(2, "6&lt;b&gt;", 3 * 40, "ranking_6_b_.txt") + "</font></table></body></html>";
   EXPECT_EQ(slurp("draxutskrifter/4_5 cup.htm"), sida);
   // Al: 3 + 3 = 6, opponents Di 3 and the bye 1; Cy: 3 + 2 = 5.
   EXPECT_EQ(slurp("draxutskrifter/ranking_4_5.txt"), "Al & Bo 6\r\nCy 5\r\n");
+}
+
+TEST_F(TeamcupTest, ClassesWhoseCleanedNamesMeetGetOwnRankingFiles) {
+  turn(1);
+  store::rewriteRecords<spelarstructtva>("1.T", {{1, "Al", "7-1", 0, 0, 0},
+                                                 {2, "Bo", "7.1", 0, 0, 0},
+                                                 {3, "Cy", "7/1", 0, 0, 0},
+                                                 {4, "Di", "7_1_2", 0, 0, 0}});
+  store::rewriteRecords<partistruct>("1.R", {{1, 2, 1, 1, 1}, {3, 4, 2, 1, 1}});
+  auto sidor = raknaUt(".", {1}, "Cup", true);
+  ASSERT_EQ(sidor.size(), 5u);
+  std::set<std::string> unika(sidor.begin(), sidor.end());
+  EXPECT_EQ(unika.size(), 5u);
+  // Every pupil is in exactly one file, and the page names each team's file.
+  const std::string sida = slurp("draxutskrifter/Cup.htm");
+  std::string alla;
+  for (std::size_t k = 1; k < sidor.size(); ++k) {
+    const std::string fil = sidor[k].substr(sidor[k].rfind('/') + 1);
+    EXPECT_NE(sida.find("<strong>" + fil + "</strong>"), std::string::npos) << fil;
+    alla += slurp("draxutskrifter/" + fil);
+  }
+  for (const char *namn : {"Al ", "Bo ", "Cy ", "Di "})
+    EXPECT_NE(alla.find(namn), std::string::npos) << namn;
+  EXPECT_EQ(rankingfilnamn({{"7-1", 0, 0}, {"7.1", 0, 0}, {"7_1_2", 0, 0}, {"7*1", 0, 0}}),
+            (std::vector<std::string>{"ranking_7_1.txt", "ranking_7_1_2.txt", "ranking_7_1_2_2.txt",
+                                      "ranking_7_1_3.txt"}));
 }
 
 TEST_F(TeamcupTest, RankingOrderByPointsThenOpponents) {

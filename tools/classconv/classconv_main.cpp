@@ -13,6 +13,6 @@ int main(int argc, char **argv) {
     return store::reportFileError(e);
   } catch (const store::MappUpptagen &) {
     std::cerr << store::mappUpptagenText << '\n';
-    return 1;
+    return 6; // as draxcli: another program changes the folder
   }
 }

@@ -18,13 +18,42 @@ namespace {
 // Name and class fields hold 29 characters and a NUL.
 constexpr std::size_t faltlangd = 29;
 
-std::string text(std::string s, bool utanTab) {
-  if (utanTab) std::erase(s, '\t');
+std::string text(std::string s) {
   if (s.size() > faltlangd) s.resize(faltlangd);
   return verktyg::trimmaHoger(s);
 }
 
-bool kanLasas(const std::string &path) { return std::ifstream(path, std::ios::binary).is_open(); }
+// A DOS end-of-file mark (Ctrl-Z) and what follows it, when only line ends
+// and further marks follow, is no part of the list.
+std::string utanFilslut(const std::string &bytes) {
+  auto z = bytes.find('\x1a');
+  if (z == std::string::npos) return bytes;
+  if (bytes.find_first_not_of("\x1a\r\n", z) != std::string::npos) return bytes;
+  return bytes.substr(0, z);
+}
+
+// The line as a player file may hold it: a TAB becomes a blank, any other
+// control character is removed (and `borttaget` set), since drax refuses
+// every text that holds one.
+std::string rensad(const std::string &rad, bool &borttaget) {
+  std::string ut;
+  ut.reserve(rad.size());
+  for (char c : rad) {
+    if (c == '\t') c = ' ';
+    if (!store::kanLagras(std::string_view(&c, 1))) {
+      borttaget = true;
+      continue;
+    }
+    ut.push_back(c);
+  }
+  return ut;
+}
+
+bool kanLasas(const std::string &path) {
+  std::error_code fel;
+  return std::filesystem::is_regular_file(path, fel) &&
+         std::ifstream(path, std::ios::binary).is_open();
+}
 
 bool harData(const std::string &path) {
   std::error_code fel;
@@ -73,13 +102,19 @@ std::string skapaINote(const std::vector<int> &skrivna, const std::string &mapp)
 
 Konvertering konvertera(const std::string &bytes, bool trettiotva, const std::string &kalla) {
   Konvertering k;
-  for (const std::string &rad : verktyg::delaRader(bytes).rader) {
+  const auto rader = verktyg::delaRader(utanFilslut(bytes)).rader;
+  for (std::size_t i = 0; i < rader.size(); ++i) {
+    bool borttaget = false;
+    const std::string rad = rensad(rader[i], borttaget);
+    if (borttaget)
+      k.meddelanden.push_back(kalla + ", rad " + std::to_string(i + 1) +
+                              ": styrtecken i raden har tagits bort.");
     auto nk = verktyg::delaNamnKlass(rad);
     if (!nk) continue;
     std::string klass = nk->klass;
-    klass.erase(0, klass.find_first_not_of(" \t"));
-    std::string namn = text(nk->namn, trettiotva);
-    klass = text(klass, trettiotva);
+    klass.erase(0, klass.find_first_not_of(' '));
+    std::string namn = text(nk->namn);
+    klass = text(klass);
     if (namn.empty() || klass.empty()) continue;
     if (namn == "Frirond") {
       k.meddelanden.push_back(kalla + ": raden \"" + store::fromCp1252(rad) +
@@ -104,6 +139,10 @@ int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut) {
     const std::string txt = std::to_string(n) + ".txt";
     if (!kanLasas(txt)) {
       fel << store::fileErrorMessage;
+      // An absent group is no fault; a list that is there and cannot be read is.
+      std::error_code ec;
+      if (std::filesystem::symlink_status(txt, ec).type() != std::filesystem::file_type::not_found)
+        status = 1;
       continue;
     }
     const std::string R = store::filnamn(n, 'R'), U = store::filnamn(n, 'U');
@@ -113,6 +152,8 @@ int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut) {
       status = 1;
       continue;
     }
+    for (const std::string &b : verktyg::lasBesked(txt))
+      fel << b << '\n';
     Konvertering k = konvertera(verktyg::lasFil(txt), true, txt);
     for (const std::string &m : k.meddelanden)
       fel << m << '\n';
@@ -123,7 +164,7 @@ int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut) {
   }
   andring.genomfor();
   ut << skapaINote(skrivna);
-  return status;
+  return skrivna.empty() ? 1 : status;
 }
 
 int classconv(const std::vector<std::string> &args, std::ostream &fel, std::ostream &ut) {
@@ -131,6 +172,8 @@ int classconv(const std::vector<std::string> &args, std::ostream &fel, std::ostr
   std::string namn = args[0];
   if (!kanLasas(namn)) namn += ".txt";
   std::string bytes = verktyg::lasFil(namn);
+  for (const std::string &b : verktyg::lasBesked(namn))
+    fel << b << '\n';
   const std::string tfil = verktyg::utanTxt(namn) + ".T";
   store::Skrivlas las(verktyg::mappAv(tfil));
   Konvertering k = konvertera(bytes, false, namn);

@@ -17,16 +17,19 @@ struct Konvertering {
   std::vector<std::string> meddelanden; // UTF-8, for the error stream
 };
 
-// The player records of one file's bytes, numbered from 1. `trettiotva` is
-// classconv32's reading: tabs inside the texts are dropped, and an odd field
-// gets the bye record last. `kalla` names the file in messages.
+// The player records of one file's bytes, numbered from 1. A trailing Ctrl-Z
+// ends the file, a TAB becomes a blank and any other control character is
+// removed with a message naming file and line, so drax reads every record
+// written. `trettiotva` is classconv32's reading: an odd field gets the bye
+// record last. `kalla` names the file in messages.
 Konvertering konvertera(const std::string &bytes, bool trettiotva, const std::string &kalla);
 
 // classconv32 in the working folder. A tournament whose n.R or n.U already
 // holds data is skipped with a message on `fel` unless `tvinga`; `ut` gets
-// the note of skapaINote. Returns the exit status: 0, or 1 when a tournament
-// was skipped. Throws store::FileError on a fatal file error and
-// store::MappUpptagen when another program writes the folder.
+// the note of skapaINote. Returns the exit status: 0 when every list found
+// was written, 1 when a tournament was skipped, a list that is there could not
+// be read, or nothing was written. Throws store::FileError on a fatal file
+// error and store::MappUpptagen when another program writes the folder.
 int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut);
 
 // classconv FILE: converts FILE (or FILE.txt) into the player file named

@@ -19,9 +19,30 @@ struct Rader {
 
 Rader delaRader(const std::string &bytes);
 
-// The whole file; throws store::FileError when it cannot be read.
+// A list as exported by a spreadsheet or a school administration system.
+// UTF-16 with a byte-order mark, UTF-8 with one, and UTF-8 without one (valid
+// UTF-8 holding at least one multi-byte sequence) are converted to
+// Windows-1252, letters it lacks becoming the nearest ones (Ł -> L); any other
+// file is Windows-1252 already and kept byte for byte. A first line whose
+// class is "Klass" (any case) is a heading and is left out.
+struct Lista {
+  std::string bytes;   // Windows-1252
+  std::string kodning; // "" for Windows-1252, else "UTF-8" or "UTF-16"
+  int andradeNamn = 0; // lines where a letter became the nearest one
+  bool rubrikBorttagen = false;
+};
+Lista tolkaLista(const std::string &bytes);
+
+// What reading the list changed, to be said once (UTF-8 lines naming `fil`);
+// empty when the list was read as it stands.
+std::vector<std::string> listbesked(const Lista &l, const std::string &fil);
+
+// The whole file, as tolkaLista reads it; throws store::FileError when it
+// cannot be read.
 std::string lasFil(const std::string &path);
 Rader lasRader(const std::string &path);
+// listbesked for the file at `path`.
+std::vector<std::string> lasBesked(const std::string &path);
 
 // Every line followed by CR LF, replacing the file atomically.
 void skrivRader(const std::string &path, const std::vector<std::string> &rader);

@@ -1,11 +1,13 @@
 // groupsplit: the group division window.
 #include "tools/groupsplit/ui/tform1.h"
+#include "ui/kit/meddelare.h"
 #include "ui/kit/valjare.h"
 
 int main(int argc, char **argv) {
   ui::VerktygApp app(argc, argv);
   ui::QtFilFragare filer;
-  groupsplit::TForm1 w(filer, false);
+  ui::QtMeddelare m;
+  groupsplit::TForm1 w(filer, m, false);
   w.show();
   return app.exec();
 }

@@ -6,6 +6,8 @@
 #include "tools/common/inputfil.h"
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace groupsplit {
@@ -69,8 +71,42 @@ int grupp(int N, int j, int p, int n) {
   }
 }
 
-Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera) {
-  if (!giltigtAntal(N)) return {true, "V\xE4lj antalet Grupper tack", 0};
+std::vector<std::string> varningar(const std::vector<std::string> &rader) {
+  std::vector<std::string> klasser, flera; // in order of first line
+  std::map<std::string, int> block;
+  std::set<std::pair<std::string, std::string>> elever;
+  std::vector<std::string> dubbla;
+  std::optional<std::string> forra;
+  for (const std::string &r : rader) {
+    if (!verktyg::arDeltagarrad(r)) continue;
+    auto nk = verktyg::delaNamnKlass(r);
+    if (!nk) continue;
+    const std::string k = verktyg::trimma(nk->klass), namn = verktyg::trimma(nk->namn);
+    if (!forra || *forra != k) {
+      if (++block[k] == 2) flera.push_back(k);
+    }
+    forra = k;
+    if (!elever.insert({k, namn}).second) dubbla.push_back(namn + " (" + k + ")");
+  }
+  auto lista = [](const std::vector<std::string> &v) {
+    std::string t;
+    for (std::size_t i = 0; i < v.size() && i < 10; ++i)
+      t += (i ? ", " : "") + v[i];
+    return v.size() > 10 ? t + " ..." : t;
+  };
+  std::vector<std::string> ut;
+  if (!flera.empty()) {
+    ut.push_back(
+        store::toCp1252("Klasserna står inte klass för klass; de här delas i flera block: ") +
+        lista(flera));
+  }
+  if (!dubbla.empty())
+    ut.push_back(store::toCp1252("Elever som står två gånger i sin klass: ") + lista(dubbla));
+  return ut;
+}
+
+Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera, bool somDenAr) {
+  if (!giltigtAntal(N)) return {true, "V\xE4lj antalet Grupper tack", 0, {}};
   const std::vector<std::string> rader = verktyg::lasRader(inPath).rader;
 
   // Class blocks: for each participant line its block, position and block size.
@@ -95,7 +131,16 @@ Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera) {
     return {true,
             store::toCp1252("Du glömde nog semicolon för: ") + *utanSemikolon +
                 store::toCp1252(" gör om!"),
-            0};
+            0,
+            {}};
+  if (!somDenAr) {
+    Utfall u;
+    u.fraga = varningar(rader);
+    if (!u.fraga.empty()) {
+      u.fraga.push_back(store::toCp1252("Vill du ändå dela in grupperna?"));
+      return u;
+    }
+  }
 
   const std::string bas = verktyg::utanTxt(inPath);
   const std::string mapp = verktyg::mappAv(inPath);
@@ -113,7 +158,8 @@ Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera) {
             true,
             "Textfilen " + store::toCp1252(verktyg::filnamnAv(inPath)) +
                 store::toCp1252(" skulle skrivas över av en Grupp, byt namn på den och gör om!"),
-            0};
+            0,
+            {}};
 
   std::vector<std::vector<std::string>> grupper(N);
   int utanGrupp = 0;

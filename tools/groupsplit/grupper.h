@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace groupsplit {
 
@@ -23,11 +24,20 @@ struct Utfall {
   bool vagrad = false;             // the input was refused; nothing written
   std::optional<std::string> text; // the caption; nothing when it stays as it was
   int utanGrupp = 0;               // participant lines that went to no group
+  // The list is not in class blocks (a class comes back after another one)
+  // or names a pupil twice in a class: what to ask before going on (cp1252,
+  // one entry a line). Nothing was written.
+  std::vector<std::string> fraga;
 };
 
+// What is odd about the lines of a list: classes split over several blocks,
+// pupils listed twice in a class. Empty when the list is in order.
+std::vector<std::string> varningar(const std::vector<std::string> &rader);
+
 // Divides the file at `inPath` into N groups; with `generera` and N = 32 the
-// numbered copies go into the input's folder. Throws store::FileError when a
-// file cannot be read or written.
-Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera);
+// numbered copies go into the input's folder. Unless `somDenAr`, a list with
+// varningar is not divided: the result holds the question instead. Throws
+// store::FileError when a file cannot be read or written.
+Utfall SplitIntoGroups(const std::string &inPath, int N, bool generera, bool somDenAr = false);
 
 } // namespace groupsplit

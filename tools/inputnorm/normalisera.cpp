@@ -112,7 +112,9 @@ Resultat konvertera(const std::vector<std::string> &kallor, const Installning &i
     res.status =
         std::to_string(res.konverterade) +
         (res.konverterade == 1 ? " fil korrekt konverterad" : " filer korrekt konverterade");
+    res.skrivet = res.status;
   }
+  res.utelamnade = fel;
   for (const std::string &f : fel)
     res.status += (res.status.empty() ? "" : "; ") + f;
   res.fel = !fel.empty();

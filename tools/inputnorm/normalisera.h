@@ -35,6 +35,8 @@ struct Resultat {
   bool fel = false;   // a source was left out, or nothing was selected
   std::string mal;    // the target written ("" when none)
   int konverterade = 0;
+  std::string skrivet; // the status line's first part: what was written ("" when nothing)
+  std::vector<std::string> utelamnade; // one error line per source left out (cp1252)
 };
 
 // Converts the sources (earlier targets skipped) in order into one target,

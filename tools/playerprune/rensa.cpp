@@ -32,7 +32,11 @@ bool iKlass(const std::string &rad, const std::string &klass) {
 
 std::optional<Svar> provaNamn(const std::string &ny) {
   if (ny.find(';') != std::string::npos) return Svar{false, true, semikolonText()};
-  if (ny.empty()) return Svar{};
+  // The converters would carry a control character into the player file.
+  if (!store::kanLagras(ny))
+    return Svar{false, true,
+                store::toCp1252("Namnet får inte innehålla styrtecken (tabb, radslut ...).")};
+  if (store::tomText(ny)) return Svar{};
   return std::nullopt;
 }
 

@@ -220,19 +220,34 @@ std::vector<Startpost> startlista(const std::string &mapp, const std::vector<int
   return l;
 }
 
-std::string stallningssida(const std::string &titel, const std::vector<Lag> &lag) {
+std::vector<std::string> rankingfilnamn(const std::vector<Lag> &lag) {
+  std::vector<std::string> namn;
+  for (const Lag &l : lag) {
+    const std::string bas = "ranking_" + reports::rentnamn(l.namn);
+    std::string n = bas + ".txt";
+    for (int k = 2; std::find(namn.begin(), namn.end(), n) != namn.end(); ++k)
+      n = bas + "_" + std::to_string(k) + ".txt";
+    namn.push_back(n);
+  }
+  return namn;
+}
+
+std::string stallningssida(const std::string &titel, const std::vector<Lag> &lag,
+                           const std::vector<std::string> &rankingfiler) {
   std::string h = reports::sidhuvud(titel);
   h += std::string("<tr><td width='100' height='13'></td>") + NL;
   h += td("150") + "<strong>Plats</strong></td>" + NL;
   h += td("300") + "<strong>Skola</strong></td>" + NL;
   h += td("300") + store::toCp1252("<strong>Poäng</strong></td>") + NL;
   h += td("50");
-  for (const Lag &l : lag) {
+  for (std::size_t k = 0; k < lag.size(); ++k) {
+    const Lag &l = lag[k];
+    const std::string fil = k < rankingfiler.size() ? reports::htmlskydd(rankingfiler[k]) : "";
     h += std::string("<tr><td width='100' height='13'></td>") + NL;
     h += td("150") + "<strong>" + std::to_string(l.plats) + "</strong></td>" + NL;
     h += td("250") + "<strong>" + reports::htmlskydd(l.namn) + "</strong></td>" + NL;
     h += td("100") + "<strong>" + std::to_string(l.resultat) + "</strong></td>" + NL;
-    h += td("50") + "<strong>" + "</strong></td>" + NL;
+    h += td("50") + "<strong>" + fil + "</strong></td>" + NL;
     h += std::string("</tr>") + NL;
   }
   return h + reports::sidslut;
@@ -293,13 +308,13 @@ std::vector<std::string> raknaUt(const std::string &mapp, const std::vector<int>
   store::Skrivlas las(mapp);
   // The standings page and the classes' ranking files count together.
   store::Andring sidor(store::sidmapp(mapp));
+  const auto filer = ranking ? rankingfilnamn(s.stallning) : std::vector<std::string>{};
   std::vector<std::string> skrivna{pa(mapp, reports::rentnamn(titel) + ".htm")};
-  skriv(skrivna.back(), stallningssida(titel, s.stallning));
-  if (ranking)
-    for (const Lag &l : s.stallning) {
-      skrivna.push_back(pa(mapp, "ranking_" + reports::rentnamn(l.namn) + ".txt"));
-      skriv(skrivna.back(), rankingfil(s.ranking, l.namn));
-    }
+  skriv(skrivna.back(), stallningssida(titel, s.stallning, filer));
+  for (std::size_t k = 0; k < filer.size(); ++k) {
+    skrivna.push_back(pa(mapp, filer[k]));
+    skriv(skrivna.back(), rankingfil(s.ranking, s.stallning[k].namn));
+  }
   sidor.genomfor();
   return skrivna;
 }

@@ -83,8 +83,15 @@ struct Startpost {
 std::vector<Startpost> startlista(const std::string &mapp, const std::vector<int> &turneringar,
                                   bool klassordning, Variant v);
 
-// The pages, byte for byte.
-std::string stallningssida(const std::string &titel, const std::vector<Lag> &lag);
+// The ranking file of each team, in team order: "ranking_" and the cleaned
+// name; when two names clean to the same one, the later gets "_2", "_3" ...
+// so that no team's file replaces another's.
+std::vector<std::string> rankingfilnamn(const std::vector<Lag> &lag);
+
+// The pages, byte for byte. With `rankingfiler` (one per team, in team order)
+// each team's row names its ranking file in its last cell.
+std::string stallningssida(const std::string &titel, const std::vector<Lag> &lag,
+                           const std::vector<std::string> &rankingfiler = {});
 std::string startlistesida(const std::string &titel, const std::vector<Startpost> &poster,
                            bool bordOchFarg, bool klassrader);
 std::string rankingfil(const std::vector<Rankingpost> &ranking, const std::string &lag);

@@ -2,6 +2,9 @@
 
 #include "store/text.h"
 
+#include "ui/kit/meddelare.h"
+
+#include <QLineEdit>
 #include <QList>
 
 namespace ui {
@@ -30,6 +33,25 @@ bool omskrivs(const QString &s) {
   for (char32_t u : s.toUcs4())
     if (u != U'?' && store::unicodeToCp1252(u) == '?') return true;
   return false;
+}
+
+QString styrteckenText(const QString &rutnamn) {
+  return QString("Texten i \u201d%1\u201d innehåller styrtecken och kan inte sparas.").arg(rutnamn);
+}
+
+std::optional<std::string> faltruta(QLineEdit *ruta, const QString &rutnamn, Meddelare &m) {
+  const std::string fore = cp(ruta->text());
+  const std::string ut = store::klistrad(fore);
+  // The box shows what will be stored.
+  if (ut != fore) ruta->setText(qs(ut));
+  if (!store::kanLagras(ut)) {
+    Meddelande med;
+    med.rader = QStringList{styrteckenText(rutnamn)};
+    m.visa(med);
+    ruta->setFocus();
+    return std::nullopt;
+  }
+  return ut;
 }
 
 } // namespace ui

@@ -1,6 +1,8 @@
 #include "tools/groupsplit/ui/tform1.h"
 
+#include "tools/common/inputfil.h"
 #include "tools/groupsplit/grupper.h"
+#include "ui/kit/meddelare.h"
 #include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
 #include "ui/kit/valjare.h"
@@ -45,8 +47,8 @@ QStringList hogerText(bool forgrupper) {
 
 } // namespace
 
-TForm1::TForm1(ui::FilFragare &filer, bool forgrupper, QWidget *parent)
-    : QWidget(parent), filer_(filer), forgrupper_(forgrupper) {
+TForm1::TForm1(ui::FilFragare &filer, ui::Meddelare &m, bool forgrupper, QWidget *parent)
+    : QWidget(parent), filer_(filer), m_(m), forgrupper_(forgrupper) {
   setObjectName("TForm1");
   setWindowTitle(rubrik);
   auto *vanster = new QVBoxLayout;
@@ -94,8 +96,26 @@ void TForm1::Button1Click() {
     if (!forgrupper_) setWindowTitle(N == 0 ? "Välj antalet Grupper tack" : "Ingen fil vald");
     return;
   }
-  Utfall u = SplitIntoGroups(QFile::encodeName(*fil).toStdString(), N,
-                             generera_ && generera_->isChecked());
+  const std::string sokvag = QFile::encodeName(*fil).toStdString();
+  const bool kopior = generera_ && generera_->isChecked();
+  // A list in another encoding, or with a heading, is said once.
+  if (const auto besked = verktyg::lasBesked(sokvag); !besked.empty()) {
+    ui::Meddelande m;
+    for (const std::string &b : besked)
+      m.rader << QString::fromStdString(b);
+    m_.visa(m);
+  }
+  Utfall u = SplitIntoGroups(sokvag, N, kopior);
+  if (!u.fraga.empty()) {
+    // A list not in class blocks fills the first groups only: ask first.
+    ui::Meddelande f;
+    f.rubrik = "Varning!";
+    for (const std::string &r : u.fraga)
+      f.rader << ui::qs(r);
+    f.knappar = {"&Ja", "&Nej"};
+    if (m_.visa(f) != 0) return;
+    u = SplitIntoGroups(sokvag, N, kopior, true);
+  }
   if (u.vagrad)
     setWindowTitle(ui::qs(*u.text));
   else if (forgrupper_)

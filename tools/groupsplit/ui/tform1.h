@@ -10,7 +10,8 @@ class QRadioButton;
 
 namespace ui {
 class FilFragare;
-}
+class Meddelare;
+} // namespace ui
 
 namespace groupsplit {
 
@@ -19,12 +20,13 @@ class TForm1 : public QWidget {
 public:
   // `forgrupper`: pregroupsplit's window (2, 4 or 8 pre-groups, no copies,
   // no completion text).
-  TForm1(ui::FilFragare &filer, bool forgrupper, QWidget *parent = nullptr);
+  TForm1(ui::FilFragare &filer, ui::Meddelare &m, bool forgrupper, QWidget *parent = nullptr);
 
   void Button1Click();
 
 private:
   ui::FilFragare &filer_;
+  ui::Meddelare &m_;
   bool forgrupper_;
   std::vector<std::pair<QRadioButton *, int>> knappar_;
   QCheckBox *generera_ = nullptr;

@@ -1,5 +1,7 @@
 #include "tools/inputnorm/ui/tform1.h"
 
+#include "tools/common/inputfil.h"
+
 #include "tools/inputnorm/normalisera.h"
 #include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
@@ -95,7 +97,14 @@ void TForm1::Button1Click() {
   std::vector<std::string> kallor;
   for (const QString &f : filer_->valda())
     kallor.push_back(QFile::encodeName(f).toStdString());
-  status_->setText(ui::qs(konvertera(kallor, inst).status));
+  // A source in another encoding, or with a heading, is said in the status.
+  QStringList besked;
+  for (const std::string &k : kallor)
+    if (!arMalfil(k))
+      for (const std::string &b : verktyg::lasBesked(k))
+        besked << QString::fromStdString(b);
+  const QString status = ui::qs(konvertera(kallor, inst).status);
+  status_->setText(besked.isEmpty() ? status : status + "\n" + besked.join('\n'));
 }
 
 } // namespace inputnorm

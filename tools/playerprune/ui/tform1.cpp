@@ -1,5 +1,7 @@
 #include "tools/playerprune/ui/tform1.h"
 
+#include "tools/common/inputfil.h"
+
 #include "ui/kit/meddelare.h"
 #include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
@@ -109,6 +111,14 @@ void TForm1::Button1Click() {
   uppdatera_->setEnabled(false);
   laggTill_->setEnabled(false);
   fyll(klasser_, klasser(fil_));
+  // A list in another encoding, or with a heading, is said once on opening.
+  const auto besked = verktyg::lasBesked(fil_);
+  if (!besked.empty()) {
+    ui::Meddelande m;
+    for (const std::string &b : besked)
+      m.rader << QString::fromStdString(b);
+    meddelare_.visa(m);
+  }
 }
 
 void TForm1::ListBox1DblClick(QListWidgetItem *klass) {
@@ -157,7 +167,9 @@ void TForm1::ListBox2DblClick(QListWidgetItem *elev) {
 
 void TForm1::Button2Click() {
   if (elev_.empty() || rattat_->text().trimmed().isEmpty()) return;
-  if (vagrad(ersatt(fil_, klass_, elev_, ui::cp(rattat_->text())))) return;
+  auto rattat = ui::faltruta(rattat_, "Uppdatera spelare", meddelare_);
+  if (!rattat) return;
+  if (vagrad(ersatt(fil_, klass_, elev_, *rattat))) return;
   rattat_->clear();
   nytt_->clear();
   lasElever();
@@ -165,7 +177,9 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
   if (klass_.empty() || nytt_->text().trimmed().isEmpty()) return;
-  if (vagrad(laggTill(fil_, klass_, ui::cp(nytt_->text())))) return;
+  auto nytt = ui::faltruta(nytt_, "Lägg till spelare", meddelare_);
+  if (!nytt) return;
+  if (vagrad(laggTill(fil_, klass_, *nytt))) return;
   rattat_->clear();
   nytt_->clear();
   lasElever();
