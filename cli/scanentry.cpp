@@ -1,5 +1,6 @@
 // draxcli scanentry: reads a scanned round list, optionally corrects single
 // results in it, and stores the round, through scanentry's core.
+#include "cli/blankett.h"
 #include "cli/cli.h"
 
 #include "tools/scanentry/skanning.h"
@@ -26,6 +27,7 @@ int vagra(const std::string &text, int status = cli::status::felindata) {
 }
 
 int kommandot(const cli::Args &a) {
+  if (cli::arBlankettskanning(a)) return cli::blankettskanning(a);
   if (a.empty())
     throw cli::Fel{"usage: scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]]"};
   const std::string fil = a[0];
@@ -75,7 +77,9 @@ int kommandot(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando kommando{
-    "scanentry", "scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]]", kommandot};
+cli::Kommando kommando{"scanentry",
+                       "scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]] | "
+                       "scanentry IMAGE... [--set GROUP:BOARD=RESULT]... [--overwrite]",
+                       kommandot};
 
 } // namespace

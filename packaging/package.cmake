@@ -61,8 +61,10 @@ skriver ställningar, prislistor och slutrapporter, också som webbsidor. Med f�
 draxcli för skript och verktygen för lagtävlingen i skolschack.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The runtime libraries are found from the programs themselves; the reports
-# are laid out for Arial's metrics, which Liberation Sans shares.
+# The runtime libraries are found from the programs themselves (among them
+# those of the result sheets: libqrencode, libzbar, libpoppler-cpp, libpng,
+# libjpeg, libtiff, zlib); the reports are laid out for Arial's metrics,
+# which Liberation Sans shares.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")

@@ -2,6 +2,7 @@
 
 #include "app/kommandon.h"
 #include "app/lock.h"
+#include "app/resultatblankett.h"
 #include "reports/format.h"
 #include "reports/html.h"
 #include "reports/layout.h"
@@ -9,6 +10,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/text.h"
+#include "ui/kit/blankettmalare.h"
 #include "ui/kit/rapportmalare.h"
 #include "ui/text.h"
 
@@ -82,6 +84,12 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   meny->setObjectName("RulerMenu");
   QAction *skriv = meny->addAction("&Skriv ut", this, &UtskrifterWin::CmFilePrint);
   skriv->setObjectName("cm2213");
+  // A round list can also be printed as the result sheet the scans are read from.
+  if (r_.vilkpaint == app::kod::rondlista && !r_.valfritt()) {
+    QAction *blankett =
+        meny->addAction("Resultatblankett", this, &UtskrifterWin::CmResultatblankett);
+    blankett->setObjectName("resultatblankett");
+  }
   QAction *sid = meny->addAction("Sidinst\u00e4llningar", this, &UtskrifterWin::CmFilePageSetup);
   sid->setObjectName("cm2214");
   meny->addSeparator();
@@ -130,6 +138,19 @@ UtskrifterWin::~UtskrifterWin() {
 
 reports::Bild UtskrifterWin::bild() const {
   return reports::rita(r_, yta_, s_, reports::dochtNu());
+}
+
+void UtskrifterWin::CmResultatblankett() {
+  const auto sidor =
+      reports::blankett::sidor(r_.turnnr, r_.tnamn, r_.valdrond, app::blankettbord(r_.slistab));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName("Resultatblankett");
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    printer.setOutputFileName(
+        QDir::current().filePath(QString("%1_resultatblankett.pdf")
+                                     .arg(QString::fromStdString(store::fromCp1252(
+                                         reports::sidnamn(r_.tnamn, r_.vilkpaint, r_.valdrond))))));
+  if (utskriftsdialog(printer, this)) skrivBlanketter(printer, sidor);
 }
 
 void UtskrifterWin::CmFilePrint() {
