@@ -147,35 +147,52 @@ Gra skanna(const Gra &in, double grader, bool uppochner, double brus, int oskarp
   ut.h = in.h * 11 / 10;
   ut.px.assign(static_cast<std::size_t>(ut.b) * static_cast<std::size_t>(ut.h), 255);
   const double cx = in.b / 2.0, cy = in.h / 2.0, ux = ut.b / 2.0, uy = ut.h / 2.0;
-  for (int y = 0; y < ut.h; ++y)
-    for (int x = 0; x < ut.b; ++x) {
-      // Where this pixel of the scan comes from on the page.
-      const double dx = x + 0.5 - ux, dy = y + 0.5 - uy;
-      const double sx = c * dx + s * dy + cx - 0.5, sy = -s * dx + c * dy + cy - 0.5;
+  const std::uint8_t *src = in.px.data();
+  std::uint8_t *dst = ut.px.data();
+  const std::size_t ib = static_cast<std::size_t>(in.b);
+  for (int y = 0; y < ut.h; ++y) {
+    // Where this row of the scan comes from on the page, stepping along it.
+    const double dy = y + 0.5 - uy, dx0 = 0.5 - ux;
+    double sx = c * dx0 + s * dy + cx - 0.5, sy = -s * dx0 + c * dy + cy - 0.5;
+    std::uint8_t *rad = dst + static_cast<std::size_t>(y) * static_cast<std::size_t>(ut.b);
+    for (int x = 0; x < ut.b; ++x, sx += c, sy -= s) {
       if (sx < 0 || sy < 0 || sx >= in.b - 1 || sy >= in.h - 1) continue;
       const int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
       const double fx = sx - ix, fy = sy - iy;
-      const double a = in.at(ix, iy), b = in.at(ix + 1, iy), d = in.at(ix, iy + 1),
-                   e = in.at(ix + 1, iy + 1);
-      ut.px[static_cast<std::size_t>(y) * ut.b + x] = static_cast<std::uint8_t>(
-          std::lround((a * (1 - fx) + b * fx) * (1 - fy) + (d * (1 - fx) + e * fx) * fy));
+      const std::uint8_t *p = src + static_cast<std::size_t>(iy) * ib + static_cast<std::size_t>(ix);
+      rad[x] = static_cast<std::uint8_t>(
+          (p[0] * (1 - fx) + p[1] * fx) * (1 - fy) + (p[ib] * (1 - fx) + p[ib + 1] * fx) * fy + 0.5);
     }
-  for (int k = 0; k < oskarpa; ++k) {
-    Gra b = ut;
-    for (int y = 1; y < ut.h - 1; ++y)
-      for (int x = 1; x < ut.b - 1; ++x) {
-        int sum = 0;
-        for (int j = -1; j <= 1; ++j)
-          for (int i = -1; i <= 1; ++i)
-            sum += ut.at(x + i, y + j);
-        b.px[static_cast<std::size_t>(y) * ut.b + x] = static_cast<std::uint8_t>(sum / 9);
-      }
-    ut = std::move(b);
   }
+  // A 3x3 box blur, rows then columns.
+  const std::size_t ub = static_cast<std::size_t>(ut.b);
+  std::vector<std::uint16_t> rader(ut.px.size());
+  for (int k = 0; k < oskarpa; ++k) {
+    for (std::size_t y = 0; y < static_cast<std::size_t>(ut.h); ++y) {
+      const std::uint8_t *r = dst + y * ub;
+      std::uint16_t *u = rader.data() + y * ub;
+      u[0] = static_cast<std::uint16_t>(3 * r[0]);
+      u[ub - 1] = static_cast<std::uint16_t>(3 * r[ub - 1]);
+      for (std::size_t x = 1; x + 1 < ub; ++x)
+        u[x] = static_cast<std::uint16_t>(r[x - 1] + r[x] + r[x + 1]);
+    }
+    for (std::size_t y = 1; y + 1 < static_cast<std::size_t>(ut.h); ++y) {
+      const std::uint16_t *a = rader.data() + (y - 1) * ub;
+      std::uint8_t *r = dst + y * ub;
+      for (std::size_t x = 0; x < ub; ++x)
+        r[x] = static_cast<std::uint8_t>((a[x] + a[x + ub] + a[x + 2 * ub]) / 9);
+    }
+  }
+  // Darker paper, lighter ink and noise, drawn from a table of normal values.
   std::normal_distribution<double> n(0, brus);
+  std::vector<int> tabell(4096);
+  for (int &t : tabell)
+    t = static_cast<int>(std::lround(brus > 0 ? n(slump) : 0));
+  std::uint32_t x = slump() | 1u;
   for (auto &p : ut.px) {
-    const double ton = 22 + p * (222.0 / 255.0) + (brus > 0 ? n(slump) : 0);
-    p = static_cast<std::uint8_t>(std::clamp(std::lround(ton), 0L, 255L));
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    const int ton = 22 + p * 222 / 255 + tabell[x & 4095];
+    p = static_cast<std::uint8_t>(std::clamp(ton, 0, 255));
   }
   return ut;
 }
@@ -235,7 +252,7 @@ void skrivTiff(const std::string &fil, const std::vector<Gra> &sidor) {
     TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
     TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
     TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_DEFLATE);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
     TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 64);
     for (int y = 0; y < g.h; ++y)
       TIFFWriteScanline(t, const_cast<std::uint8_t *>(&g.px[static_cast<std::size_t>(y) * g.b]),

@@ -21,12 +21,13 @@ struct Punkt {
 double avstand(Punkt a, Punkt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The working copy: whole-number reduction to about 150-230 dpi, each pixel
-// the mean of its block (which also evens out scanner noise).
+// the mean of its block (which also evens out scanner noise). Empty when the
+// page is at that resolution already.
 Gra arbetsbild(const Gra &in) {
   const int storst = std::max(in.b, in.h);
   const int f = std::max(1, static_cast<int>(std::lround(storst / 2000.0)));
-  if (f == 1) return in;
   Gra ut;
+  if (f == 1) return ut;
   ut.b = in.b / f;
   ut.h = in.h / f;
   ut.px.resize(static_cast<std::size_t>(ut.b) * static_cast<std::size_t>(ut.h));
@@ -324,7 +325,8 @@ Lastsida lasSida(const Gra &in, bool medBilder) {
     ut.fel = "Bilden \xE4r f\xF6r liten f\xF6r en resultatblankett.";
     return ut;
   }
-  const Gra b = arbetsbild(in);
+  const Gra forminskad = arbetsbild(in);
+  const Gra &b = forminskad.px.empty() ? in : forminskad;
   const Nivaer nv = nivaer(b);
   const double pxPerMm = std::max(b.b, b.h) / g::hojd;
   const auto marken = hittaMarken(b, nv.troskel, pxPerMm);
