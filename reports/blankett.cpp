@@ -84,7 +84,7 @@ std::optional<int> positivt(const std::string &s) {
 
 // A name cut to what fits a column of `mm` millimetres at 9 points.
 std::string kapa(const std::string &s, double mm) {
-  const auto tecken = static_cast<std::size_t>(mm / 1.75);
+  const auto tecken = static_cast<std::size_t>(mm / 1.9);
   return s.size() <= tecken ? s : s.substr(0, tecken);
 }
 
@@ -196,13 +196,13 @@ Ritning rita(const Sida &s) {
     const double bas = rr.y + 6.6;
     r.rutor.push_back({{rr.x, rr.y + rr.h, rr.b, 0}, false, 0.15});
     r.texter.push_back({21, bas, 11, true, std::to_string(b.bord)});
-    r.texter.push_back({32, bas, 9, false, kapa(std::to_string(b.vit) + " " + b.vitnamn, 55)});
+    r.texter.push_back({32, bas, 10, false, kapa(std::to_string(b.vit) + " " + b.vitnamn, 55)});
     if (b.frirond) {
-      r.texter.push_back({89, bas, 9, false, store::frirond});
+      r.texter.push_back({89, bas, 10, false, store::frirond});
       r.texter.push_back({g::rutaX[0], bas, 10, false, "Frirond, ingen markering"});
       continue;
     }
-    r.texter.push_back({89, bas, 9, false, kapa(std::to_string(b.svart) + " " + b.svartnamn, 55)});
+    r.texter.push_back({89, bas, 10, false, kapa(std::to_string(b.svart) + " " + b.svartnamn, 55)});
     for (int k = 0; k < 3; ++k)
       r.rutor.push_back({g::box(rad, k), false, 0.4});
   }

@@ -7,9 +7,11 @@
 #include "store/records.h"
 #include "store/turneringsdata.h"
 #include "tools/scanentry/ui/blankettfonster.h"
+#include "tools/scanentry/ui/tform1.h"
 
 #include "guitest.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -20,7 +22,25 @@ class BlankettFonsterTest : public QObject {
   Q_OBJECT
 private slots:
   void unclearFirstDecideAndStore();
+  void scanentryOpensIt();
 };
+
+// scanentry's window offers the sheets beside its text route.
+void BlankettFonsterTest::scanentryOpensIt() {
+  ui::SkriptadFilFragare filer;
+  ui::SkriptadMeddelare m;
+  scanentry::TForm1 f(filer, m);
+  auto *knapp = f.findChild<QPushButton *>("Blanketter");
+  QVERIFY(knapp);
+  QCOMPARE(knapp->text(), QString::fromUtf8("Läs inskannade resultatblanketter"));
+  knapp->click();
+  scanentry::BlankettFonster *b = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *k = qobject_cast<scanentry::BlankettFonster *>(w)) b = k;
+  QVERIFY(b);
+  QVERIFY(b->isVisible());
+  b->close();
+}
 
 void BlankettFonsterTest::unclearFirstDecideAndStore() {
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");

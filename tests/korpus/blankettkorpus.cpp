@@ -159,9 +159,10 @@ Gra skanna(const Gra &in, double grader, bool uppochner, double brus, int oskarp
       if (sx < 0 || sy < 0 || sx >= in.b - 1 || sy >= in.h - 1) continue;
       const int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
       const double fx = sx - ix, fy = sy - iy;
-      const std::uint8_t *p = src + static_cast<std::size_t>(iy) * ib + static_cast<std::size_t>(ix);
-      rad[x] = static_cast<std::uint8_t>(
-          (p[0] * (1 - fx) + p[1] * fx) * (1 - fy) + (p[ib] * (1 - fx) + p[ib + 1] * fx) * fy + 0.5);
+      const std::uint8_t *p =
+          src + static_cast<std::size_t>(iy) * ib + static_cast<std::size_t>(ix);
+      rad[x] = static_cast<std::uint8_t>((p[0] * (1 - fx) + p[1] * fx) * (1 - fy) +
+                                         (p[ib] * (1 - fx) + p[ib + 1] * fx) * fy + 0.5);
     }
   }
   // A 3x3 box blur, rows then columns.

@@ -69,8 +69,10 @@ TEST_F(Blankett, ScannedStackIsReadAgainstTheTruthAndStored) {
     std::size_t forskjut; // where the pattern of marks starts
   };
   // Group 4 takes two pages (21 boards, the bye on the second).
-  const Grupp grupper[] = {{4, 150, 3, false, 4, 0, 0},   {11, 200, -2, true, 6, 1, 3},
-                           {26, 300, -5, false, 8, 1, 5}, {41, 150, 5, false, 5, 1, 1},
+  const Grupp grupper[] = {{4, 150, 3, false, 4, 0, 0},
+                           {11, 200, -2, true, 6, 1, 3},
+                           {26, 300, -5, false, 8, 1, 5},
+                           {41, 150, 5, false, 5, 1, 1},
                            {16, 150, 4.5, false, 3, 2, 7}};
   std::map<int, std::vector<Gra>> skannat;
   std::vector<korpus::Sanning> sanning;
