@@ -4,7 +4,6 @@
 #include "cli/blankett.h"
 
 #include "results/resultat.h"
-#include "store/andring.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "tools/scanentry/blankettbild.h"

@@ -229,4 +229,27 @@ TEST_F(Blankett, DraxcliListsUnclearBoardsAndStoresWithSet) {
   EXPECT_EQ(k.status, 2);
 }
 
+// draxcli sheet: what it refuses, with the statuses of the round commands.
+TEST_F(Blankett, SheetRefusesWhatItCannotPrint) {
+  ny("Cup", 4);
+  ASSERT_EQ(draxcli("new Fri --rounds 2 --system monrad --points 4", "A\nB\n").status, 0);
+  struct Fall {
+    const char *args;
+    int status;
+    const char *fel;
+  };
+  const Fall fall[] = {
+      {"sheet 1", 2, "usage"},
+      {"sheet 1 2 f.pdf", 5, ""}, // round 2 is neither stored nor next
+      {"sheet 9 f.pdf", 2, "no tournament 9"},
+      {"sheet 2 f.pdf", 2, "Valfritt"}, // free scores have no boxes
+  };
+  for (const Fall &f : fall) {
+    const Korning k = draxcli(f.args);
+    EXPECT_EQ(k.status, f.status) << f.args << ": " << k.fel;
+    EXPECT_NE(k.fel.find(f.fel), std::string::npos) << f.args << ": " << k.fel;
+    EXPECT_FALSE(exists("f.pdf")) << f.args;
+  }
+}
+
 } // namespace
