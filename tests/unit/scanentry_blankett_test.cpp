@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 namespace {
@@ -47,6 +48,25 @@ protected:
     return store::readRecords<store::partistruct>(std::to_string(n) + ".R");
   }
 };
+
+// The truth of the pages of one scanned file, written beside it as FIL.facit:
+// one line per board: group, round, page, board, result ("1-0", "0-1",
+// "Remi", "oklart", "Frirond"), TAB-separated.
+void skrivSanning(const std::string &fil, const std::vector<korpus::Sanning> &sidor) {
+  std::ofstream ut(fil + ".facit", std::ios::binary);
+  for (const korpus::Sanning &s : sidor)
+    for (std::size_t i = 0; i < s.sida.bord.size(); ++i) {
+      const int r = s.resultat[i];
+      ut << s.sida.turnnr << '\t' << s.sida.rond << '\t' << s.sida.sida << '\t'
+         << s.sida.bord[i].bord << '\t'
+         << (r == 1   ? "1-0"
+             : r == 2 ? "0-1"
+             : r == 3 ? "Remi"
+             : r == 0 ? "oklart"
+                      : "Frirond")
+         << '\n';
+    }
+}
 
 // Mostly clear marks of every kind, with faint, crossed-out and missing ones
 // between them.
@@ -89,11 +109,16 @@ TEST_F(Blankett, ScannedStackIsReadAgainstTheTruthAndStored) {
                                           g.uppochner || p == 1, g.brus, g.oskarpa, slump));
     }
   }
-  // The truth beside each sheet, for whoever looks at the corpus.
   korpus::skrivPdf("stack.pdf", {skannat[1][0], skannat[2][0]}, 70);
   korpus::skrivPng("grupp3.png", skannat[3][0]);
   korpus::skrivTiff("grupp4.tif", skannat[4]);
   korpus::skrivJpeg("grupp5.jpg", skannat[5][0], 55);
+  // The truth beside each file (the pages were made in group order).
+  skrivSanning("stack.pdf", {sanning[0], sanning[1]});
+  skrivSanning("grupp3.png", {sanning[2]});
+  skrivSanning("grupp4.tif", {sanning[3], sanning[4]});
+  skrivSanning("grupp5.jpg", {sanning[5]});
+  EXPECT_NE(slurp("grupp4.tif.facit").find("4\t1\t2\t21\tFrirond\n"), std::string::npos);
 
   std::vector<scanentry::Skannadsida> last;
   for (const char *f : {"grupp4.tif", "stack.pdf", "grupp5.jpg", "grupp3.png"})
