@@ -8,15 +8,23 @@
 #include "store/tal.h"
 #include "store/text.h"
 
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace cli {
 
 std::map<std::string, Post> &register_() {
   static std::map<std::string, Post> r;
+  return r;
+}
+
+std::map<std::string, std::function<bool(const Args &)>> &egnaAndringar() {
+  static std::map<std::string, std::function<bool(const Args &)>> r;
   return r;
 }
 
@@ -112,7 +120,11 @@ int huvud(int argc, char **argv) {
     std::fprintf(stderr, "draxcli: unknown command: %s (draxcli --help lists them)\n", argv[1]);
     return status::felindata;
   }
-  return kor([&] { return it->second.kor(Args(argv + 2, argv + argc)); }, it->second.andrar);
+  const Args args(argv + 2, argv + argc);
+  bool andrar = it->second.andrar;
+  if (auto egen = egnaAndringar().find(forst); egen != egnaAndringar().end() && egen->second(args))
+    andrar = false;
+  return kor([&] { return it->second.kor(args); }, andrar);
 }
 
 int meddela(const app::Medtext &t, int status) {
@@ -127,6 +139,21 @@ int heltal(const std::string &s, const std::string &vad) {
   const auto v = store::heltal(s);
   if (!v) throw Fel{vad + " is not a whole number: " + s};
   return *v;
+}
+
+int korSkrivprogram(const Args &a) {
+  char sjalv[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", sjalv, sizeof sjalv - 1);
+  if (n <= 0) throw Fel{"cannot find draxcli-pdf", status::oppnas};
+  std::string program(sjalv, static_cast<std::size_t>(n));
+  program = program.substr(0, program.rfind('/') + 1) + "draxcli-pdf";
+  std::vector<char *> argv{const_cast<char *>("draxcli-pdf")};
+  for (const auto &s : a)
+    argv.push_back(const_cast<char *>(s.c_str()));
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  execv(program.c_str(), argv.data());
+  throw Fel{"cannot run " + program, status::oppnas};
 }
 
 store::Turneringsdata valdTurnering(int turnnr) {

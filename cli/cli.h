@@ -37,6 +37,12 @@ struct Post {
 // Every registered command by name.
 std::map<std::string, Post> &register_();
 
+// Commands that, for some of their arguments, take the folder lock and make
+// their changes themselves, one all-or-nothing change per piece of work (a
+// stack of result sheets stores each group's round on its own). The test
+// says whether the arguments are such a case.
+std::map<std::string, std::function<bool(const Args &)>> &egnaAndringar();
+
 struct Kommando {
   Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor,
            bool andrar = true);
@@ -75,5 +81,9 @@ int heltal(const std::string &s, const std::string &vad);
 // Tournament `turnnr` read and checked once, as selecting it does
 // (store::lasValdTurnering); Fel "no tournament N" when there is none.
 store::Turneringsdata valdTurnering(int turnnr);
+
+// Hands the command over to the printing program draxcli-pdf beside this
+// one, with `a` as its arguments; returns only when it cannot be started.
+int korSkrivprogram(const Args &a);
 
 } // namespace cli

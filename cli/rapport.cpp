@@ -9,10 +9,8 @@
 #include "reports/html.h"
 #include "reports/publicering.h"
 
-#include <climits>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,21 +25,7 @@ int rapport(const cli::Args &a) {
   return 0;
 }
 
-// The printing program stands next to this one.
-int pdf(const cli::Args &a) {
-  char sjalv[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", sjalv, sizeof sjalv - 1);
-  if (n <= 0) throw cli::Fel{"cannot find draxcli-pdf", cli::status::oppnas};
-  std::string program(sjalv, static_cast<std::size_t>(n));
-  program = program.substr(0, program.rfind('/') + 1) + "draxcli-pdf";
-  std::vector<char *> argv{const_cast<char *>("draxcli-pdf")};
-  for (const auto &s : a)
-    argv.push_back(const_cast<char *>(s.c_str()));
-  argv.push_back(nullptr);
-  std::fflush(nullptr);
-  execv(program.c_str(), argv.data());
-  throw cli::Fel{"cannot run " + program, cli::status::oppnas};
-}
+int pdf(const cli::Args &a) { return cli::korSkrivprogram(a); }
 
 cli::Kommando k1{"report",
                  "report N participants|pairing|results ROUND|standings [--prizes|--elo]|final|"

@@ -2,6 +2,7 @@
 // group's pairing, optionally corrects single results in it, and stores the
 // round, through scanentry's core. A command that changes anything holds the
 // folder lock and makes the corrected text file and n.R one change.
+#include "cli/blankett.h"
 #include "cli/cli.h"
 
 #include "store/andring.h"
@@ -62,6 +63,7 @@ std::optional<std::string> iMappen(const std::string &fil) {
 }
 
 int kommandot(const cli::Args &a) {
+  if (cli::arBlankettskanning(a)) return cli::blankettskanning(a);
   if (a.empty())
     throw cli::Fel{"usage: scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]]"};
   std::string fil = a[0];
@@ -144,7 +146,8 @@ int kommandot(const cli::Args &a) {
 }
 
 cli::Kommando kommando{"scanentry",
-                       "scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]]",
+                       "scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]] | "
+                       "scanentry IMAGE... [--set GROUP:BOARD=RESULT]... [--overwrite]",
                        kommandot, false};
 
 } // namespace

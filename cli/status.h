@@ -15,6 +15,9 @@ inline constexpr int ejSpelad = 5;       // the round asked for was never played
 inline constexpr int upptagen = 6;       // another program changes the folder, or drax runs a chain
 inline constexpr int skadad = 7;         // a data file is damaged
 inline constexpr int delvis = 8;         // some inputs were left out; the rest was written
+// scanentry on result sheets: a page or a group's round was not stored
+// (unread page, unclear board, another pairing); the summary says which.
+inline constexpr int blankettKvar = delvis;
 
 // The status a command ends with after one of the chain's messages.
 constexpr int efter(app::Med m) {

@@ -72,10 +72,12 @@ skriver ställningar, prislistor och slutrapporter, också som webbsidor. Med f�
 draxcli för skript och verktygen för lagtävlingen i skolschack.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The runtime libraries are found from the programs themselves; the reports
-# are laid out for Arial's metrics, which Liberation Sans shares; a window
-# needs the toolkit's platform plugins to open; the toolkit's own Swedish set
-# fills in the texts of its dialogs that the programs do not carry.
+# The runtime libraries are found from the programs themselves (among them
+# those of the result sheets: libqrencode, libzbar, libpoppler-cpp, libpng,
+# libjpeg, libtiff, zlib); the reports are laid out for Arial's metrics,
+# which Liberation Sans shares; a window needs the toolkit's platform plugins
+# to open; the toolkit's own Swedish set fills in the texts of its dialogs
+# that the programs do not carry.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")

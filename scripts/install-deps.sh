@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
+  libqrencode-dev libzbar-dev libpoppler-cpp-dev libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
   liblemon-dev
   fonts-liberation2 poppler-utils
   xvfb xauth

@@ -2,6 +2,7 @@
 
 #include "app/kommandon.h"
 #include "app/lock.h"
+#include "app/resultatblankett.h"
 #include "reports/format.h"
 #include "reports/html.h"
 #include "reports/layout.h"
@@ -10,6 +11,7 @@
 #include "store/files.h"
 #include "store/text.h"
 #include "ui/kit/filfel.h"
+#include "ui/kit/blankettmalare.h"
 #include "ui/kit/rapportmalare.h"
 #include "ui/text.h"
 
@@ -87,6 +89,12 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   meny->setObjectName("RulerMenu");
   QAction *skriv = meny->addAction("&Skriv ut", this, &UtskrifterWin::CmFilePrint);
   skriv->setObjectName("cm2213");
+  // A round list can also be printed as the result sheet the scans are read from.
+  if (r_.vilkpaint == app::kod::rondlista && !r_.valfritt()) {
+    QAction *blankett =
+        meny->addAction("Resultatblankett", this, &UtskrifterWin::CmResultatblankett);
+    blankett->setObjectName("resultatblankett");
+  }
   QAction *sid = meny->addAction("Sidinst\u00e4llningar", this, &UtskrifterWin::CmFilePageSetup);
   sid->setObjectName("cm2214");
   meny->addSeparator();
@@ -183,6 +191,19 @@ void UtskrifterWin::keyPressEvent(QKeyEvent *e) {
   default: QMainWindow::keyPressEvent(e); return;
   }
   e->accept();
+}
+
+void UtskrifterWin::CmResultatblankett() {
+  const auto sidor =
+      reports::blankett::sidor(r_.turnnr, r_.tnamn, r_.valdrond, app::blankettbord(r_.slistab));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName("Resultatblankett");
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    printer.setOutputFileName(
+        QDir::current().filePath(QString("%1_resultatblankett.pdf")
+                                     .arg(QString::fromStdString(store::fromCp1252(
+                                         reports::sidnamn(r_.tnamn, r_.vilkpaint, r_.valdrond))))));
+  if (utskriftsdialog(printer, this)) skrivBlanketter(printer, sidor);
 }
 
 void UtskrifterWin::CmFilePrint() {

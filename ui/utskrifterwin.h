@@ -51,6 +51,8 @@ public:
 
 public slots:
   void CmFilePrint();
+  // The round list's result sheet, through the print dialog.
+  void CmResultatblankett();
   void CmFilePageSetup();
   void CloseWindow();
 

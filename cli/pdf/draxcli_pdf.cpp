@@ -1,6 +1,7 @@
 // draxcli-pdf: "draxcli pdf" prints a report to a PDF file through the same
 // painter as the report window, one PDF page per page "&Skriv ut" prints.
 // It is a program of its own so that draxcli itself needs no toolkit.
+#include "cli/pdf/blankett_pdf.h"
 #include "cli/rapportorder.h"
 
 #include "reports/layout.h"
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -46,5 +48,8 @@ int pdf(const cli::Args &a) {
 } // namespace
 
 int main(int argc, char **argv) {
+  // "sheet ...": the result sheet (draxcli sheet); anything else a report.
+  if (argc > 1 && std::string(argv[1]) == "sheet")
+    return cli::kor([&] { return cli::blankettPdf(cli::Args(argv + 2, argv + argc)); }, true);
   return cli::kor([&] { return pdf(cli::Args(argv + 1, argv + argc)); }, true);
 }

@@ -8,6 +8,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/text.h"
+#include "tools/scanentry/blankettlasning.h"
 #include "ui/kit/rapportmalare.h"
 
 #include "guitest.h"
@@ -78,6 +79,7 @@ private slots:
   void participantListPrintsTwoPagesThenCloses();
   void cancelledPrintKeepsThePage();
   void roundListPagesContinueTheBoards();
+  void roundListPrintsTheResultSheet();
   void standingsAndFinalReport();
   void allPagesToOnePdf();
   void eachPageToAFileOfItsOwn();
@@ -175,6 +177,47 @@ void UtskrifterWinTest::cancelledPrintKeepsThePage() {
   skrivUt(w);
   QTRY_VERIFY(w.isNull());
   QCOMPARE(pdf.filer.size(), 1);
+}
+
+// "Resultatblankett": the round's sheet, two pages for 21 boards, whose QR
+// codes a scan reader takes back as this round's boards.
+void UtskrifterWinTest::roundListPrintsTheResultSheet() {
+  WorkFolder wf;
+  PdfDialog pdf;
+  reports::Rapport r;
+  r.vilkpaint = 2;
+  r.turnnr = 7;
+  r.tnamn = "Cup";
+  r.valdrond = 3;
+  for (int i = 1; i <= 41; ++i)
+    r.slistab.push_back(sp(i, "S" + std::to_string(i), "nej", 1000 + i));
+  r.slistab.push_back(sp(42, "Frirond"));
+  QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(2, 42));
+  QAction *a = w->findChild<QAction *>("resultatblankett");
+  QVERIFY(a);
+  QCOMPARE(a->text(), QString("Resultatblankett"));
+  a->trigger();
+  QCOMPARE(pdf.filer.size(), 1);
+  QVERIFY(pdftext(pdf.filer[0]).contains("Resultatblankett"));
+  const auto bilder = scanentry::lasBilder(pdf.filer[0].toStdString());
+  QCOMPARE(bilder.size(), std::size_t{2});
+  const auto s1 = scanentry::lasSida(bilder[0], false), s2 = scanentry::lasSida(bilder[1], false);
+  QVERIFY2(s1.last && s2.last, s1.fel.c_str());
+  QCOMPARE(s1.sida.turnnr, 7);
+  QCOMPARE(s1.sida.rond, 3);
+  QCOMPARE(s1.sida.tnamn, std::string("Cup"));
+  QCOMPARE(s1.sida.bord.size(), std::size_t{20});
+  QCOMPARE(s1.sida.bord[4].vit, 9);
+  QCOMPARE(s1.sida.bord[4].svart, 10);
+  QCOMPARE(s2.sida.sida, 2);
+  QCOMPARE(s2.sida.bord.size(), std::size_t{1});
+  QVERIFY(s2.sida.bord[0].frirond);
+  QCOMPARE(s2.sida.bord[0].vit, 41);
+  // Nothing is marked on a fresh sheet: every board but the bye is unclear.
+  QVERIFY(s1.bord[0].oklart());
+  // The round list itself stays open for its own printout.
+  QVERIFY(!w.isNull());
+  delete w;
 }
 
 void UtskrifterWinTest::roundListPagesContinueTheBoards() {

@@ -1,4 +1,5 @@
 #include "tools/scanentry/ui/tform1.h"
+#include "tools/scanentry/ui/blankettfonster.h"
 
 #include "store/andring.h"
 #include "store/files.h"
@@ -7,6 +8,7 @@
 #include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -100,7 +102,23 @@ TForm1::TForm1(ui::FilFragare &filer, ui::Meddelare &m, QWidget *parent)
                                       "filnamnet i  DRAX.",
                                       "T.ex \"Kvadrion Grupp 28\"."};
 
+  // Printed result sheets with a QR code are read in a window of their own.
+  auto *blanketter = new QPushButton(QString::fromUtf8("Läs inskannade resultatblanketter"), this);
+  blanketter->setObjectName("Blanketter");
+  connect(blanketter, &QPushButton::clicked, this, [this] {
+    auto *f = new BlankettFonster(
+        [](QWidget *p) {
+          return QFileDialog::getOpenFileNames(
+              p, QString::fromUtf8("Välj inskannade blanketter"), QString(),
+              "Skannade blanketter (*.png *.jpg *.jpeg *.tif *.tiff *.pdf)");
+        },
+        m_);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->showMaximized();
+  });
+
   auto *hoger = new QVBoxLayout;
+  hoger->addWidget(blanketter);
   hoger->addWidget(Button1);
   hoger->addWidget(etiketter(input, 9));
   hoger->addSpacing(20);

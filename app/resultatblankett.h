@@ -1,0 +1,35 @@
+// The result sheet of a group's round, from the tournament as read: the next
+// round paired as "Rondlista" pairs it (nothing stored), or a stored round
+// for corrections.
+#pragma once
+
+#include "app/meddelanden.h"
+#include "reports/blankett.h"
+#include "store/records.h"
+#include "store/turneringsdata.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The boards of a pairing given two records per board, White first.
+std::vector<reports::blankett::Bord> blankettbord(const std::vector<store::spelarstructtva> &lista);
+
+// The boards of stored round `rond`, in board order, with the names of the
+// player file.
+std::vector<reports::blankett::Bord> lagradeBord(const store::Turneringsdata &t, int rond);
+
+struct Blankettutfall {
+  std::vector<reports::blankett::Sida> sidor;
+  std::optional<Med> meddelande; // the next round cannot be paired
+  std::string vagran;            // UTF-8: why there is no sheet
+};
+
+// The sheet of round `rond` of `t`: 0 or the round after the latest stored
+// one pairs it, an earlier round takes its stored games. Free scores are
+// refused: the sheet has no place for a score.
+Blankettutfall resultatblankett(const store::Turneringsdata &t, int rond);
+
+} // namespace app

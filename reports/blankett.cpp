@@ -1,0 +1,224 @@
+#include "reports/blankett.h"
+
+#include "store/records.h"
+#include "store/tal.h"
+
+#include <qrencode.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace reports::blankett {
+
+const char *const rutetext[3] = {"1-0", "\xBD-\xBD", "0-1"};
+
+namespace {
+
+constexpr const char *tagg = "DRAX1";
+
+std::string procent(const std::string &s) {
+  std::string ut;
+  for (unsigned char c : s) {
+    if (c >= 0x20 && c < 0x7F && c != '|' && c != '%') {
+      ut += static_cast<char>(c);
+    } else {
+      char b[4];
+      std::snprintf(b, sizeof b, "%%%02X", c);
+      ut += b;
+    }
+  }
+  return ut;
+}
+
+std::optional<std::string> avprocent(const std::string &s) {
+  std::string ut;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '%') {
+      ut += s[i];
+      continue;
+    }
+    if (i + 2 >= s.size()) return std::nullopt;
+    unsigned v = 0;
+    for (int k = 1; k <= 2; ++k) {
+      const char c = s[i + static_cast<std::size_t>(k)];
+      v *= 16;
+      if (c >= '0' && c <= '9')
+        v += static_cast<unsigned>(c - '0');
+      else if (c >= 'A' && c <= 'F')
+        v += static_cast<unsigned>(c - 'A' + 10);
+      else
+        return std::nullopt;
+    }
+    ut += static_cast<char>(v);
+    i += 2;
+  }
+  return ut;
+}
+
+std::string kontrollsumma(const std::string &s) {
+  const auto c = crc32(0L, reinterpret_cast<const Bytef *>(s.data()), static_cast<uInt>(s.size()));
+  char b[9];
+  std::snprintf(b, sizeof b, "%08lX", static_cast<unsigned long>(c));
+  return b;
+}
+
+std::vector<std::string> dela(const std::string &s, char tecken) {
+  std::vector<std::string> ut;
+  std::size_t fran = 0;
+  for (;;) {
+    const std::size_t till = s.find(tecken, fran);
+    ut.push_back(s.substr(fran, till == std::string::npos ? std::string::npos : till - fran));
+    if (till == std::string::npos) return ut;
+    fran = till + 1;
+  }
+}
+
+std::optional<int> positivt(const std::string &s) {
+  const auto v = store::heltal(s);
+  if (!v || *v < 0 || s.empty() || s[0] == '+' || s[0] == '-') return std::nullopt;
+  return v;
+}
+
+// A name cut to what fits a column of `mm` millimetres at 9 points.
+std::string kapa(const std::string &s, double mm) {
+  const auto tecken = static_cast<std::size_t>(mm / 1.9);
+  return s.size() <= tecken ? s : s.substr(0, tecken);
+}
+
+} // namespace
+
+namespace geometri {
+Rekt box(int rad, int k) {
+  return {rutaX[k], tabellTopp + rad * radhojd + (radhojd - ruta) / 2, ruta, ruta};
+}
+Rekt rad(int rad) { return {18, tabellTopp + rad * radhojd, 174, radhojd}; }
+} // namespace geometri
+
+std::vector<Sida> sidor(int turnnr, const std::string &tnamn, int rond,
+                        const std::vector<Bord> &bord) {
+  std::vector<Sida> ut;
+  const int antal =
+      std::max<int>(1, (static_cast<int>(bord.size()) + bordPerSida - 1) / bordPerSida);
+  for (int s = 0; s < antal; ++s) {
+    Sida sida{turnnr, tnamn, rond, s + 1, antal, {}};
+    for (std::size_t i = static_cast<std::size_t>(s * bordPerSida);
+         i < bord.size() && i < static_cast<std::size_t>((s + 1) * bordPerSida); ++i)
+      sida.bord.push_back(bord[i]);
+    ut.push_back(std::move(sida));
+  }
+  return ut;
+}
+
+std::string kod(const Sida &s) {
+  std::string t = std::string(tagg) + "|" + std::to_string(s.turnnr) + "|" +
+                  std::to_string(s.rond) + "|" + std::to_string(s.sida) + "/" +
+                  std::to_string(s.sidor) + "|" + procent(s.tnamn) + "|" +
+                  std::to_string(s.bord.empty() ? 0 : s.bord.front().bord) + "|";
+  for (std::size_t i = 0; i < s.bord.size(); ++i) {
+    const Bord &b = s.bord[i];
+    if (i) t += ",";
+    t += std::to_string(b.vit) + "-" + std::to_string(b.svart) + (b.frirond ? "F" : "");
+  }
+  t += "|";
+  return t + kontrollsumma(t);
+}
+
+std::optional<Sida> tolkaKod(const std::string &text) {
+  const auto falt = dela(text, '|');
+  if (falt.size() != 8 || falt[0] != tagg) return std::nullopt;
+  if (kontrollsumma(text.substr(0, text.size() - falt[7].size())) != falt[7]) return std::nullopt;
+  Sida s;
+  const auto nr = positivt(falt[1]);
+  const auto rond = positivt(falt[2]);
+  const auto sid = dela(falt[3], '/');
+  const auto namn = avprocent(falt[4]);
+  const auto forst = positivt(falt[5]);
+  if (!nr || !rond || sid.size() != 2 || !namn || !forst) return std::nullopt;
+  const auto sida = positivt(sid[0]);
+  const auto sidantal = positivt(sid[1]);
+  if (!sida || !sidantal || *sida < 1 || *sida > *sidantal) return std::nullopt;
+  s.turnnr = *nr;
+  s.rond = *rond;
+  s.sida = *sida;
+  s.sidor = *sidantal;
+  s.tnamn = *namn;
+  if (!falt[6].empty()) {
+    int bord = *forst;
+    for (std::string par : dela(falt[6], ',')) {
+      Bord b;
+      b.bord = bord++;
+      if (!par.empty() && par.back() == 'F') {
+        b.frirond = true;
+        par.pop_back();
+      }
+      const auto d = dela(par, '-');
+      if (d.size() != 2) return std::nullopt;
+      const auto v = positivt(d[0]);
+      const auto sv = positivt(d[1]);
+      if (!v || !sv) return std::nullopt;
+      b.vit = *v;
+      b.svart = *sv;
+      if (b.frirond) b.svartnamn = store::frirond;
+      s.bord.push_back(b);
+    }
+  }
+  return s;
+}
+
+Ritning rita(const Sida &s) {
+  namespace g = geometri;
+  Ritning r;
+  for (int k = 0; k < 4; ++k)
+    r.rutor.push_back(
+        {{g::markeX[k] - g::marke / 2, g::markeY[k] - g::marke / 2, g::marke, g::marke}, true, 0});
+  r.texter.push_back({20, 26, 18, true, "Resultatblankett"});
+  r.texter.push_back({20, 36, 13, true, s.tnamn});
+  r.texter.push_back({20, 45, 12, false,
+                      "Rond " + std::to_string(s.rond) + "    Sida " + std::to_string(s.sida) +
+                          " av " + std::to_string(s.sidor)});
+  r.texter.push_back({20, 55, 10, false, "S\xE4tt ett kryss i en ruta per bord: den vinnande"});
+  r.texter.push_back({20, 60, 10, false, "f\xE4rgens resultat, eller \xBD-\xBD f\xF6r remi."});
+
+  const double rubrik = g::tabellTopp - 3;
+  r.texter.push_back({20, rubrik, 10, true, "Bord"});
+  r.texter.push_back({32, rubrik, 10, true, "Vit"});
+  r.texter.push_back({89, rubrik, 10, true, "Svart"});
+  for (int k = 0; k < 3; ++k)
+    r.texter.push_back({g::rutaX[k] + 0.8, rubrik, 10, true, rutetext[k]});
+
+  for (std::size_t i = 0; i < s.bord.size(); ++i) {
+    const Bord &b = s.bord[i];
+    const int rad = static_cast<int>(i);
+    const Rekt rr = g::rad(rad);
+    const double bas = rr.y + 6.6;
+    r.rutor.push_back({{rr.x, rr.y + rr.h, rr.b, 0}, false, 0.15});
+    r.texter.push_back({21, bas, 11, true, std::to_string(b.bord)});
+    r.texter.push_back({32, bas, 10, false, kapa(std::to_string(b.vit) + " " + b.vitnamn, 55)});
+    if (b.frirond) {
+      r.texter.push_back({89, bas, 10, false, store::frirond});
+      r.texter.push_back({g::rutaX[0], bas, 10, false, "Frirond, ingen markering"});
+      continue;
+    }
+    r.texter.push_back({89, bas, 10, false, kapa(std::to_string(b.svart) + " " + b.svartnamn, 55)});
+    for (int k = 0; k < 3; ++k)
+      r.rutor.push_back({g::box(rad, k), false, 0.4});
+  }
+
+  const std::string text = kod(s);
+  std::unique_ptr<QRcode, void (*)(QRcode *)> q(
+      QRcode_encodeData(static_cast<int>(text.size()),
+                        reinterpret_cast<const unsigned char *>(text.data()), 0, QR_ECLEVEL_M),
+      QRcode_free);
+  if (!q) throw std::runtime_error("QR code");
+  r.qr = g::qr;
+  r.qrModuler = q->width;
+  r.q.resize(static_cast<std::size_t>(q->width * q->width));
+  for (std::size_t i = 0; i < r.q.size(); ++i)
+    r.q[i] = q->data[i] & 1;
+  return r;
+}
+
+} // namespace reports::blankett

@@ -1,0 +1,99 @@
+// "Läs inskannade resultatblanketter": a scanned sheet with one clear and one
+// unmarked board; the unclear board comes first with its row's picture, the
+// user decides it, and the round is stored.
+#include "app/resultatblankett.h"
+#include "korpus/blankettkorpus.h"
+#include "store/files.h"
+#include "store/records.h"
+#include "store/turneringsdata.h"
+#include "tools/scanentry/ui/blankettfonster.h"
+#include "tools/scanentry/ui/tform1.h"
+
+#include "guitest.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+class BlankettFonsterTest : public QObject {
+  Q_OBJECT
+private slots:
+  void unclearFirstDecideAndStore();
+  void scanentryOpensIt();
+};
+
+// scanentry's window offers the sheets beside its text route.
+void BlankettFonsterTest::scanentryOpensIt() {
+  ui::SkriptadFilFragare filer;
+  ui::SkriptadMeddelare m;
+  scanentry::TForm1 f(filer, m);
+  auto *knapp = f.findChild<QPushButton *>("Blanketter");
+  QVERIFY(knapp);
+  QCOMPARE(knapp->text(), QString::fromUtf8("Läs inskannade resultatblanketter"));
+  knapp->click();
+  scanentry::BlankettFonster *b = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *k = qobject_cast<scanentry::BlankettFonster *>(w)) b = k;
+  QVERIFY(b);
+  QVERIFY(b->isVisible());
+  b->close();
+}
+
+void BlankettFonsterTest::unclearFirstDecideAndStore() {
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+  WorkFolder wf;
+  QProcess p;
+  p.start(qEnvironmentVariable("DRAXCLI"),
+          {"new", "Kvadrion Grupp 1", "--rounds", "3", "--system", "monrad"});
+  p.write("Anna\nBo\nCilla\nDan\n");
+  p.closeWriteChannel();
+  QVERIFY(p.waitForFinished(20000));
+  QCOMPARE(p.exitCode(), 0);
+  p.start(qEnvironmentVariable("DRAXCLI"), {"sheet", "1", "blankett.pdf"});
+  QVERIFY(p.waitForFinished(20000));
+  QCOMPARE(p.exitCode(), 0);
+
+  auto bilder = korpus::rastrera("blankett.pdf", 150);
+  QCOMPARE(bilder.size(), std::size_t{1});
+  std::mt19937 slump(1);
+  const auto blad = app::resultatblankett(*store::lasValdTurnering(1), 0).sidor;
+  const auto sann = korpus::markera(bilder[0], blad[0], 150, slump, [](std::size_t i) {
+    return i == 0 ? korpus::Markering::fylld : korpus::Markering::ingen;
+  });
+  korpus::skrivJpeg("skannad.jpg", korpus::skanna(bilder[0], -3, false, 5, 1, slump), 70);
+
+  ui::SkriptadMeddelare m;
+  scanentry::BlankettFonster f([&](QWidget *) { return QStringList{wf.path() + "/skannad.jpg"}; },
+                               m);
+  f.show();
+  QCOMPARE(f.windowTitle(), QString::fromUtf8("Läs inskannade resultatblanketter"));
+  f.findChild<QPushButton *>("valjBlanketter")->click();
+  auto *t = f.findChild<QTableWidget *>("bordlista");
+  QCOMPARE(t->rowCount(), 2);
+  // Board 2, unclear, first; board 1 read.
+  QCOMPARE(t->item(0, 2)->text(), QString("2"));
+  QVERIFY(t->item(0, 4)->text().startsWith("oklart: ingen ruta markerad"));
+  QVERIFY(!t->item(0, 5)->data(Qt::DecorationRole).value<QPixmap>().isNull());
+  QCOMPARE(t->item(1, 2)->text(), QString("1"));
+
+  // Storing before the decision stores nothing.
+  f.findChild<QPushButton *>("spara")->click();
+  QVERIFY(f.findChild<QPlainTextEdit *>("sammanfattning")->toPlainText().contains("bord 2 oklara"));
+  QCOMPARE(slurpDisk("1.R"), QByteArray());
+
+  t->setCurrentCell(0, 0);
+  f.findChild<QPushButton *>("beslutRemi")->click();
+  QVERIFY(t->item(0, 4)->text().endsWith("Remi"));
+  f.findChild<QPushButton *>("spara")->click();
+  QVERIFY(m.visade.back().text().contains("Grupp 1 rond 1: 2 resultat sparade."));
+  const auto partier = store::readRecords<store::partistruct>("1.R");
+  QCOMPARE(partier.size(), std::size_t{2});
+  QCOMPARE(partier[0].resultat, sann.resultat[0]);
+  QCOMPARE(partier[1].resultat, static_cast<int>(store::remi));
+}
+
+QTEST_MAIN(BlankettFonsterTest)
+#include "scanentry_blankettfonster_test.moc"

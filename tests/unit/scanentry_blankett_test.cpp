@@ -1,0 +1,280 @@
+// Result sheets read back from scans: a corpus the test makes itself (sheets
+// printed by draxcli, rasterised, marked, turned, noised, as PNG, JPEG,
+// multi-page TIFF and PDF), checked against the truth kept per board, then
+// stored; sheets of another pairing are refused; draxcli's route with --set.
+#include "app/resultatblankett.h"
+#include "korpus/blankettkorpus.h"
+#include "store/files.h"
+#include "store/turneringsdata.h"
+#include "tools/scanentry/blankettlagring.h"
+
+#include "clikorning.h"
+#include "tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+namespace bl = reports::blankett;
+using korpus::Markering;
+using scanentry::Gra;
+
+class Blankett : public InTempDir {
+protected:
+  // A Monrad group of `antal` players named `namn`; its number.
+  int ny(const std::string &namn, int antal) {
+    std::string in;
+    for (int k = 1; k <= antal; ++k)
+      in += "Elev " + std::to_string(k) + "\n";
+    const Korning k = draxcli("new '" + namn + "' --rounds 3 --system monrad", in);
+    EXPECT_EQ(k.status, 0) << k.fel;
+    return std::stoi(k.ut);
+  }
+  // The pages of the next round's sheet, printed by draxcli and rasterised.
+  std::vector<Gra> skrivOchRastrera(int n, int dpi) {
+    const std::string pdf = "g" + std::to_string(n) + ".pdf";
+    const Korning k = draxcli("sheet " + std::to_string(n) + " " + pdf);
+    EXPECT_EQ(k.status, 0) << k.fel;
+    return korpus::rastrera(pdf, dpi);
+  }
+  static std::vector<bl::Sida> sidor(int n) {
+    const auto t = store::lasValdTurnering(n);
+    return app::resultatblankett(*t, 0).sidor;
+  }
+  static std::vector<store::partistruct> partier(int n) {
+    return store::readRecords<store::partistruct>(std::to_string(n) + ".R");
+  }
+};
+
+// The truth of the pages of one scanned file, written beside it as FIL.facit:
+// one line per board: group, round, page, board, result ("1-0", "0-1",
+// "Remi", "oklart", "Frirond"), TAB-separated.
+void skrivSanning(const std::string &fil, const std::vector<korpus::Sanning> &sidor) {
+  std::ofstream ut(fil + ".facit", std::ios::binary);
+  for (const korpus::Sanning &s : sidor)
+    for (std::size_t i = 0; i < s.sida.bord.size(); ++i) {
+      const int r = s.resultat[i];
+      ut << s.sida.turnnr << '\t' << s.sida.rond << '\t' << s.sida.sida << '\t'
+         << s.sida.bord[i].bord << '\t'
+         << (r == 1   ? "1-0"
+             : r == 2 ? "0-1"
+             : r == 3 ? "Remi"
+             : r == 0 ? "oklart"
+                      : "Frirond")
+         << '\n';
+    }
+}
+
+// Mostly clear marks of every kind, with faint, crossed-out and missing ones
+// between them.
+Markering monster(std::size_t i) {
+  static const Markering m[] = {Markering::bock,     Markering::kryss,       Markering::fylld,
+                                Markering::overKant, Markering::bock,        Markering::svag,
+                                Markering::kryss,    Markering::overstruken, Markering::bock,
+                                Markering::ingen};
+  return m[i % std::size(m)];
+}
+
+TEST_F(Blankett, ScannedStackIsReadAgainstTheTruthAndStored) {
+  std::mt19937 slump(23);
+  struct Grupp {
+    int spelare, dpi;
+    double grader;
+    bool uppochner;
+    double brus;
+    int oskarpa;
+    std::size_t forskjut; // where the pattern of marks starts
+  };
+  // Group 4 takes two pages (21 boards, the bye on the second).
+  const Grupp grupper[] = {{4, 150, 3, false, 4, 0, 0},
+                           {11, 200, -2, true, 6, 1, 3},
+                           {26, 300, -5, false, 8, 1, 5},
+                           {41, 150, 5, false, 5, 1, 1},
+                           {16, 150, 4.5, false, 3, 2, 7}};
+  std::map<int, std::vector<Gra>> skannat;
+  std::vector<korpus::Sanning> sanning;
+  for (const Grupp &g : grupper) {
+    const int n = ny("Kvadrion Grupp " + std::to_string(g.spelare), g.spelare);
+    const auto s = sidor(n);
+    auto bilder = skrivOchRastrera(n, g.dpi);
+    ASSERT_EQ(bilder.size(), s.size());
+    for (std::size_t p = 0; p < bilder.size(); ++p) {
+      sanning.push_back(korpus::markera(bilder[p], s[p], g.dpi, slump,
+                                        [&](std::size_t i) { return monster(i + g.forskjut); }));
+      // The second page of a stack turned the other way round.
+      skannat[n].push_back(korpus::skanna(bilder[p], g.grader * (p ? -0.3 : 1),
+                                          g.uppochner || p == 1, g.brus, g.oskarpa, slump));
+    }
+  }
+  korpus::skrivPdf("stack.pdf", {skannat[1][0], skannat[2][0]}, 70);
+  korpus::skrivPng("grupp3.png", skannat[3][0]);
+  korpus::skrivTiff("grupp4.tif", skannat[4]);
+  korpus::skrivJpeg("grupp5.jpg", skannat[5][0], 55);
+  // The truth beside each file (the pages were made in group order).
+  skrivSanning("stack.pdf", {sanning[0], sanning[1]});
+  skrivSanning("grupp3.png", {sanning[2]});
+  skrivSanning("grupp4.tif", {sanning[3], sanning[4]});
+  skrivSanning("grupp5.jpg", {sanning[5]});
+  EXPECT_NE(slurp("grupp4.tif.facit").find("4\t1\t2\t21\tFrirond\n"), std::string::npos);
+
+  std::vector<scanentry::Skannadsida> last;
+  for (const char *f : {"grupp4.tif", "stack.pdf", "grupp5.jpg", "grupp3.png"})
+    for (const Gra &b : scanentry::lasBilder(f))
+      last.push_back({f, scanentry::lasSida(b, false)});
+  ASSERT_EQ(last.size(), sanning.size());
+
+  int klara = 0, lastaUtanHjalp = 0;
+  for (const auto &s : last) {
+    ASSERT_TRUE(s.sida.last) << s.kalla << ": " << s.sida.fel;
+    const auto *sann = &sanning.front();
+    for (const auto &t : sanning)
+      if (t.sida.turnnr == s.sida.sida.turnnr && t.sida.sida == s.sida.sida.sida) sann = &t;
+    ASSERT_EQ(bl::kod(s.sida.sida), bl::kod(sann->sida)) << s.kalla;
+    for (std::size_t i = 0; i < s.sida.bord.size(); ++i) {
+      const auto &b = s.sida.bord[i];
+      const int facit = sann->resultat[i];
+      SCOPED_TRACE(s.kalla + " board " + std::to_string(b.bord.bord));
+      if (facit == -1) {
+        EXPECT_TRUE(b.bord.frirond);
+      } else if (facit == 0) {
+        EXPECT_TRUE(b.oklart()) << "read " << b.resultat << " from an unclear board";
+      } else {
+        ++klara;
+        EXPECT_TRUE(b.resultat == 0 || b.resultat == facit) << "read " << b.resultat;
+        lastaUtanHjalp += b.resultat == facit;
+      }
+    }
+  }
+  EXPECT_GE(lastaUtanHjalp * 100, klara * 99) << lastaUtanHjalp << " of " << klara;
+
+  // Every unclear board decided: a draw, except the first of each group,
+  // which is skipped and so stored as postponed.
+  for (const auto &g : scanentry::samla(last)) {
+    std::map<int, int> beslut;
+    for (int b : g.oklara())
+      beslut[b] = beslut.empty() ? scanentry::hoppaOver : 3;
+    const auto u = scanentry::lagra(g, beslut, [](const std::string &) { return false; });
+    ASSERT_EQ(u.slag, scanentry::Lagringsutfall::Slag::sparad) << u.text;
+    const auto p = partier(g.turnnr);
+    ASSERT_EQ(p.size(), g.bord.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const auto &b = g.bord[i];
+      EXPECT_EQ(p[i].bord, b.bord.bord);
+      EXPECT_EQ(p[i].rond, 1);
+      if (b.bord.frirond) continue;
+      EXPECT_EQ(p[i].resultat, b.resultat                                       ? b.resultat
+                               : beslut.at(b.bord.bord) == scanentry::hoppaOver ? store::uppskjutet
+                                                                                : 3);
+    }
+  }
+}
+
+// A sheet is stored only where it belongs: the group's pairing and name.
+TEST_F(Blankett, SheetOfAnotherPairingOrTournamentIsRefused) {
+  const int n = ny("Kvadrion Grupp 1", 6);
+  auto bild = skrivOchRastrera(n, 150);
+  std::mt19937 slump(5);
+  korpus::markera(bild[0], sidor(n)[0], 150, slump, [](std::size_t) { return Markering::bock; });
+  const auto sida = scanentry::lasSida(bild[0], false);
+  ASSERT_TRUE(sida.last) << sida.fel;
+  const auto g = scanentry::samla({{"a.png", sida}});
+  ASSERT_EQ(g.size(), 1u);
+
+  struct Fall {
+    const char *namn;
+    std::string spelare; // the other computer's group 1
+    const char *text;
+  };
+  const Fall fall[] = {
+      {"another pairing", "Elev 1\nElev 2\nElev 3\nElev 4\nElev 5\nElev 6\nElev 7\nElev 8\n",
+       "annan lottning (bord 4 finns inte p\xE5 blanketten)"},
+      {"another tournament", "", "g\xE4ller \"Kvadrion Grupp 1\", men turnering 1 heter"},
+  };
+  for (const Fall &f : fall) {
+    SCOPED_TRACE(f.namn);
+    std::filesystem::create_directory(f.namn);
+    std::filesystem::current_path(f.namn);
+    const Korning k =
+        draxcli(std::string("new '") + (f.spelare.empty() ? "Annan grupp" : "Kvadrion Grupp 1") +
+                    "' --rounds 3 --system monrad",
+                f.spelare.empty() ? "A\nB\nC\nD\nE\nF\n" : f.spelare);
+    ASSERT_EQ(k.status, 0) << k.fel;
+    const auto u = scanentry::lagra(g[0], {}, [](const std::string &) { return true; });
+    EXPECT_EQ(u.slag, scanentry::Lagringsutfall::Slag::vagrad);
+    EXPECT_NE(u.text.find(f.text), std::string::npos) << u.text;
+    EXPECT_EQ(store::readAll("1.R"), "");
+    std::filesystem::current_path("..");
+  }
+}
+
+// draxcli stores nothing while a board is unclear, takes the decision with
+// --set, and asks before changing a stored round.
+TEST_F(Blankett, DraxcliListsUnclearBoardsAndStoresWithSet) {
+  const int n = ny("Kvadrion Grupp 1", 4);
+  auto bild = skrivOchRastrera(n, 150);
+  std::mt19937 slump(7);
+  const auto sann = korpus::markera(bild[0], sidor(n)[0], 150, slump, [](std::size_t i) {
+    return i == 0 ? Markering::kryss : Markering::ingen;
+  });
+  korpus::skrivPng("blankett.png", korpus::skanna(bild[0], 2, true, 4, 1, slump));
+
+  Korning k = draxcli("scanentry blankett.png");
+  EXPECT_EQ(k.status, 8) << k.fel;
+  EXPECT_NE(k.ut.find("blankett.png\tgrupp 1\trond 1\tsida 1/1\n"), std::string::npos) << k.ut;
+  EXPECT_NE(k.ut.find("1\t1\t2\t"), std::string::npos);
+  EXPECT_NE(k.ut.find("oklart\tingen ruta markerad\n"), std::string::npos) << k.ut;
+  EXPECT_NE(k.ut.find("Grupp 1 rond 1: bord 2 oklara. Inget sparades."), std::string::npos);
+  EXPECT_EQ(store::readAll("1.R"), "");
+
+  k = draxcli("scanentry blankett.png --set 1:2=1/2");
+  EXPECT_EQ(k.status, 0) << k.ut << k.fel;
+  auto p = partier(n);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].resultat, sann.resultat[0]);
+  EXPECT_EQ(p[1].resultat, store::remi);
+
+  // The same sheet again: the stored round says the same.
+  k = draxcli("scanentry blankett.png --set 1:2=1/2");
+  EXPECT_EQ(k.status, 0) << k.fel;
+  EXPECT_NE(k.ut.find("samma resultat"), std::string::npos) << k.ut;
+  // A different decision replaces the stored result only when asked to.
+  k = draxcli("scanentry blankett.png --set 1:2=0-1");
+  EXPECT_EQ(k.status, 3) << k.fel;
+  EXPECT_EQ(partier(n)[1].resultat, store::remi);
+  k = draxcli("scanentry blankett.png --set 1:2=0-1 --overwrite");
+  EXPECT_EQ(k.status, 0) << k.fel;
+  p = partier(n);
+  EXPECT_EQ(p[0].resultat, sann.resultat[0]);
+  EXPECT_EQ(p[1].resultat, store::svartvann);
+
+  k = draxcli("scanentry blankett.png --set 1:2=x");
+  EXPECT_EQ(k.status, 2);
+}
+
+// draxcli sheet: what it refuses, with the statuses of the round commands.
+TEST_F(Blankett, SheetRefusesWhatItCannotPrint) {
+  ny("Cup", 4);
+  ASSERT_EQ(draxcli("new Fri --rounds 2 --system monrad --points 4", "A\nB\n").status, 0);
+  struct Fall {
+    const char *args;
+    int status;
+    const char *fel;
+  };
+  const Fall fall[] = {
+      {"sheet 1", 2, "usage"},
+      {"sheet 1 2 f.pdf", 5, ""}, // round 2 is neither stored nor next
+      {"sheet 9 f.pdf", 2, "no tournament 9"},
+      {"sheet 2 f.pdf", 2, "Valfritt"}, // free scores have no boxes
+  };
+  for (const Fall &f : fall) {
+    const Korning k = draxcli(f.args);
+    EXPECT_EQ(k.status, f.status) << f.args << ": " << k.fel;
+    EXPECT_NE(k.fel.find(f.fel), std::string::npos) << f.args << ": " << k.fel;
+    EXPECT_FALSE(exists("f.pdf")) << f.args;
+  }
+}
+
+} // namespace

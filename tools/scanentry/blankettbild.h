@@ -1,0 +1,35 @@
+// Scanned pages as grey pixels: PNG, JPEG, TIFF (every page) and PDF (every
+// page rendered in process), told apart by their first bytes.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace scanentry {
+
+// A grey image, row by row, 0 black to 255 white.
+struct Gra {
+  int b = 0, h = 0;
+  std::vector<std::uint8_t> px;
+  std::uint8_t at(int x, int y) const {
+    return px[static_cast<std::size_t>(y) * static_cast<std::size_t>(b) +
+              static_cast<std::size_t>(x)];
+  }
+};
+
+// A file that is not an image of a known kind, or is damaged. The text is
+// cp1252 and names the file.
+class Bildfel : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Whether the file starts like a PNG, JPEG, TIFF or PDF file.
+bool arBildfil(const std::string &sokvag);
+
+// Every page of the file. PDF pages are rendered at `pdfdpi`.
+std::vector<Gra> lasBilder(const std::string &sokvag, int pdfdpi = 150);
+
+} // namespace scanentry

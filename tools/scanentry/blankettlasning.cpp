@@ -1,0 +1,438 @@
+#include "tools/scanentry/blankettlasning.h"
+
+#include <zbar.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace scanentry {
+
+namespace bl = reports::blankett;
+namespace g = reports::blankett::geometri;
+
+namespace {
+
+struct Punkt {
+  double x = 0, y = 0;
+};
+
+double avstand(Punkt a, Punkt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The working copy: whole-number reduction to about 150-230 dpi, each pixel
+// the mean of its block (which also evens out scanner noise). Empty when the
+// page is at that resolution already.
+Gra arbetsbild(const Gra &in) {
+  const int storst = std::max(in.b, in.h);
+  const int f = std::max(1, static_cast<int>(std::lround(storst / 2000.0)));
+  Gra ut;
+  if (f == 1) return ut;
+  ut.b = in.b / f;
+  ut.h = in.h / f;
+  ut.px.resize(static_cast<std::size_t>(ut.b) * static_cast<std::size_t>(ut.h));
+  std::vector<unsigned> summa(static_cast<std::size_t>(ut.b));
+  for (int y = 0; y < ut.h; ++y) {
+    std::fill(summa.begin(), summa.end(), 0u);
+    for (int dy = 0; dy < f; ++dy) {
+      const std::uint8_t *rad = &in.px[static_cast<std::size_t>(y * f + dy) * in.b];
+      for (int x = 0; x < ut.b; ++x)
+        for (int dx = 0; dx < f; ++dx)
+          summa[static_cast<std::size_t>(x)] += rad[x * f + dx];
+    }
+    for (int x = 0; x < ut.b; ++x)
+      ut.px[static_cast<std::size_t>(y) * ut.b + x] =
+          static_cast<std::uint8_t>(summa[static_cast<std::size_t>(x)] / (f * f));
+  }
+  return ut;
+}
+
+// Otsu's threshold of the histogram, and the paper's level: the median of
+// the pixels above it.
+struct Nivaer {
+  int troskel = 128;
+  double papper = 255;
+};
+
+Nivaer nivaer(const Gra &b) {
+  std::array<std::size_t, 256> hist{};
+  for (std::uint8_t p : b.px)
+    ++hist[p];
+  const double n = static_cast<double>(b.px.size());
+  double summa = 0;
+  for (int i = 0; i < 256; ++i)
+    summa += i * static_cast<double>(hist[static_cast<std::size_t>(i)]);
+  double sumB = 0, wB = 0, basta = -1;
+  Nivaer nv;
+  for (int t = 0; t < 256; ++t) {
+    wB += static_cast<double>(hist[static_cast<std::size_t>(t)]);
+    if (wB == 0) continue;
+    const double wF = n - wB;
+    if (wF == 0) break;
+    sumB += t * static_cast<double>(hist[static_cast<std::size_t>(t)]);
+    const double mB = sumB / wB, mF = (summa - sumB) / wF;
+    const double mellan = wB * wF * (mB - mF) * (mB - mF);
+    if (mellan > basta) {
+      basta = mellan;
+      nv.troskel = t;
+    }
+  }
+  std::size_t ljusa = 0;
+  for (int i = nv.troskel + 1; i < 256; ++i)
+    ljusa += hist[static_cast<std::size_t>(i)];
+  std::size_t halva = ljusa / 2, acc = 0;
+  for (int i = nv.troskel + 1; i < 256; ++i) {
+    acc += hist[static_cast<std::size_t>(i)];
+    if (acc > halva) {
+      nv.papper = i;
+      break;
+    }
+  }
+  return nv;
+}
+
+struct Flack {
+  Punkt mitt;
+  double antal = 0;
+  double gra = 0; // mean grey of its pixels
+};
+
+// Filled squares of about the corner marks' size in the four corner
+// regions of the image, the one nearest each corner: top left, top right,
+// bottom right, bottom left as the image shows them.
+std::optional<std::array<Flack, 4>> hittaMarken(const Gra &b, int troskel, double pxPerMm) {
+  const double sida = g::marke * pxPerMm;
+  const int rb = b.b * 3 / 10, rh = b.h * 3 / 10;
+  const int x0[4] = {0, b.b - rb, b.b - rb, 0};
+  const int y0[4] = {0, 0, b.h - rh, b.h - rh};
+  const Punkt horn[4] = {{0, 0},
+                         {static_cast<double>(b.b), 0},
+                         {static_cast<double>(b.b), static_cast<double>(b.h)},
+                         {0, static_cast<double>(b.h)}};
+  std::array<Flack, 4> ut;
+  std::vector<std::uint8_t> sedd(static_cast<std::size_t>(rb) * static_cast<std::size_t>(rh));
+  std::vector<std::pair<int, int>> stack;
+  for (int k = 0; k < 4; ++k) {
+    std::fill(sedd.begin(), sedd.end(), 0);
+    double bast = 1e18;
+    bool funnen = false;
+    for (int sy = 0; sy < rh; ++sy)
+      for (int sx = 0; sx < rb; ++sx) {
+        const auto i0 = static_cast<std::size_t>(sy) * rb + sx;
+        if (sedd[i0] || b.at(x0[k] + sx, y0[k] + sy) > troskel) continue;
+        // One dark component, 4-connected.
+        double n = 0, sx_ = 0, sy_ = 0, gra = 0;
+        int minx = sx, maxx = sx, miny = sy, maxy = sy;
+        sedd[i0] = 1;
+        stack.assign(1, {sx, sy});
+        while (!stack.empty()) {
+          const auto [x, y] = stack.back();
+          stack.pop_back();
+          n += 1;
+          sx_ += x;
+          sy_ += y;
+          gra += b.at(x0[k] + x, y0[k] + y);
+          minx = std::min(minx, x), maxx = std::max(maxx, x);
+          miny = std::min(miny, y), maxy = std::max(maxy, y);
+          const int nx[4] = {x - 1, x + 1, x, x};
+          const int ny[4] = {y, y, y - 1, y + 1};
+          for (int d = 0; d < 4; ++d) {
+            if (nx[d] < 0 || ny[d] < 0 || nx[d] >= rb || ny[d] >= rh) continue;
+            const auto j = static_cast<std::size_t>(ny[d]) * rb + nx[d];
+            if (sedd[j] || b.at(x0[k] + nx[d], y0[k] + ny[d]) > troskel) continue;
+            sedd[j] = 1;
+            stack.push_back({nx[d], ny[d]});
+          }
+        }
+        const double bw = maxx - minx + 1, bh = maxy - miny + 1;
+        if (n < 0.45 * sida * sida || n > 1.8 * sida * sida) continue;
+        if (bw < 0.6 * sida || bw > 1.6 * sida || bh < 0.6 * sida || bh > 1.6 * sida) continue;
+        if (n / (bw * bh) < 0.72) continue;
+        const Punkt mitt{x0[k] + sx_ / n + 0.5, y0[k] + sy_ / n + 0.5};
+        const double d = avstand(mitt, horn[k]);
+        if (d < bast) {
+          bast = d;
+          ut[static_cast<std::size_t>(k)] = {mitt, n, gra / n};
+          funnen = true;
+        }
+      }
+    if (!funnen) return std::nullopt;
+  }
+  // The marks span a rectangle of the sheet's proportions.
+  const double topp = avstand(ut[0].mitt, ut[1].mitt), botten = avstand(ut[3].mitt, ut[2].mitt);
+  const double vanster = avstand(ut[0].mitt, ut[3].mitt), hoger = avstand(ut[1].mitt, ut[2].mitt);
+  if (std::abs(topp - botten) > 0.06 * topp || std::abs(vanster - hoger) > 0.06 * vanster)
+    return std::nullopt;
+  const double lang = std::max(topp + botten, vanster + hoger) / 2;
+  const double kort = std::min(topp + botten, vanster + hoger) / 2;
+  const double forvantat = (g::markeY[2] - g::markeY[0]) / (g::markeX[1] - g::markeX[0]);
+  if (std::abs(lang / kort - forvantat) > 0.08 * forvantat) return std::nullopt;
+  return ut;
+}
+
+// The projective map from sheet millimetres to image pixels through four
+// point pairs.
+struct Avbildning {
+  double h[9] = {};
+  Punkt operator()(double x, double y) const {
+    const double w = h[6] * x + h[7] * y + 1;
+    return {(h[0] * x + h[1] * y + h[2]) / w, (h[3] * x + h[4] * y + h[5]) / w};
+  }
+};
+
+std::optional<Avbildning> avbildning(const std::array<Punkt, 4> &fran,
+                                     const std::array<Punkt, 4> &till) {
+  double a[8][9] = {};
+  for (int i = 0; i < 4; ++i) {
+    const double x = fran[static_cast<std::size_t>(i)].x, y = fran[static_cast<std::size_t>(i)].y;
+    const double u = till[static_cast<std::size_t>(i)].x, v = till[static_cast<std::size_t>(i)].y;
+    double *r1 = a[2 * i], *r2 = a[2 * i + 1];
+    r1[0] = x, r1[1] = y, r1[2] = 1, r1[6] = -u * x, r1[7] = -u * y, r1[8] = u;
+    r2[3] = x, r2[4] = y, r2[5] = 1, r2[6] = -v * x, r2[7] = -v * y, r2[8] = v;
+  }
+  for (int k = 0; k < 8; ++k) {
+    int p = k;
+    for (int i = k + 1; i < 8; ++i)
+      if (std::abs(a[i][k]) > std::abs(a[p][k])) p = i;
+    if (std::abs(a[p][k]) < 1e-12) return std::nullopt;
+    for (int j = 0; j < 9; ++j)
+      std::swap(a[k][j], a[p][j]);
+    for (int i = 0; i < 8; ++i) {
+      if (i == k) continue;
+      const double f = a[i][k] / a[k][k];
+      for (int j = k; j < 9; ++j)
+        a[i][j] -= f * a[k][j];
+    }
+  }
+  Avbildning m;
+  for (int k = 0; k < 8; ++k)
+    m.h[k] = a[k][8] / a[k][k];
+  return m;
+}
+
+double bilinjar(const Gra &b, Punkt p) {
+  const double x = std::clamp(p.x - 0.5, 0.0, b.b - 1.001);
+  const double y = std::clamp(p.y - 0.5, 0.0, b.h - 1.001);
+  const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+  const double fx = x - ix, fy = y - iy;
+  const double a = b.at(ix, iy), c = b.at(ix + 1, iy);
+  const double d = b.at(ix, iy + 1), e = b.at(ix + 1, iy + 1);
+  return (a * (1 - fx) + c * fx) * (1 - fy) + (d * (1 - fx) + e * fx) * fy;
+}
+
+// Every QR text zbar finds in the image, with the centre of its symbol.
+struct Qrfynd {
+  std::string text;
+  Punkt mitt;
+};
+
+std::vector<Qrfynd> zbarLas(const Gra &b) {
+  using namespace zbar; // the C interface, as the header gives it to C++
+  std::vector<Qrfynd> ut;
+  if (b.b <= 0 || b.h <= 0) return ut;
+  std::unique_ptr<zbar_image_scanner_t, void (*)(zbar_image_scanner_t *)> sc(
+      zbar_image_scanner_create(), zbar_image_scanner_destroy);
+  zbar_image_scanner_set_config(sc.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+  zbar_image_scanner_set_config(sc.get(), ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
+  std::unique_ptr<zbar_image_t, void (*)(zbar_image_t *)> im(zbar_image_create(),
+                                                             zbar_image_destroy);
+  zbar_image_set_format(im.get(), zbar_fourcc('Y', '8', '0', '0'));
+  zbar_image_set_size(im.get(), static_cast<unsigned>(b.b), static_cast<unsigned>(b.h));
+  zbar_image_set_data(im.get(), b.px.data(), b.px.size(), nullptr);
+  if (zbar_scan_image(sc.get(), im.get()) <= 0) return ut;
+  for (const zbar_symbol_t *s = zbar_image_first_symbol(im.get()); s; s = zbar_symbol_next(s)) {
+    if (zbar_symbol_get_type(s) != ZBAR_QRCODE) continue;
+    Qrfynd f;
+    f.text.assign(zbar_symbol_get_data(s), zbar_symbol_get_data_length(s));
+    const unsigned n = zbar_symbol_get_loc_size(s);
+    for (unsigned i = 0; i < n; ++i) {
+      f.mitt.x += zbar_symbol_get_loc_x(s, i) / static_cast<double>(n);
+      f.mitt.y += zbar_symbol_get_loc_y(s, i) / static_cast<double>(n);
+    }
+    ut.push_back(std::move(f));
+  }
+  return ut;
+}
+
+Gra klipp(const Gra &b, int x0, int y0, int x1, int y1) {
+  x0 = std::clamp(x0, 0, b.b), x1 = std::clamp(x1, 0, b.b);
+  y0 = std::clamp(y0, 0, b.h), y1 = std::clamp(y1, 0, b.h);
+  Gra ut;
+  if (x1 <= x0 || y1 <= y0) return ut;
+  ut.b = x1 - x0;
+  ut.h = y1 - y0;
+  ut.px.resize(static_cast<std::size_t>(ut.b) * static_cast<std::size_t>(ut.h));
+  for (int y = y0; y < y1; ++y)
+    std::copy_n(&b.px[static_cast<std::size_t>(y) * b.b + x0], ut.b,
+                &ut.px[static_cast<std::size_t>(y - y0) * ut.b]);
+  return ut;
+}
+
+const std::array<Punkt, 4> &markenMm() {
+  static const std::array<Punkt, 4> m = {
+      Punkt{g::markeX[0], g::markeY[0]}, Punkt{g::markeX[1], g::markeY[1]},
+      Punkt{g::markeX[2], g::markeY[2]}, Punkt{g::markeX[3], g::markeY[3]}};
+  return m;
+}
+
+// The map for the page turned so that sheet mark i lies at image mark i + k.
+std::optional<Avbildning> vriden(const std::array<Flack, 4> &m, int k) {
+  std::array<Punkt, 4> till;
+  for (int i = 0; i < 4; ++i)
+    till[static_cast<std::size_t>(i)] = m[static_cast<std::size_t>((i + k) % 4)].mitt;
+  return avbildning(markenMm(), till);
+}
+
+// How a box's interior reads: the share of clearly dark samples and of
+// samples with any ink.
+Ruttillstand matRuta(const Gra &b, const Avbildning &m, const bl::Rekt &r, double papper,
+                     double svart) {
+  constexpr double indrag = 1.5, steg = 0.2;
+  const double skala = std::max(papper - svart, 40.0);
+  int n = 0, starka = 0, nagot = 0;
+  for (double y = r.y + indrag; y <= r.y + r.h - indrag + 1e-9; y += steg)
+    for (double x = r.x + indrag; x <= r.x + r.b - indrag + 1e-9; x += steg) {
+      const double d = (papper - bilinjar(b, m(x, y))) / skala;
+      ++n;
+      if (d >= 0.5) ++starka;
+      if (d >= 0.25) ++nagot;
+    }
+  const double s = static_cast<double>(starka) / n, a = static_cast<double>(nagot) / n;
+  if (s >= 0.03) return Ruttillstand::markerad;
+  if (a < 0.015 && s < 0.01) return Ruttillstand::tom;
+  return Ruttillstand::osaker;
+}
+
+// The row's strip, upright, at 5 pixels a millimetre.
+Gra radbild(const Gra &b, const Avbildning &m, const bl::Rekt &r) {
+  constexpr double ppm = 5;
+  Gra ut;
+  ut.b = static_cast<int>(r.b * ppm);
+  ut.h = static_cast<int>(r.h * ppm);
+  ut.px.resize(static_cast<std::size_t>(ut.b) * static_cast<std::size_t>(ut.h));
+  for (int y = 0; y < ut.h; ++y)
+    for (int x = 0; x < ut.b; ++x)
+      ut.px[static_cast<std::size_t>(y) * ut.b + x] = static_cast<std::uint8_t>(
+          std::lround(bilinjar(b, m(r.x + (x + 0.5) / ppm, r.y + (y + 0.5) / ppm))));
+  return ut;
+}
+
+} // namespace
+
+Lastsida lasSida(const Gra &in, bool medBilder) {
+  Lastsida ut;
+  if (in.b < 100 || in.h < 100) {
+    ut.fel = "Bilden \xE4r f\xF6r liten f\xF6r en resultatblankett.";
+    return ut;
+  }
+  const Gra forminskad = arbetsbild(in);
+  const Gra &b = forminskad.px.empty() ? in : forminskad;
+  const Nivaer nv = nivaer(b);
+  const double pxPerMm = std::max(b.b, b.h) / g::hojd;
+  const auto marken = hittaMarken(b, nv.troskel, pxPerMm);
+  if (!marken) {
+    ut.fel = "H\xF6rnm\xE4rkena hittades inte: ingen resultatblankett, eller en del av sidan "
+             "saknas i bilden.";
+    return ut;
+  }
+
+  // The turn: portrait scans are upright or upside down, landscape ones
+  // turned a quarter either way. The QR code is looked for where each turn
+  // puts it.
+  const bool liggande =
+      avstand((*marken)[0].mitt, (*marken)[1].mitt) > avstand((*marken)[0].mitt, (*marken)[3].mitt);
+  const int ordning[2][4] = {{0, 2, 1, 3}, {1, 3, 0, 2}};
+  std::optional<Avbildning> karta;
+  std::optional<bl::Sida> sida;
+  bool annanKod = false;
+  for (int k : ordning[liggande ? 1 : 0]) {
+    const auto m = vriden(*marken, k);
+    if (!m) continue;
+    constexpr double marg = 5;
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const Punkt &h :
+         {Punkt{g::qr.x - marg, g::qr.y - marg}, Punkt{g::qr.x + g::qr.b + marg, g::qr.y - marg},
+          Punkt{g::qr.x + g::qr.b + marg, g::qr.y + g::qr.h + marg},
+          Punkt{g::qr.x - marg, g::qr.y + g::qr.h + marg}}) {
+      const Punkt p = (*m)(h.x, h.y);
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    for (const Qrfynd &f : zbarLas(klipp(b, static_cast<int>(x0), static_cast<int>(y0),
+                                         static_cast<int>(x1), static_cast<int>(y1)))) {
+      if (auto s = bl::tolkaKod(f.text)) {
+        sida = std::move(s);
+        karta = m;
+      } else {
+        annanKod = true;
+      }
+    }
+    if (sida) break;
+  }
+  if (!sida) {
+    // Not where a turn puts it: look over the whole page and take the turn
+    // that puts the code's centre nearest to where it was found.
+    for (const Qrfynd &f : zbarLas(b)) {
+      auto s = bl::tolkaKod(f.text);
+      if (!s) {
+        annanKod = true;
+        continue;
+      }
+      double bast = 1e18;
+      for (int k = 0; k < 4; ++k) {
+        const auto m = vriden(*marken, k);
+        if (!m) continue;
+        const double d = avstand((*m)(g::qr.x + g::qr.b / 2, g::qr.y + g::qr.h / 2), f.mitt);
+        if (d < bast) {
+          bast = d;
+          karta = m;
+        }
+      }
+      sida = std::move(s);
+      break;
+    }
+  }
+  if (!sida || !karta) {
+    ut.fel = annanKod ? "QR-koden \xE4r inte en resultatblanketts, eller den \xE4r skadad."
+                      : "QR-koden gick inte att l\xE4sa.";
+    return ut;
+  }
+  if (sida->bord.size() > static_cast<std::size_t>(bl::bordPerSida)) {
+    ut.fel = "QR-koden n\xE4mner fler bord \xE4n en sida rymmer.";
+    return ut;
+  }
+
+  // Ink is measured against the paper and the marks' own black.
+  double svart = 0;
+  for (const Flack &f : *marken)
+    svart += f.gra / 4;
+  ut.last = true;
+  ut.sida = *sida;
+  for (std::size_t i = 0; i < sida->bord.size(); ++i) {
+    Lastbord lb;
+    lb.bord = sida->bord[i];
+    const int rad = static_cast<int>(i);
+    if (medBilder) lb.bild = radbild(b, *karta, g::rad(rad));
+    if (!lb.bord.frirond) {
+      int markerade = 0, osakra = 0, vald = -1;
+      for (int k = 0; k < 3; ++k) {
+        lb.rutor[static_cast<std::size_t>(k)] =
+            matRuta(b, *karta, g::box(rad, k), nv.papper, svart);
+        if (lb.rutor[static_cast<std::size_t>(k)] == Ruttillstand::markerad) ++markerade, vald = k;
+        if (lb.rutor[static_cast<std::size_t>(k)] == Ruttillstand::osaker) ++osakra;
+      }
+      if (osakra > 0)
+        lb.varfor = "en markering \xE4r f\xF6r svag f\xF6r att vara s\xE4ker";
+      else if (markerade == 0)
+        lb.varfor = "ingen ruta markerad";
+      else if (markerade > 1)
+        lb.varfor = "flera rutor markerade";
+      else
+        lb.resultat = bl::rutekod[vald];
+    }
+    ut.bord.push_back(std::move(lb));
+  }
+  return ut;
+}
+
+} // namespace scanentry
