@@ -1,5 +1,6 @@
 #include "store/andring.h"
 
+#include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 
@@ -94,6 +95,15 @@ void Andring::genomfor() {
   pagaende.reset();
   if (filer.empty()) return;
 
+  // Scratch files join the renames but are never flushed; a change of
+  // scratch files alone flushes nothing. Its journal stays, unflushed: a
+  // killed program still leaves the old set or the new one.
+  bool flush = false;
+  for (const auto &f : filer)
+    flush = flush || !skrapfil(f.first);
+  auto synka = [&] {
+    if (flush) detail::fsyncFolder(".");
+  };
   std::vector<std::pair<std::string, std::string>> par;
   auto stada = [&] {
     if (testing::dod()) return;
@@ -104,7 +114,7 @@ void Andring::genomfor() {
     for (const auto &[mal, innehall] : filer) {
       // A target that is a symlink or no regular file is refused before anything changes.
       detail::finnsPaDisk(mal);
-      auto tmp = detail::writeTemp(".", innehall, mal);
+      auto tmp = detail::writeTemp(".", innehall, mal, !skrapfil(mal));
       if (!tmp) return; // killed
       par.emplace_back(tmp->substr(2), mal);
     }
@@ -112,10 +122,10 @@ void Andring::genomfor() {
     stada();
     throw;
   }
-  detail::fsyncFolder(".");
+  synka();
   std::optional<std::string> jtmp;
   try {
-    jtmp = detail::writeTemp(".", journaltext(par), journalfil);
+    jtmp = detail::writeTemp(".", journaltext(par), journalfil, flush);
   } catch (...) {
     stada();
     throw;
@@ -126,16 +136,20 @@ void Andring::genomfor() {
     stada();
     cannotOpen(journalfil);
   }
-  detail::fsyncFolder(".");
+  synka();
   // From here the change counts: a failure is finished by the next aterstall.
   for (const auto &[tmp, mal] : par)
     if (!detail::flytta(tmp, mal)) cannotOpen(mal);
-  detail::fsyncFolder(".");
+  synka();
   detail::tabort(journalfil);
-  detail::fsyncFolder(".");
+  synka();
 }
 
 bool andringPagar() { return pagaende.has_value(); }
+
+bool skrapfil(const std::string &path) {
+  return path == fil::SKICKAP || path == fil::LSKICKA || path == fil::VALDR || path == fil::VILKSY;
+}
 
 namespace detail {
 
