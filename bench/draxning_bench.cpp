@@ -1,7 +1,7 @@
 // The whole round driver for round 10 (9 rounds played): files written, the
 // standings in pairing mode, the engine, the pairing read back. In a folder
-// in memory, and on disk where every rewrite waits for its sync; plus the
-// whole `draxcli pair` process.
+// in memory and on disk; plus the whole `draxcli pair` process, in memory and
+// on disk.
 #include "spelad_turnering.h"
 
 #include <benchmark/benchmark.h>
@@ -71,8 +71,8 @@ std::string draxcli() {
   return (std::filesystem::path(buf).parent_path().parent_path() / "draxcli").string();
 }
 
-void BM_DraxcliPair(benchmark::State &state) {
-  benchfix::Mapp mapp;
+void draxcliPair(benchmark::State &state, bool iMinnet) {
+  benchfix::Mapp mapp(iMinnet);
   const int system = static_cast<int>(state.range(1));
   benchfix::spela(static_cast<int>(state.range(0)), system);
   const std::string cli = draxcli();
@@ -88,7 +88,15 @@ void BM_DraxcliPair(benchmark::State &state) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("draxcli pair failed");
   }
 }
+
+void BM_DraxcliPair(benchmark::State &state) { draxcliPair(state, true); }
+void BM_DraxcliPairPaDisk(benchmark::State &state) { draxcliPair(state, false); }
 BENCHMARK(BM_DraxcliPair)
+    ->ArgNames({"players", "swiss"})
+    ->ArgsProduct({{900}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DraxcliPairPaDisk)
     ->ArgNames({"players", "swiss"})
     ->ArgsProduct({{900}, {0, 1}})
     ->Unit(benchmark::kMillisecond)

@@ -1,5 +1,5 @@
-// One round of pairing from the hand-over files, at 100, 300 and 900 players
-// after 9 played rounds, and fields that cannot be paired at all.
+// One round of pairing by the engine, handed its lists in memory, at 100, 300
+// and 900 players after 9 played rounds, and fields that cannot be paired at all.
 #include "pairing/ldraxa.h"
 #include "pairing/ldraxa_steg.h"
 #include "spelad_turnering.h"
@@ -21,8 +21,7 @@ namespace steg = pairing::steg;
 using steg::Parti;
 using steg::Spelare;
 
-// Each benchmark works in a fresh folder of its own, on disk: the figures
-// include the durable write of "LSKICKA".
+// The rewrite of "LSKICKA" is timed in a fresh folder of its own, on disk.
 struct Mapp : benchfix::Mapp {
   Mapp() : benchfix::Mapp(false) {}
 };
@@ -94,17 +93,26 @@ std::vector<Parti> historia(int n, int ronder, bool monrad) {
   return partier;
 }
 
-std::string tvaBytes(const std::vector<Spelare> &v) {
-  std::string b;
+// The players as the driver hands them over: the Monrad and round-1 form.
+pairing::LDraxa::Spelarlista tva(const std::vector<Spelare> &v) {
+  pairing::LDraxa::Spelarlista ut;
   for (const Spelare &s : v)
-    b += store::encode(store::spelarstructtva{s.nr, s.namn, s.klubb, 0, 0, 0});
-  return b;
+    ut.push_back({s.nr, s.namn, s.klubb, 0, 0, 0});
+  return ut;
 }
 
-std::string tvacBytes(const std::vector<Spelare> &v) {
-  std::string b;
+// The later-round Swiss form.
+pairing::LDraxa::Stallningslista tvac(const std::vector<Spelare> &v) {
+  pairing::LDraxa::Stallningslista ut;
   for (const Spelare &s : v)
-    b += store::encode(store::spelarstructtvac{s.nr, s.namn, s.klubb, 0, s.poang, s.antalvita, 0});
+    ut.push_back({s.nr, s.namn, s.klubb, 0, s.poang, s.antalvita, 0});
+  return ut;
+}
+
+std::string tvaBytes(const std::vector<Spelare> &v) {
+  std::string b;
+  for (const auto &r : tva(v))
+    b += store::encode(r);
   return b;
 }
 
@@ -118,56 +126,39 @@ const store::Turneringsdata turnering1 = [] {
 // Swiss, round 10 of a Swiss tournament (schweizerd: pairing and colours).
 void BM_SchweizerRond10(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
-  Mapp mapp;
   const auto partier = historia(n, 9, false);
   std::vector<Spelare> spelare = falt(n);
   rakna(spelare, partier);
-  store::rewriteRecords(store::fil::SKICKAP, partier);
-  const std::string in = tvacBytes(omvandStallning(spelare));
-  for (auto _ : state) {
-    state.PauseTiming();
-    store::rewriteBytes(store::fil::LSKICKA, in);
-    state.ResumeTiming();
-    if (!pairing::LDraxa().schweizerd(10)) state.SkipWithError("not paired");
-  }
+  const auto in = tvac(omvandStallning(spelare));
+  for (auto _ : state)
+    if (!pairing::LDraxa().schweizerd(in, partier, 10)) state.SkipWithError("not paired");
 }
 BENCHMARK(BM_SchweizerRond10)->Arg(100)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond);
 
 // Monrad, round 10 of a Monrad tournament (monradb).
 void BM_MonradRond10(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
-  Mapp mapp;
   const auto partier = historia(n, 9, true);
-  store::rewriteRecords(store::fil::SKICKAP, partier);
-  store::writeFlag(store::fil::VILKSY, "0");
-  const std::string in = tvaBytes(falt(n));
-  for (auto _ : state) {
-    state.PauseTiming();
-    store::rewriteBytes(store::fil::LSKICKA, in);
-    state.ResumeTiming();
-    if (!pairing::LDraxa().monradb(10, turnering1)) state.SkipWithError("not paired");
-  }
+  const auto in = tva(falt(n));
+  for (auto _ : state)
+    if (!pairing::LDraxa().monradb(in, partier, "0", 10, turnering1))
+      state.SkipWithError("not paired");
 }
 BENCHMARK(BM_MonradRond10)->Arg(100)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond);
 
 // The last resort on an ordinary field (fullstandig after a Monrad history).
 void BM_FullstandigRond10(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
-  Mapp mapp;
-  store::rewriteRecords(store::fil::SKICKAP, historia(n, 9, true));
-  store::writeFlag(store::fil::VILKSY, "0");
-  const std::string in = tvaBytes(falt(n));
-  for (auto _ : state) {
-    state.PauseTiming();
-    store::rewriteBytes(store::fil::LSKICKA, in);
-    state.ResumeTiming();
-    if (!pairing::LDraxa().fullstandig(10, turnering1)) state.SkipWithError("not paired");
-  }
+  const auto partier = historia(n, 9, true);
+  const auto in = tva(falt(n));
+  for (auto _ : state)
+    if (!pairing::LDraxa().fullstandig(in, partier, "0", 10, turnering1))
+      state.SkipWithError("not paired");
 }
 BENCHMARK(BM_FullstandigRond10)->Arg(100)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond);
 
-// For comparison: the crash-safe rewrite of "LSKICKA" alone, which every
-// operation above ends with.
+// For comparison: the atomic rewrite of "LSKICKA" alone, which the driver
+// makes after every operation above (a scratch file: never flushed).
 void BM_SkrivLskicka(benchmark::State &state) {
   Mapp mapp;
   const std::string in = tvaBytes(falt(static_cast<int>(state.range(0))));
@@ -183,7 +174,6 @@ BENCHMARK(BM_SkrivLskicka)->Arg(900)->Unit(benchmark::kMillisecond);
 void BM_Omojlig(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
   const int steg = static_cast<int>(state.range(1));
-  Mapp mapp;
   auto partier = historia(n, 9, false);
   std::erase_if(partier, [](const Parti &p) { return p.vit <= 3 || p.svart <= 3; });
   int rond = 10;
@@ -195,24 +185,16 @@ void BM_Omojlig(benchmark::State &state) {
   partier.push_back({1, 2, 1, store::remi, rond});
   std::vector<Spelare> spelare = falt(n);
   rakna(spelare, partier);
-  store::rewriteRecords(store::fil::SKICKAP, partier);
-  store::writeFlag(store::fil::VILKSY, "2");
-  const std::string swiss = tvacBytes(omvandStallning(spelare)), monrad = tvaBytes(falt(n));
+  const auto swiss = tvac(omvandStallning(spelare));
+  const auto monrad = tva(falt(n));
   for (auto _ : state) {
+    pairing::LDraxa motor;
     bool klar = false;
-    if (steg <= 1) {
-      state.PauseTiming();
-      store::rewriteBytes(store::fil::LSKICKA, swiss);
-      state.ResumeTiming();
-      klar = pairing::LDraxa().schweizerd(rond + 1);
-    }
-    if (steg != 1) {
-      state.PauseTiming();
-      store::rewriteBytes(store::fil::LSKICKA, monrad);
-      state.ResumeTiming();
-    }
-    if (steg == 0 || steg == 2) klar = klar || pairing::LDraxa().monradb(rond + 1, turnering1);
-    if (steg == 0 || steg == 3) klar = klar || pairing::LDraxa().fullstandig(rond + 1, turnering1);
+    if (steg <= 1) klar = motor.schweizerd(swiss, partier, rond + 1).has_value();
+    if (steg == 0 || steg == 2)
+      klar = klar || motor.monradb(monrad, partier, "2", rond + 1, turnering1);
+    if (steg == 0 || steg == 3)
+      klar = klar || motor.fullstandig(monrad, partier, "2", rond + 1, turnering1);
     if (klar) state.SkipWithError("an impossible field was paired");
   }
 }

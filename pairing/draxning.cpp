@@ -20,16 +20,20 @@ namespace {
 using store::partistruct;
 using store::spelarstructtva;
 
-void skrivSpelare(const std::vector<spelarstructtva> &slistab) {
+// The players as the engine takes them, also written to "LSKICKA".
+std::vector<spelarstructtva> skrivSpelare(const std::vector<spelarstructtva> &slistab) {
   std::vector<spelarstructtva> ut;
   ut.reserve(slistab.size());
   for (const auto &s : slistab)
     ut.push_back({s.nr, s.namn, s.klubb, s.ranking, 0, 0});
   store::rewriteRecords(store::fil::LSKICKA, ut);
+  return ut;
 }
 
-// The Swiss hand-over: the pairing-mode standings, last-placed player first.
-void skrivSchweizer(const standings::Stallning &st, const std::vector<partistruct> &partier) {
+// The Swiss hand-over: the pairing-mode standings, last-placed player first,
+// also written to "LSKICKA".
+std::vector<store::spelarstructtvac> skrivSchweizer(const standings::Stallning &st,
+                                                    const std::vector<partistruct> &partier) {
   std::unordered_map<int, int> vita;
   for (const auto &p : partier)
     ++vita[p.vit];
@@ -41,6 +45,7 @@ void skrivSchweizer(const standings::Stallning &st, const std::vector<partistruc
                   v == vita.end() ? 0 : v->second, it->kvalitet});
   }
   store::rewriteRecords(store::fil::LSKICKA, ut);
+  return ut;
 }
 
 // A pairing the engine handed back is used only when it is whole: every
@@ -170,15 +175,22 @@ Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder) 
   // The Swiss variant decides the colour rule of a Monrad-paired round.
   const int vilken = t.schweizervariant;
   const std::string tillMonrad = systemc == 1 ? (vilken == 0 ? "1" : "2") : "0";
+  // The colour rule the engine gets, written to "VILKSY" each time it changes.
+  std::string vilksy = "0";
+  auto skrivVilksy = [&](const std::string &v) {
+    vilksy = v;
+    store::writeFlag(store::fil::VILKSY, v);
+  };
   if (monradreserv(n, d.valdrond)) {
-    store::writeFlag(store::fil::VILKSY, tillMonrad);
+    skrivVilksy(tillMonrad);
     systemc = 0;
   } else {
-    store::writeFlag(store::fil::VILKSY, "0");
+    skrivVilksy("0");
   }
   d.systemc = systemc;
   store::rewriteRecords<store::vrstruct>(store::fil::VALDR, {{d.valdrond}});
-  if (!(systemc == 1 && d.valdrond >= 2)) skrivSpelare(slistab);
+  std::vector<spelarstructtva> spelare;
+  if (!(systemc == 1 && d.valdrond >= 2)) spelare = skrivSpelare(slistab);
 
   if (d.valdrond > antalronder || n <= d.valdrond) {
     d.utfall = Draxutfall::ingenrond;
@@ -193,53 +205,49 @@ Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder) 
     return *stallning;
   };
 
-  auto hamta = [&] { return store::readRecords<spelarstructtva>(store::fil::LSKICKA); };
-  bool klar = false;
-  {
-    LDraxa motor;
-    if (systemc == 0 && d.valdrond == 1) {
-      d.procedur = Procedur::monrada;
-      klar = motor.monrada();
-    } else if (systemc == 0) {
-      d.procedur = Procedur::monradb;
-      klar = motor.monradb(d.valdrond, t);
-    } else if (d.valdrond == 1) {
-      d.procedur = vilken == 0 ? Procedur::schweizera : Procedur::schweizerc;
-      klar = vilken == 0 ? motor.schweizera() : motor.schweizerc(t.turnnr);
-    } else {
-      skrivSchweizer(parningsstallning(), partier);
-      d.procedur = vilken == 0 ? Procedur::schweizerb : Procedur::schweizerd;
-      klar = vilken == 0 ? motor.schweizerb(d.valdrond) : motor.schweizerd(d.valdrond);
-    }
-  }
+  // A pairing the engine gave back is written to "LSKICKA" as it comes, and
+  // used when it is whole.
   std::vector<spelarstructtva> parning;
-  if (klar) {
-    parning = hamta();
-    klar = hel(parning, t, partier);
+  auto tag = [&](std::optional<Parning> fick) {
+    if (!fick) return false;
+    store::rewriteRecords(store::fil::LSKICKA, *fick);
+    parning = std::move(*fick);
+    if (hel(parning, t, partier)) return true;
+    spelare = parning; // "LSKICKA" now, as the complete search after monradb takes it
+    return false;
+  };
+  bool klar = false;
+  LDraxa motor;
+  if (systemc == 0 && d.valdrond == 1) {
+    d.procedur = Procedur::monrada;
+    klar = tag(motor.monrada(spelare));
+  } else if (systemc == 0) {
+    d.procedur = Procedur::monradb;
+    klar = tag(motor.monradb(spelare, partier, vilksy, d.valdrond, t));
+  } else if (d.valdrond == 1) {
+    d.procedur = vilken == 0 ? Procedur::schweizera : Procedur::schweizerc;
+    klar = tag(vilken == 0 ? motor.schweizera(spelare) : motor.schweizerc(spelare, t.turnnr));
+  } else {
+    const auto lista = skrivSchweizer(parningsstallning(), partier);
+    d.procedur = vilken == 0 ? Procedur::schweizerb : Procedur::schweizerd;
+    klar = tag(vilken == 0 ? motor.schweizerb(lista, partier, d.valdrond)
+                           : motor.schweizerd(lista, partier, d.valdrond));
   }
 
   // The round's own procedure gave up: the Monrad procedure with the
   // tournament's colour rule, as the fallback above would pair it.
   if (!klar && d.procedur != Procedur::monradb) {
-    store::writeFlag(store::fil::VILKSY, tillMonrad);
-    skrivSpelare(slistab);
-    LDraxa motor;
+    skrivVilksy(tillMonrad);
+    spelare = skrivSpelare(slistab);
     d.procedur = Procedur::monradb;
-    if (motor.monradb(d.valdrond, t)) {
-      parning = hamta();
-      klar = hel(parning, t, partier);
-    }
+    klar = tag(motor.monradb(spelare, partier, vilksy, d.valdrond, t));
   }
 
   // Then the complete search, which finds a pairing whenever one without a
-  // repeated game exists; it reads the same hand-over as monradb.
+  // repeated game exists; it takes the same hand-over as monradb.
   if (!klar) {
-    LDraxa motor;
     d.procedur = Procedur::fullsok;
-    if (motor.fullstandig(d.valdrond, t)) {
-      parning = hamta();
-      klar = hel(parning, t, partier);
-    }
+    klar = tag(motor.fullstandig(spelare, partier, vilksy, d.valdrond, t));
   }
 
   if (!klar) {
@@ -253,11 +261,13 @@ Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder) 
   if (systemc_turnering == 1 && d.valdrond >= 2) {
     const int ska = farfri(parningsstallning(), partier);
     if (ska != 0 && frirondsTagare(parning) != ska) {
-      store::writeFlag(store::fil::VILKSY, tillMonrad);
-      skrivSpelare(slistab);
-      LDraxa motor;
+      skrivVilksy(tillMonrad);
+      spelare = skrivSpelare(slistab);
       std::vector<spelarstructtva> ny;
-      if (motor.fullstandig(d.valdrond, t, ska)) ny = hamta();
+      if (auto fick = motor.fullstandig(spelare, partier, vilksy, d.valdrond, t, ska)) {
+        store::rewriteRecords(store::fil::LSKICKA, *fick);
+        ny = std::move(*fick);
+      }
       if (!ny.empty() && hel(ny, t, partier)) {
         parning = std::move(ny);
         d.procedur = Procedur::fullsok;

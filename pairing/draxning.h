@@ -1,7 +1,8 @@
 // The round pairing driver: works out the next round of a tournament from
-// its stored games, decides which procedure pairs it, hands players and games
-// to the engine through "SKICKAP" and "LSKICKA" (also writing "VALDR" and
-// "VILKSY") and takes the engine's pairing back.
+// its stored games, decides which procedure pairs it, hands players, games
+// and the colour rule to the engine as values and takes the engine's pairing
+// back. The hand-over files stay as output: "SKICKAP", "LSKICKA", "VALDR" and
+// "VILKSY" hold what the engine was given, and "LSKICKA" then the pairing.
 //
 // The pairing is a pure function of the data files, so calling draxning again
 // before results are entered gives the same pairing. When the round's own

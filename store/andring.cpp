@@ -136,6 +136,15 @@ void Andring::genomfor() {
     return snedstreck == std::string::npos ? path : path.substr(snedstreck + 1);
   };
   std::vector<std::pair<std::string, std::string>> par; // in the folder: temporary, target
+  // Scratch files join the renames but are never flushed; a change of
+  // scratch files alone flushes nothing. Its journal stays, unflushed: a
+  // killed program still leaves the old set or the new one.
+  bool flush = false;
+  for (const auto &f : filer)
+    flush = flush || !skrapfil(f.first);
+  auto synka = [&] {
+    if (flush) detail::fsyncFolder(mapp);
+  };
   auto stada = [&] {
     if (testing::dod()) return;
     for (const auto &p : par)
@@ -145,7 +154,7 @@ void Andring::genomfor() {
     for (const auto &[mal, innehall] : filer) {
       // A target that is a symlink or no regular file is refused before anything changes.
       detail::finnsPaDisk(mal);
-      auto tmp = detail::writeTemp(mapp, innehall, mal);
+      auto tmp = detail::writeTemp(mapp, innehall, mal, !skrapfil(mal));
       if (!tmp) return; // killed
       par.emplace_back(namnet(*tmp), namnet(mal));
     }
@@ -153,10 +162,10 @@ void Andring::genomfor() {
     stada();
     throw;
   }
-  detail::fsyncFolder(mapp);
+  synka();
   std::optional<std::string> jtmp;
   try {
-    jtmp = detail::writeTemp(mapp, journaltext(par), i(journalfil));
+    jtmp = detail::writeTemp(mapp, journaltext(par), i(journalfil), flush);
   } catch (...) {
     stada();
     throw;
@@ -167,16 +176,20 @@ void Andring::genomfor() {
     stada();
     cannotOpen(i(journalfil));
   }
-  detail::fsyncFolder(mapp);
+  synka();
   // From here the change counts: a failure is finished by the next aterstall.
   for (const auto &[tmp, mal] : par)
     if (!detail::flytta(i(tmp), i(mal))) cannotOpen(i(mal));
-  detail::fsyncFolder(mapp);
+  synka();
   detail::tabort(i(journalfil));
-  detail::fsyncFolder(mapp);
+  synka();
 }
 
 bool andringPagar() { return pagaende.count(".") > 0; }
+
+bool skrapfil(const std::string &path) {
+  return path == fil::SKICKAP || path == fil::LSKICKA || path == fil::VALDR || path == fil::VILKSY;
+}
 
 namespace detail {
 

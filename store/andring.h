@@ -66,6 +66,12 @@ private:
 // Whether an Andring of the working folder is open in this process.
 bool andringPagar();
 
+// Whether `path` is one of the pairing's hand-over files ("SKICKAP",
+// "LSKICKA", "VALDR", "VILKSY") of the current folder: scratch that every
+// pairing writes anew before anything reads it. Its rewrites are atomic but
+// never flushed; in a change it lands with the change's other files.
+bool skrapfil(const std::string &path);
+
 // Name of the journal of a change being committed.
 inline constexpr const char *journalfil = ".draxjournal";
 
@@ -90,6 +96,11 @@ private:
 // its commit (if any) is through. Throws MappUpptagen when that takes too long.
 void oppnaForLasning(const std::string &folder = ".");
 
+namespace testing {
+// Flushes to the disk (of a file or a folder) since the program started.
+int antalSynkningar();
+} // namespace testing
+
 namespace detail {
 // The staged content of `path`, if an Andring holds one.
 std::optional<std::string> staged(const std::string &path);
@@ -107,9 +118,10 @@ bool markerad(const std::string &path);
 bool steg();
 std::string folderOf(const std::string &path);
 void fsyncFolder(const std::string &folder);
-// The bytes in a fresh ".drax-XXXXXX" in `folder`, flushed; nullopt once killed.
+// The bytes in a fresh ".drax-XXXXXX" in `folder`, flushed unless `flush` is
+// false; nullopt once killed.
 std::optional<std::string> writeTemp(const std::string &folder, const std::string &bytes,
-                                     const std::string &forPath);
+                                     const std::string &forPath, bool flush = true);
 bool flytta(const std::string &fran, const std::string &till);
 void tabort(const std::string &path);
 // The content of a regular file, nullopt when absent; SkadadFil otherwise.

@@ -21,6 +21,9 @@ std::optional<std::size_t> rewriteFault;
 // Reads of each file's content (tests).
 std::map<std::string, int> lasningar;
 
+// Flushes to the disk (tests).
+int synkningar = 0;
+
 // Simulated kill (tests): steps counted since armed, the step that dies.
 int stegGjorda = 0;
 std::optional<int> dodSteg;
@@ -101,13 +104,14 @@ void fsyncFolder(const std::string &folder) {
   if (doden) return;
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
+    ++synkningar;
     ::fsync(dir);
     ::close(dir);
   }
 }
 
 std::optional<std::string> writeTemp(const std::string &folder, const std::string &bytes,
-                                     const std::string &forPath) {
+                                     const std::string &forPath, bool flush) {
   // A killed program dies before this step: the file may be left half-written.
   const bool schonDod = doden;
   const bool halv = !steg();
@@ -132,7 +136,8 @@ std::optional<std::string> writeTemp(const std::string &folder, const std::strin
     rewriteFault.reset();
   }
   int felkod = 0;
-  bool ok = writeFully(fd, bytes.data(), n) && !injected && ::fsync(fd) == 0;
+  if (flush) ++synkningar;
+  bool ok = writeFully(fd, bytes.data(), n) && !injected && (!flush || ::fsync(fd) == 0);
   if (!ok) felkod = injected ? ENOSPC : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -196,13 +201,14 @@ std::optional<std::string> lasFil(const std::string &path) {
 
 void skrivDirekt(const std::string &path, const std::string &bytes) {
   const std::string folder = folderOf(path);
-  auto tmp = writeTemp(folder, bytes, path);
+  const bool flush = !skrapfil(path);
+  auto tmp = writeTemp(folder, bytes, path, flush);
   if (!tmp) return; // killed
   if (!flytta(*tmp, path)) {
     ::unlink(tmp->c_str());
     cannotOpen(path);
   }
-  fsyncFolder(folder);
+  if (flush) fsyncFolder(folder);
 }
 
 } // namespace detail
@@ -321,6 +327,7 @@ int antalSteg() { return stegGjorda; }
 std::map<std::string, int> lasningarPerFil() { return lasningar; }
 void nollstallLasningar() { lasningar.clear(); }
 bool dod() { return doden; }
+int antalSynkningar() { return synkningar; }
 } // namespace testing
 
 } // namespace store

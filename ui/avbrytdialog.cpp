@@ -3,6 +3,7 @@
 
 #include "app/lock.h"
 #include "players/sena.h"
+#include "ui/kit/takt.h"
 #include "ui/text.h"
 
 #include <QGridLayout>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace ui {
 
@@ -66,14 +66,12 @@ AvbrytDialog::AvbrytDialog(Meddelare &meddelare, QWidget *parent) : QDialog(pare
   g->addWidget(avbryt, 4, 1);
   g->addWidget(hjalpknapp, 4, 3);
 
-  timer_ = new QTimer(this);
-  timer_->setInterval(300);
-  connect(timer_, &QTimer::timeout, this, &AvbrytDialog::timefunk);
-  timer_->start();
+  timer_ = new Takt(300, this);
+  connect(timer_, &Takt::tick, this, &AvbrytDialog::timefunk);
 }
 
 AvbrytDialog::~AvbrytDialog() {
-  timer_->stop();
+  timer_->stoppa();
   karna_.avbryt(); // undoes confirmed "Valfritt" scores unless "Verkställ" ran
   app::fonsteroppna();
 }

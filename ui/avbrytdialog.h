@@ -10,9 +10,10 @@
 
 class QLineEdit;
 class QListWidget;
-class QTimer;
 
 namespace ui {
+
+class Takt;
 
 class AvbrytDialog : public QDialog {
   Q_OBJECT
@@ -35,7 +36,7 @@ private:
   results::Avbryt karna_;
   QListWidget *lista_;
   QLineEdit *vit_, *svart_, *resultat_;
-  QTimer *timer_;
+  Takt *timer_;
 };
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "app/lock.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "ui/kit/takt.h"
 #include "ui/text.h"
 
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -94,14 +94,12 @@ ResultatDialog::ResultatDialog(Meddelare &meddelare, const store::Turneringsdata
   top->addLayout(grid);
   top->addLayout(knappar);
 
-  timer_ = new QTimer(this);
-  timer_->setInterval(300);
-  connect(timer_, &QTimer::timeout, this, &ResultatDialog::timefunk);
-  timer_->start();
+  timer_ = new Takt(300, this);
+  connect(timer_, &Takt::tick, this, &ResultatDialog::timefunk);
 }
 
 ResultatDialog::~ResultatDialog() {
-  timer_->stop();
+  timer_->stoppa();
   // Hiding the dialog on its way out moves the focus, and a result box that
   // loses it would expand its text on a half-destroyed dialog.
   for (QLineEdit *e : resultat_)

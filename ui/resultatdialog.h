@@ -11,9 +11,10 @@
 #include <array>
 
 class QLineEdit;
-class QTimer;
 
 namespace ui {
+
+class Takt;
 
 class ResultatDialog : public QDialog {
   Q_OBJECT
@@ -51,7 +52,7 @@ private:
   results::Resultatinmatning karna_;
   int forsta_ = 1;
   std::array<QLineEdit *, 10> bord_{}, vit_{}, svart_{}, resultat_{};
-  QTimer *timer_;
+  Takt *timer_;
   bool stangs_ = false; // written, or the director agreed to lose what was typed
 };
 

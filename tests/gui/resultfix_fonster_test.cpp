@@ -18,7 +18,8 @@ private slots:
 };
 
 namespace {
-// Keys a few hundred milliseconds apart, as a person types them.
+// Keys a few hundred milliseconds apart, as a person types them, in real
+// time: this test proves the real timer that other tests simulate.
 void skriv(QLineEdit *e, const QString &text) {
   for (QChar c : text) {
     QTest::keyClicks(e, QString(c));

@@ -1,5 +1,6 @@
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "ui/kit/takt.h"
 #include "ui/resultatdialog.h"
 
 #include "guitest.h"
@@ -95,15 +96,24 @@ void ResultatDialogTest::shorthandPagingAndCompletion() {
 
 void ResultatDialogTest::typedAtAHumanPace() {
   // Keys 400 ms apart, longer than the timer's 300 ms: a leading "0" must
-  // not turn into a Black win while the rest is still being typed.
+  // not turn into a Black win while the rest is still being typed. The
+  // dialog's timer runs on simulated time, moved on between the keys.
   WorkFolder wf;
   parning(4, false);
+  ui::testing::SimuleradTid tid;
   ui::SkriptadMeddelare m;
   QPointer<ui::ResultatDialog> d = new ui::ResultatDialog(m, store::lasTurnering(1));
   d->show();
   d->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(d));
   d->lasbnamn(1);
+  // A box nobody types in is shown in full at the tick, and not before.
+  ruta(d, "resultat", 1)->setText("r");
+  tid.ga(299);
+  QCOMPARE(ruta(d, "resultat", 1)->text(), QString("r"));
+  tid.ga(1);
+  QCOMPARE(ruta(d, "resultat", 1)->text(), QString("Remi"));
+  ruta(d, "resultat", 1)->clear();
   const std::pair<const char *, QString> typat[] = {
       {"0.5", "Remi"}, {"0-1", "0-1"}, {"1/2", "Remi"}, {"0", "0-1"}};
   for (int k = 0; k < 4; ++k) {
@@ -112,7 +122,7 @@ void ResultatDialogTest::typedAtAHumanPace() {
     QTRY_VERIFY(e->hasFocus());
     for (const char *c = typat[k].first; *c; ++c) {
       QTest::keyClick(e, *c);
-      QTest::qWait(400);
+      tid.ga(400);
       QCOMPARE(e->text(), QString::fromLatin1(typat[k].first, c - typat[k].first + 1));
     }
     if (k < 3) QTest::keyClick(e, Qt::Key_Tab); // leaving the box shows it in full

@@ -1,11 +1,13 @@
 // Small fixtures for the pairing engine's tests.
 #pragma once
 
+#include "pairing/ldraxa.h"
 #include "pairing/ldraxa_steg.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/turneringsdata.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -91,5 +93,41 @@ inline std::vector<Bord> lasParning() {
     ut.emplace_back(v[i].nr, v[i + 1].nr);
   return ut;
 }
+
+// The engine fed from the hand-over files a test wrote ("LSKICKA",
+// "SKICKAP", "VILKSY") as the driver would hand them over; a pairing goes
+// back into "LSKICKA", which stays as it was when the engine gives up.
+class LDraxa {
+public:
+  bool monrada() { return ut(motor_.monrada(tva())); }
+  bool schweizera() { return ut(motor_.schweizera(tva())); }
+  bool schweizerc(int turnnr) { return ut(motor_.schweizerc(tva(), turnnr)); }
+  bool schweizerb(int valdrond) { return ut(motor_.schweizerb(tvac(), partier(), valdrond)); }
+  bool schweizerd(int valdrond) { return ut(motor_.schweizerd(tvac(), partier(), valdrond)); }
+  bool monradb(int valdrond, const store::Turneringsdata &t) {
+    return ut(motor_.monradb(tva(), partier(), vilksy(), valdrond, t));
+  }
+  bool fullstandig(int valdrond, const store::Turneringsdata &t, int frirondTill = 0) {
+    return ut(motor_.fullstandig(tva(), partier(), vilksy(), valdrond, t, frirondTill));
+  }
+
+private:
+  static std::vector<store::spelarstructtva> tva() {
+    return store::readRecords<store::spelarstructtva>(store::fil::LSKICKA);
+  }
+  static std::vector<store::spelarstructtvac> tvac() {
+    return store::readRecords<store::spelarstructtvac>(store::fil::LSKICKA);
+  }
+  static std::vector<Parti> partier() {
+    return store::readRecords<store::partistruct>(store::fil::SKICKAP);
+  }
+  static std::string vilksy() { return store::readFlag(store::fil::VILKSY, 1); }
+  static bool ut(std::optional<pairing::Parning> parning) {
+    if (!parning) return false;
+    store::rewriteRecords(store::fil::LSKICKA, *parning);
+    return true;
+  }
+  pairing::LDraxa motor_;
+};
 
 } // namespace ldraxatest

@@ -1,4 +1,8 @@
 #include "pairing/draxning.h"
+#include "store/andring.h"
+#include "store/catalogue.h"
+#include "store/codec.h"
+#include "store/files.h"
 
 #include "unit/tempdir.h"
 #include "unit/turneringsfixtur.h"
@@ -179,6 +183,35 @@ TEST_F(Draxa, WithdrawnPlayerLeavesTheFieldAndTheByeIsAdded) {
   EXPECT_EQ(d.lista.back().nr, 11);
   for (const auto &s : d.lista)
     EXPECT_NE(s.nr, 4);
+}
+
+TEST_F(Draxa, TheEngineTakesItsHandOverInMemoryAndNothingIsFlushed) {
+  // The hand-over files are output only: nothing reads them back. They are
+  // scratch, so a change that writes nothing else flushes nothing.
+  for (const int system : {0, 1}) {
+    SCOPED_TRACE(system == 0 ? "Monrad" : "Swiss");
+    fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(10), .system = system};
+    t.skriv();
+    fixtur::partier(1, rond(1, {{2, 1}, {4, 3}, {6, 5}, {8, 7}, {10, 9}}));
+    const auto data = store::lasTurnering(1);
+    draxning(data, system, 9); // the data files the pairing stands for now exist
+    store::testing::nollstallLasningar();
+    const int fore = store::testing::antalSynkningar();
+    store::Andring andring;
+    const auto d = draxning(data, system, 9);
+    andring.genomfor();
+    ASSERT_EQ(d.utfall, Draxutfall::parad);
+    EXPECT_EQ(store::testing::antalSynkningar(), fore);
+    const auto lasta = store::testing::lasningarPerFil();
+    for (const char *fil :
+         {store::fil::LSKICKA, store::fil::SKICKAP, store::fil::VILKSY, store::fil::VALDR})
+      EXPECT_EQ(lasta.count(fil), 0u) << fil;
+    std::string vantat;
+    for (const auto &s : d.lista)
+      vantat += store::encode(s);
+    EXPECT_EQ(slurp(store::fil::LSKICKA), vantat);
+    EXPECT_EQ(slurp(store::fil::VILKSY), "0");
+  }
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <set>
 
 using namespace ldraxatest;
-using pairing::LDraxa;
 namespace steg = pairing::steg;
 
 namespace {

@@ -13,7 +13,6 @@
 #include <set>
 
 using namespace ldraxatest;
-using pairing::LDraxa;
 namespace steg = pairing::steg;
 
 namespace {

@@ -4,7 +4,6 @@
 #include "unit/tempdir.h"
 
 using namespace ldraxatest;
-using pairing::LDraxa;
 namespace steg = pairing::steg;
 
 namespace {

@@ -124,6 +124,36 @@ TEST_F(Andringar, AKillAtAnyWriteStepLeavesTheOldOrTheNewFolder) {
   EXPECT_GT(sagsNy, 1);
 }
 
+TEST_F(Andringar, ScratchFilesAloneAreNeverFlushedDataFilesAlways) {
+  struct Fall {
+    const char *namn;
+    std::vector<std::string> filer;
+    bool flushar;
+  } fall[] = {
+      {"the pairing's hand-over", {fil::LSKICKA, fil::SKICKAP, fil::VILKSY, fil::VALDR}, false},
+      {"a data file among them", {fil::LSKICKA, "1.R"}, true},
+      {"a data file alone", {"1.T"}, true},
+  };
+  for (const auto &f : fall) {
+    SCOPED_TRACE(f.namn);
+    const int fore = store::testing::antalSynkningar();
+    Andring andring;
+    for (const auto &namn : f.filer)
+      writeFlag(namn, f.namn);
+    andring.genomfor();
+    EXPECT_EQ(store::testing::antalSynkningar() > fore, f.flushar);
+    for (const auto &namn : f.filer)
+      EXPECT_EQ(slurp(namn), f.namn) << namn;
+    EXPECT_FALSE(std::filesystem::exists(journalfil));
+  }
+  // Outside a change too.
+  const int fore = store::testing::antalSynkningar();
+  writeFlag(fil::VILKSY, "1");
+  EXPECT_EQ(store::testing::antalSynkningar(), fore);
+  writeFlag(fil::STANGT, "0");
+  EXPECT_GT(store::testing::antalSynkningar(), fore);
+}
+
 TEST_F(Andringar, OpeningRemovesOwnTemporariesAndNoOtherFiles) {
   gammalTurnering();
   spit(".drax-abc123", "half");

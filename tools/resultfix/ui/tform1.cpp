@@ -4,6 +4,7 @@
 #include "store/text.h"
 #include "tools/resultfix/korrigering.h"
 #include "ui/kit/tangentbord.h"
+#include "ui/kit/takt.h"
 #include "ui/kit/text.h"
 
 #include <QGridLayout>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace resultfix {
 
@@ -51,11 +51,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
   g->addWidget(Label5, 9, 0, 1, 2);
   setFixedSize(249 * 3 / 2, 348 * 3 / 2);
 
-  Timer1 = new QTimer(this);
+  Timer1 = new ui::Takt(1000, this);
   Timer1->setObjectName("Timer1");
-  Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  Timer1->start();
+  connect(Timer1, &ui::Takt::tick, this, &TForm1::Timer1Timer);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   FormCreate();
   ui::enterTryckerAlla(this);

@@ -8,7 +8,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTimer;
+
+namespace ui {
+class Takt;
+}
 
 namespace resultfix {
 
@@ -26,7 +29,7 @@ private:
   QLineEdit *Edit2, *Edit3, *Edit5, *Edit6, *Edit7;
   QPushButton *Button1;
   QLabel *Label5;
-  QTimer *Timer1;
+  ui::Takt *Timer1;
 };
 
 } // namespace resultfix

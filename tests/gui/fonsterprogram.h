@@ -1,0 +1,28 @@
+// Several window test files share one program: every test file is compiled
+// with this header first, so its QTEST_MAIN(Klass) registers the class under
+// the file's name instead of defining main(). fonsterprogram.cpp holds the one
+// main(), which runs the class its first argument names in a fresh
+// QApplication, exactly as the file's own program would. A new *_test.cpp in
+// this folder needs nothing more than its usual QTEST_MAIN.
+#pragma once
+
+#include <QtTest>
+
+namespace fonsterprogram {
+
+struct Testklass {
+  const char *fil;     // __FILE__ of the test file
+  void (*forberedd)(); // Klass::initMain(), when it has one
+  QObject *(*skapa)(); // a new test object
+};
+
+// Registers a test class under its file's name (the base name without ".cpp").
+bool registrera(const Testklass &k);
+
+} // namespace fonsterprogram
+
+#undef QTEST_MAIN
+#define QTEST_MAIN(Klass)                                                                          \
+  [[maybe_unused]] static const bool fonsterprogram_registrerad = fonsterprogram::registrera(      \
+      {__FILE__, [] { QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<Klass>(); },             \
+       []() -> QObject * { return new Klass; }});
