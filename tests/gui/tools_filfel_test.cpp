@@ -1,7 +1,8 @@
 // The tool windows started from the menu have no terminal: a file they
 // cannot write is shown in a message box naming it, before the program ends
 // as it always did (the fatal line on stderr, status 1). The test runs under
-// the tools' own application object, so a click travels the real road.
+// the tools' own application object, and each button's handler runs from the
+// event loop, so its file error travels the real road.
 #include "store/files.h"
 #include "store/records.h"
 #include "tools/resultcopy/ui/tform1.h"
@@ -69,6 +70,12 @@ private:
   int gammal_;
 };
 
+// Runs `handler` as an event of the application, as a click's slot runs.
+template <class F> void franHandelseloopen(QObject *o, F handler) {
+  QMetaObject::invokeMethod(o, handler, Qt::QueuedConnection);
+  QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class ToolsFilfelTest : public QObject {
@@ -92,7 +99,7 @@ void ToolsFilfelTest::teamcupNamesThePageItCannotWrite() {
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   f.findChild<QListWidget *>("ListBox1")->item(0)->setSelected(true);
   Stderr fel;
-  QTest::mouseClick(f.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+  franHandelseloopen(&f, [&f] { f.Button1Click(); });
   QCOMPARE(fel.text(), QByteArray("Cannot open output file.\n"));
   QCOMPARE(slut.status, std::vector<int>{1});
   QCOMPARE(slut.m.visade.size(), std::size_t(1));
@@ -116,7 +123,7 @@ void ToolsFilfelTest::resultcopySaysWhatReachedTheStick() {
   f.DriveComboBox1Change(wf.path() + "/stick");
   f.findChild<QRadioButton *>("RadioButton1")->click();
   Stderr fel;
-  QTest::mouseClick(f.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+  franHandelseloopen(&f, [&f] { f.Button1Click(); });
   QCOMPARE(fel.text(), QByteArray("Cannot open output file.\n"));
   QCOMPARE(slut.status, std::vector<int>{1});
   // One message, the window's own, naming the file and what was copied:
