@@ -81,7 +81,11 @@ class GroupsplitFiler : public InTempDir {};
 TEST_F(GroupsplitFiler, WritesEachGroupWithLinesAsRead) {
   // Two blocks of 4A (4A turns up again after 4B) and one of 4B; blanks kept.
   spit("k.txt", "A1;4A\r\nA2;4A\nZide ; 4B \r\nB2;4;B\r\n\r\n  \r\nA3;4A\nA4;4A");
+  // Not in class blocks: asked about first, nothing written.
   Utfall u = SplitIntoGroups("k.txt", 2, false);
+  ASSERT_FALSE(u.fraga.empty());
+  EXPECT_FALSE(exists("ka.txt"));
+  u = SplitIntoGroups("k.txt", 2, false, true);
   EXPECT_FALSE(u.vagrad);
   EXPECT_EQ(*u.text,
             "Klart! Se de tv\xE5 Grupperna i Utforskaren. Tips! Sortering \"Senast \xE4ndrad\"");
