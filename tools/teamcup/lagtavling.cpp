@@ -49,7 +49,8 @@ std::string trimmad(const std::string &s) {
 }
 
 std::string pa(const std::string &mapp, const std::string &cpnamn) {
-  return store::sidmapp(mapp) + "/" + store::fromCp1252(cpnamn);
+  store::sidmapp(mapp); // a real folder here, never a symlink to elsewhere
+  return i(mapp, std::string(reports::utskriftsmapp) + "/" + store::fromCp1252(cpnamn));
 }
 
 void skriv(const std::string &sokvag, const std::string &text) {
@@ -307,7 +308,8 @@ std::vector<std::string> raknaUt(const std::string &mapp, const std::vector<int>
   const std::string titel = namn.empty() ? "Inget_namn_lagsammanstallning" : namn;
   store::Skrivlas las(mapp);
   // The standings page and the classes' ranking files count together.
-  store::Andring sidor(store::sidmapp(mapp));
+  store::sidmapp(mapp);
+  store::Andring sidor(i(mapp, reports::utskriftsmapp));
   const auto filer = ranking ? rankingfilnamn(s.stallning) : std::vector<std::string>{};
   std::vector<std::string> skrivna{pa(mapp, reports::rentnamn(titel) + ".htm")};
   skriv(skrivna.back(), stallningssida(titel, s.stallning, filer));
