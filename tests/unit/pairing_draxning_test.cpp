@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using namespace pairing;
 using store::partistruct;
 using store::spelarstructtva;
@@ -190,6 +192,7 @@ TEST_F(Draxa, TheEngineTakesItsHandOverInMemoryAndNothingIsFlushed) {
   // scratch, so a change that writes nothing else flushes nothing.
   for (const int system : {0, 1}) {
     SCOPED_TRACE(system == 0 ? "Monrad" : "Swiss");
+    std::filesystem::remove("1.R");
     fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(10), .system = system};
     t.skriv();
     fixtur::partier(1, rond(1, {{2, 1}, {4, 3}, {6, 5}, {8, 7}, {10, 9}}));
