@@ -3,6 +3,8 @@
 // runs the test class of tests/gui/NAME.cpp; without NAME it lists them.
 #include "fonsterprogram.h"
 
+#include "ui/kit/valjare.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -58,8 +60,10 @@ int main(int argc, char **argv) {
   args.push_back(nullptr);
 
   k.forberedd();
-  QApplication app(n, args.data());
-  app.setAttribute(Qt::AA_Use96Dpi, true);
+  std::unique_ptr<QApplication> app = k.verktygApp
+                                         ? std::make_unique<ui::VerktygApp>(n, args.data())
+                                         : std::make_unique<QApplication>(n, args.data());
+  app->setAttribute(Qt::AA_Use96Dpi, true);
   std::unique_ptr<QObject> test(k.skapa());
   QTest::setMainSourcePath(k.fil);
   return QTest::qExec(test.get(), n, args.data());

@@ -14,6 +14,7 @@ struct Testklass {
   const char *fil;     // __FILE__ of the test file
   void (*forberedd)(); // Klass::initMain(), when it has one
   QObject *(*skapa)(); // a new test object
+  bool verktygApp = false; // run under the kit's program class (ui::VerktygApp)
 };
 
 // Registers a test class under its file's name (the base name without ".cpp").
@@ -26,3 +27,10 @@ bool registrera(const Testklass &k);
   [[maybe_unused]] static const bool fonsterprogram_registrerad = fonsterprogram::registrera(      \
       {__FILE__, [] { QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<Klass>(); },             \
        []() -> QObject * { return new Klass; }});
+
+// For a test of the program class itself: the class runs under
+// ui::VerktygApp, as every window program of the suite does.
+#define QTEST_MAIN_VERKTYGAPP(Klass)                                                               \
+  [[maybe_unused]] static const bool fonsterprogram_registrerad = fonsterprogram::registrera(      \
+      {__FILE__, [] { QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<Klass>(); },             \
+       []() -> QObject * { return new Klass; }, true});

@@ -156,10 +156,6 @@ void ToolsFilfelTest::enterOnAFocusedButtonPressesIt() {
   QVERIFY(fore != status->text());
 }
 
-int main(int argc, char **argv) {
-  ui::VerktygApp app(argc, argv);
-  ToolsFilfelTest t;
-  return QTest::qExec(&t, argc, argv);
-}
+QTEST_MAIN_VERKTYGAPP(ToolsFilfelTest)
 
 #include "tools_filfel_test.moc"

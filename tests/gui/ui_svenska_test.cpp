@@ -134,10 +134,6 @@ void SvenskaTest::fileDialogOfTheTools() {
   QCOMPARE(knappar, (QStringList{"&Öppna", "Avbryt"}));
 }
 
-int main(int argc, char **argv) {
-  ui::VerktygApp app(argc, argv);
-  SvenskaTest t;
-  return QTest::qExec(&t, argc, argv);
-}
+QTEST_MAIN_VERKTYGAPP(SvenskaTest)
 
 #include "ui_svenska_test.moc"
