@@ -10,8 +10,8 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/text.h"
-#include "ui/kit/filfel.h"
 #include "ui/kit/blankettmalare.h"
+#include "ui/kit/filfel.h"
 #include "ui/kit/rapportmalare.h"
 #include "ui/text.h"
 

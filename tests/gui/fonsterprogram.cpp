@@ -61,8 +61,8 @@ int main(int argc, char **argv) {
 
   k.forberedd();
   std::unique_ptr<QApplication> app = k.verktygApp
-                                         ? std::make_unique<ui::VerktygApp>(n, args.data())
-                                         : std::make_unique<QApplication>(n, args.data());
+                                          ? std::make_unique<ui::VerktygApp>(n, args.data())
+                                          : std::make_unique<QApplication>(n, args.data());
   app->setAttribute(Qt::AA_Use96Dpi, true);
   std::unique_ptr<QObject> test(k.skapa());
   QTest::setMainSourcePath(k.fil);

@@ -11,9 +11,9 @@
 namespace fonsterprogram {
 
 struct Testklass {
-  const char *fil;     // __FILE__ of the test file
-  void (*forberedd)(); // Klass::initMain(), when it has one
-  QObject *(*skapa)(); // a new test object
+  const char *fil;         // __FILE__ of the test file
+  void (*forberedd)();     // Klass::initMain(), when it has one
+  QObject *(*skapa)();     // a new test object
   bool verktygApp = false; // run under the kit's program class (ui::VerktygApp)
 };
 

@@ -9,6 +9,13 @@ using namespace classconv;
 using store::spelarstructtva;
 
 namespace {
+
+// Standard output of a converter where a test does not look at it.
+std::ostringstream &tyst() {
+  static std::ostringstream s;
+  s.str("");
+  return s;
+}
 spelarstructtva sp(int nr, std::string namn, std::string klass) {
   return {nr, std::move(namn), std::move(klass), 0, 0, 0};
 }
@@ -122,8 +129,8 @@ TEST_F(ClassconvMapp, EveryPlayerFileWrittenIsReadByTheCheckedReader) {
   spit("1.txt", lista + "\x1a");
   spit("lista.txt", lista);
   std::ostringstream fel;
-  ASSERT_EQ(classconv32(false, fel), 0);
-  ASSERT_EQ(classconv::classconv({"lista.txt"}, fel), 0);
+  ASSERT_EQ(classconv32(false, fel, tyst()), 0);
+  ASSERT_EQ(classconv::classconv({"lista.txt"}, fel, tyst()), 0);
   for (const char *fil : {"1.T", "lista.T"}) {
     std::vector<spelarstructtva> t;
     ASSERT_NO_THROW(t = store::readRecords<spelarstructtva>(fil)) << fil;
@@ -133,18 +140,18 @@ TEST_F(ClassconvMapp, EveryPlayerFileWrittenIsReadByTheCheckedReader) {
 
 TEST_F(ClassconvMapp, Classconv32FailsWhenNothingWasConvertedOrAListCannotBeRead) {
   std::ostringstream fel;
-  EXPECT_EQ(classconv32(false, fel), 1); // an empty folder
+  EXPECT_EQ(classconv32(false, fel, tyst()), 1); // an empty folder
   EXPECT_FALSE(exists("1.T"));
 
   spit("1.txt", "A;4A\r\n");
   std::filesystem::create_directory("2.txt"); // there, but no list to read
   std::ostringstream fel2;
-  EXPECT_EQ(classconv32(false, fel2), 1);
+  EXPECT_EQ(classconv32(false, fel2, tyst()), 1);
   EXPECT_EQ(store::readRecords<spelarstructtva>("1.T").size(), 2u);
 
   std::filesystem::remove("2.txt");
   std::ostringstream fel3;
-  EXPECT_EQ(classconv32(false, fel3), 0);
+  EXPECT_EQ(classconv32(false, fel3, tyst()), 0);
 }
 
 TEST_F(ClassconvMapp, Classconv32WritesThePresentNumbersAndReportsTheMissing) {

@@ -1,7 +1,7 @@
 #include "tools/classconv/konvertera.h"
 
-#include "store/catalogue.h"
 #include "store/andring.h"
+#include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
 #include "store/text.h"

@@ -1,8 +1,8 @@
 #include "ui/kit/valjare.h"
 
 #include "store/files.h"
-#include "ui/kit/program.h"
 #include "ui/kit/filfel.h"
+#include "ui/kit/program.h"
 
 #include <QDir>
 #include <QFileDialog>

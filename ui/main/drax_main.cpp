@@ -5,8 +5,8 @@
 #include "app/lock.h"
 #include "store/files.h"
 #include "ui/fdemowin.h"
-#include "ui/kit/valjare.h"
 #include "ui/kit/filfel.h"
+#include "ui/kit/valjare.h"
 #include "ui/meddelare.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "store/mapplas.h"
 #include "store/text.h"
 #include "tools/resultfix/korrigering.h"
-#include "ui/kit/tangentbord.h"
 #include "ui/kit/takt.h"
+#include "ui/kit/tangentbord.h"
 #include "ui/kit/text.h"
 
 #include <QGridLayout>
