@@ -67,7 +67,7 @@ TEST_F(Helaandringar, AKillAtAnyWriteStepLeavesTheOldOrTheNewFiles) {
        },
        [] {
          std::ostringstream fel;
-         classconv::classconv32(true, fel);
+         classconv::classconv32(true, fel, fel);
        }},
       {"groupsplit into 32 groups with the numbered copies",
        [] {
@@ -135,7 +135,7 @@ TEST_F(Helaandringar, AToolFinishesALeftChangeBeforeWriting) {
   store::rewriteRecords<store::spelarstructtva>(".drax-gammal", {{1, "Gammal", "4A", 0, 0, 0}});
   spit(store::journalfil, "draxjournal 1\n.drax-gammal\t1.T\nslut\n");
   std::ostringstream fel;
-  EXPECT_EQ(classconv::classconv32(false, fel), 0);
+  EXPECT_EQ(classconv::classconv32(false, fel, fel), 0);
   store::Skrivlas nasta; // the next program of the suite
   const auto t = store::readRecords<store::spelarstructtva>("1.T");
   ASSERT_EQ(t.size(), 2u);
