@@ -130,9 +130,11 @@ int sheet(const Args &a) {
   return korSkrivprogram(b);
 }
 
-// The folder is changed group by group, each in a change of its own.
+// scanentry takes the folder itself: the sheets change it group by group,
+// each in a change of its own; the text route makes its corrections and the
+// round one change, and its listing stays outside any change.
 const bool registrerad = [] {
-  egnaAndringar()["scanentry"] = [](const Args &a) { return arBlankettskanning(a); };
+  egnaAndringar()["scanentry"] = [](const Args &) { return true; };
   return true;
 }();
 

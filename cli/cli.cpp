@@ -55,10 +55,11 @@ int andra(const std::function<int()> &kommando) {
 
 } // namespace
 
-int kor(const std::function<int()> &kommando, bool andrar) {
+int kor(const std::function<int()> &kommando, bool andrar, bool egen) {
   try {
     if (andrar) return andra(kommando);
     store::oppnaForLasning();
+    if (egen) return kommando();
     // Reading creates and changes no file.
     store::Lasning lasning;
     return kommando();
@@ -121,10 +122,10 @@ int huvud(int argc, char **argv) {
     return status::felindata;
   }
   const Args args(argv + 2, argv + argc);
-  bool andrar = it->second.andrar;
+  bool andrar = it->second.andrar, egna = false;
   if (auto egen = egnaAndringar().find(forst); egen != egnaAndringar().end() && egen->second(args))
-    andrar = false;
-  return kor([&] { return it->second.kor(args); }, andrar);
+    andrar = false, egna = true;
+  return kor([&] { return it->second.kor(args); }, andrar, egna);
 }
 
 int meddela(const app::Medtext &t, int status) {

@@ -56,7 +56,9 @@ std::string tillTerminal(const std::string &cp1252);
 // data file that cannot be opened gives the fatal file message and 1, a busy
 // folder 6, a damaged data file its message and 7. With `andrar` the command
 // runs under the folder lock and inside one all-or-nothing change.
-int kor(const std::function<int()> &kommando, bool andrar = false);
+// With `egen` the command takes the lock and makes its changes itself (one
+// change per group, or a listing that must stay outside any change).
+int kor(const std::function<int()> &kommando, bool andrar = false, bool egen = false);
 
 // The whole program: picks the command named by argv[1] and runs it with kor.
 int huvud(int argc, char **argv);

@@ -104,8 +104,8 @@ void ToolsFilfelTest::teamcupNamesThePageItCannotWrite() {
   QCOMPARE(slut.status, std::vector<int>{1});
   QCOMPARE(slut.m.visade.size(), std::size_t(1));
   const QString text = slut.m.visade[0].text();
-  QVERIFY2(text.contains(wf.path() + "/draxutskrifter/") && text.contains(".htm"),
-           qPrintable(text));
+  // A page folder that is no folder is refused before any page is written.
+  QVERIFY2(text.contains(wf.path() + "/draxutskrifter"), qPrintable(text));
 }
 
 void ToolsFilfelTest::resultcopySaysWhatReachedTheStick() {

@@ -240,8 +240,9 @@ void NyTurneringTest::createThroughTheWindows() {
   p.setWorkingDirectory(cli.path());
   p.start(qEnvironmentVariable("DRAXCLI"), f.cliArgs);
   QVERIFY(p.waitForStarted());
+  // The window drops a row named "Frirond"; draxcli refuses it, so it is not typed there.
   for (const QStringList &r : f.rader)
-    p.write((r.join(';') + "\n").toUtf8());
+    if (r.value(0) != "Frirond") p.write((r.join(';') + "\n").toUtf8());
   p.closeWriteChannel();
   QVERIFY(p.waitForFinished());
   QCOMPARE(p.exitCode(), 0);

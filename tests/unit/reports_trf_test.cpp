@@ -100,9 +100,13 @@ TEST_F(Trf, EveryKindOfGameInItsColumns) {
 }
 
 TEST_F(Trf, ControlCharactersCannotBreakALine) {
+  // No writer stores such a name: put it into the bytes.
   auto t = store::readRecords<spelarstructtva>("1.T");
-  t[2].namn = "Cil\r\nla";
+  t[2].namn = "CilxYla";
   store::rewriteRecords("1.T", t);
+  std::string b = store::readAll("1.T");
+  b.replace(b.find("CilxYla"), 7, "Cil\r\nla");
+  store::rewriteBytes("1.T", b);
   // No program writes such a name: the player file is refused as damaged.
   try {
     reports::trfFor(store::lasTurnering(1));

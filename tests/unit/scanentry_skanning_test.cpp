@@ -145,8 +145,9 @@ TEST_F(ScanentryFile, AHugeLineIsReadInLinearTime) {
     const auto start = std::chrono::steady_clock::now();
     Inlast in = lasFil(fil);
     const auto t = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(in.rader.size(), 3 + (langd + 2 + 197) / 198);
-    EXPECT_EQ(in.rader[3], std::string(198, 'x'));
+    // The pieces after the last game line are the rest of that line.
+    EXPECT_EQ(in.rader.size(), 3u);
+    EXPECT_EQ(in.radbitar.back().size(), 1 + (langd + 2 + 197) / 198);
     return std::chrono::duration<double>(t).count();
   };
   const double kort = tid(2u << 20), lang = tid(16u << 20);

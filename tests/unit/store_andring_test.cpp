@@ -237,7 +237,11 @@ TEST_F(Andringar, DamagedFilesAreRefusedNamingFileAndRecord) {
        1},
       {"TAB in a name", "1.T",
        [] {
-         rewriteRecords<spelarstructtva>("1.T", {{1, "A\tB", "nej", 0, 0, 0}});
+         // No writer stores a TAB: put it into the bytes.
+         rewriteRecords<spelarstructtva>("1.T", {{1, "AxB", "nej", 0, 0, 0}});
+         std::string b = readAll("1.T");
+         b[b.find("AxB") + 1] = '\t';
+         rewriteBytes("1.T", b);
        },
        1},
       {"name without NUL", "1.T",
