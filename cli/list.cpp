@@ -8,8 +8,13 @@
 
 namespace {
 
+const cli::Beskrivning beskrivning{.namn = "list",
+                                   .hogst = 0,
+                                   .hjalp = "the tournaments of the folder, one per line",
+                                   .okandaSomOrd = true};
+
 int lista(const cli::Args &a) {
-  if (!a.empty()) throw cli::Fel{"list takes no arguments"};
+  cli::tolka(beskrivning, a);
   // Read without creating anything: listing a folder leaves it as it was.
   auto turn = store::decodeRecords<store::turneringsstruct>(store::fil::TURN,
                                                             store::readAll(store::fil::TURN));
@@ -23,6 +28,6 @@ int lista(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando kommando{"list", "list", lista, false};
+cli::Kommando kommando{beskrivning, lista, false};
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "cli/rapportorder.h"
 
 #include "app/kedja.h"
+#include "cli/utskrifter.h"
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
@@ -13,26 +14,22 @@
 namespace cli {
 
 // N KIND [ROUND] [--start-numbers] (and FILE last for pdf).
-Bestallning tolka(Args a, bool pdf, const char *anvandning) {
+Bestallning tolka(const Args &ord, bool pdf) {
   Bestallning b;
-  for (auto it = a.begin(); it != a.end();) {
-    if (*it == "--start-numbers") {
+  const Tolkat tolkat = cli::tolka(rapportbeskrivning(pdf), ord);
+  Args a = tolkat.ord;
+  for (const Given &g : tolkat.givna) {
+    if (g.namn == "--start-numbers") {
       b.medstartnummer = true;
-      it = a.erase(it);
-    } else if (*it == "--prizes" || *it == "--elo") {
-      if (b.variant != app::variant::vanlig) throw Fel{"--prizes and --elo exclude each other"};
-      b.variant = *it == "--prizes" ? app::variant::medpriser : app::variant::medelo;
-      it = a.erase(it);
     } else {
-      ++it;
+      if (b.variant != app::variant::vanlig) throw Fel{"--prizes and --elo exclude each other"};
+      b.variant = g.namn == "--prizes" ? app::variant::medpriser : app::variant::medelo;
     }
   }
   if (pdf) {
-    if (a.empty()) throw Fel{std::string("usage: draxcli ") + anvandning};
     b.fil = a.back();
     a.pop_back();
   }
-  if (a.size() < 2) throw Fel{std::string("usage: draxcli ") + anvandning};
   b.turnnr = heltal(a[0], "tournament number");
   b.slag = a[1];
   const bool medRond = b.slag == "results";

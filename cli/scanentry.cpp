@@ -62,25 +62,31 @@ std::optional<std::string> iMappen(const std::string &fil) {
   return std::nullopt;
 }
 
+// The text route; the sheets' route is its second form.
+const cli::Beskrivning &beskrivning() {
+  static const cli::Beskrivning b{
+      .namn = "scanentry",
+      .argument = "FILE",
+      .flaggor = {{.namn = "--change", .varde = "BOARD RESULT", .antal = 2, .upprepas = true},
+                  {.namn = "--save"},
+                  {.namn = "--overwrite"}},
+      .minst = 1,
+      .hogst = 1,
+      .hjalp = "reads a scanned round list or scanned result sheets and stores the round",
+      .ocksa = {cli::form(cli::bildform())},
+      .fasta = 1};
+  return b;
+}
+
 int kommandot(const cli::Args &a) {
   if (cli::arBlankettskanning(a)) return cli::blankettskanning(a);
-  if (a.empty())
-    throw cli::Fel{"usage: scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]]"};
-  std::string fil = a[0];
+  const cli::Tolkat tolkat = cli::tolka(beskrivning(), a);
+  std::string fil = tolkat.ord[0];
   std::vector<std::pair<int, std::string>> andringar;
-  bool spara = false, skrivOver = false;
-  for (std::size_t k = 1; k < a.size(); ++k) {
-    if (a[k] == "--change" && k + 2 < a.size()) {
-      andringar.push_back({cli::heltal(a[k + 1], "the board"), cli::tillFil(a[k + 2])});
-      k += 2;
-    } else if (a[k] == "--save") {
-      spara = true;
-    } else if (a[k] == "--overwrite") {
-      skrivOver = true;
-    } else {
-      throw cli::Fel{"unknown argument: " + a[k]};
-    }
-  }
+  for (const cli::Given &g : tolkat.givna)
+    if (g.namn == "--change")
+      andringar.push_back({cli::heltal(g.varden[0], "the board"), cli::tillFil(g.varden[1])});
+  const bool spara = tolkat.har("--save"), skrivOver = tolkat.har("--overwrite");
   if (skrivOver && !spara) throw cli::Fel{"--overwrite goes with --save"};
 
   if (andringar.empty() && !spara) {
@@ -145,9 +151,6 @@ int kommandot(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando kommando{"scanentry",
-                       "scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]] | "
-                       "scanentry IMAGE... [--set GROUP:BOARD=RESULT]... [--overwrite]",
-                       kommandot, false};
+cli::Kommando kommando{beskrivning(), kommandot, false};
 
 } // namespace
