@@ -54,7 +54,8 @@ bool arFlaggform(const std::string &ord) { return ord.rfind("--", 0) == 0; }
 } // namespace
 
 std::string form(const Beskrivning &b) {
-  std::string ut = b.argument + flaggtext(b);
+  std::string ut = b.plats == Beskrivning::Plats::forst ? flaggtext(b) + " " + b.argument
+                                                        : b.argument + flaggtext(b);
   if (!b.efter.empty()) ut += " " + b.efter;
   return ut.rfind(' ', 0) == 0 ? ut.substr(1) : ut;
 }
@@ -85,6 +86,7 @@ Tolkat tolka(const Beskrivning &b, const Args &a) {
         ord.erase(lika);
       }
     if (const Flagga *f = hitta(b, ord)) {
+      if (b.plats == Beskrivning::Plats::forst && !t.ord.empty()) felAnvandning(b);
       flaggaSedd = true;
       Given g{ord, {}};
       if (f->varde.empty()) {
@@ -100,8 +102,8 @@ Tolkat tolka(const Beskrivning &b, const Args &a) {
       t.givna.push_back(std::move(g));
     } else if (arFlaggform(ord) && !b.okandaSomOrd) {
       throw Fel{"unknown option: " + ord};
-    } else if (flaggaSedd && b.flaggorSist) {
-      throw Fel{"unexpected argument: " + a[i]};
+    } else if (flaggaSedd && b.plats == Beskrivning::Plats::sist) {
+      felAnvandning(b);
     } else {
       t.ord.push_back(a[i]);
     }

@@ -40,7 +40,10 @@ struct Beskrivning {
   // A word "--x" that is no option of the command is a positional word (a
   // file name, a result); otherwise it is refused as an unknown option.
   bool okandaSomOrd = false;
-  bool flaggorSist = false; // no positional word after the first option
+  // Where the options stand: anywhere, before the first positional word
+  // (and so in the usage line), or after the last one. A word out of its
+  // place gives the usage line.
+  enum class Plats { fritt, forst, sist } plats = Plats::fritt;
 };
 
 // One option as given, in the order given.
@@ -67,8 +70,8 @@ std::string form(const Beskrivning &b);
 [[noreturn]] void felAnvandning(const Beskrivning &b);
 
 // Reads `a` by `b`. Throws Fel (status 2): "unknown option: --x", "--x needs a
-// value", "--x takes no value", "unexpected argument: w" (after an option, when
-// options come last), or the usage line for a wrong number of positional words.
+// value", "--x takes no value", or the usage line for a wrong number of
+// positional words or a word out of its place.
 Tolkat tolka(const Beskrivning &b, const Args &a);
 
 } // namespace cli

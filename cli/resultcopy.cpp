@@ -15,7 +15,8 @@ const cli::Beskrivning beskrivning{
     .minst = 1,
     .hogst = 1,
     .hjalp = "copies the group files to TARGETDIR under numbers raised by the offset",
-    .okandaSomOrd = true};
+    .okandaSomOrd = true,
+    .plats = cli::Beskrivning::Plats::forst};
 
 int kommandot(const cli::Args &args) {
   const cli::Tolkat t = cli::tolka(beskrivning, args);

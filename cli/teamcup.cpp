@@ -15,17 +15,22 @@ int vagra(const std::string &text) {
   return cli::status::felindata;
 }
 
+// "size SIZE CLASS...": a class is named as it is spelt, whatever it looks like.
+const cli::Beskrivning storleksform{
+    .namn = "teamcup", .argument = "size SIZE CLASS...", .okandaSomOrd = true};
+
 cli::Beskrivning beskrivning(const char *namn, const char *hjalp) {
   return {.namn = namn,
-          .argument = "classes N... | size SIZE CLASS... | standings N... | startlist N...",
+          .argument = "classes N... | standings N... | startlist N...",
           .flaggor = {{.namn = "--name", .varde = "T"},
                       {.namn = "--ranking"},
                       {.namn = "--by", .varde = "name|class"},
                       {.namn = "--board"}},
           .minst = 1,
           .hjalp = hjalp,
+          .ocksa = {cli::form(storleksform)},
           .fasta = 1,
-          .flaggorSist = true};
+          .plats = cli::Beskrivning::Plats::sist};
 }
 const cli::Beskrivning lagbeskr =
     beskrivning("teamcup", "class list, class sizes, team standings (--name, --ranking) and start "
@@ -60,16 +65,8 @@ int skrivna(const std::vector<std::string> &sidor) {
 
 int kor(const cli::Args &args, teamcup::Variant v) {
   const cli::Beskrivning &b = v == teamcup::Variant::teamcup ? lagbeskr : storbeskr;
-  const cli::Tolkat t = cli::tolka(b, args);
-  const cli::Args &a = t.ord;
-  if (a[0] == "classes") {
-    tillatna(t, {});
-    for (const auto &c : teamcup::klasslista(".", nummer(a)))
-      std::printf("%s\n", cli::tillTerminal(c).c_str());
-    return 0;
-  }
-  if (a[0] == "size") {
-    tillatna(t, {});
+  if (!args.empty() && args[0] == "size") {
+    const cli::Args a = cli::tolka(storleksform, args).ord;
     if (a.size() < 3) cli::felAnvandning(b);
     std::vector<std::string> klasser;
     for (std::size_t k = 2; k < a.size(); ++k)
@@ -77,6 +74,14 @@ int kor(const cli::Args &args, teamcup::Variant v) {
     if (!teamcup::sparaKlasstorlek(".", klasser, cli::heltal(a[1], "the class size")))
       throw cli::Fel{"the class size must be at least 1"};
     return skrivna({"./sklass.dat"});
+  }
+  const cli::Tolkat t = cli::tolka(b, args);
+  const cli::Args &a = t.ord;
+  if (a[0] == "classes") {
+    tillatna(t, {});
+    for (const auto &c : teamcup::klasslista(".", nummer(a)))
+      std::printf("%s\n", cli::tillTerminal(c).c_str());
+    return 0;
   }
   const bool stallning = a[0] == "standings";
   if (!stallning && a[0] != "startlist") cli::felAnvandning(b);
