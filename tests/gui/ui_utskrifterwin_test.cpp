@@ -6,6 +6,7 @@
 #include "unit/turneringsfixtur.h"
 
 #include "app/kedja.h"
+#include "reports/html.h"
 #include "reports/layout.h"
 #include "reports/rapportslag.h"
 #include "store/catalogue.h"
@@ -562,9 +563,13 @@ void UtskrifterWinTest::everyKindShowsPrintsAndWritesItsPage() {
     QCOMPARE(blankett != nullptr, rad.resultatblankett);
     for (int i = 0; i < 10 && !w.isNull() && reports::posterKvar(w->sidlage()); ++i)
       skrivUt(w);
-    QCOMPARE(w.isNull(), rad.stangsEfterSista);
-    if (!w.isNull()) w->close();
-    QTRY_VERIFY(w.isNull());
+    // Out of pages the window closes, but the ranking groups' stays open.
+    if (!rad.stangsEfterSista) {
+      QTest::qWait(50);
+      QVERIFY2(!w.isNull(), qPrintable(slag));
+      w->close();
+    }
+    QTRY_VERIFY2(w.isNull(), qPrintable(slag));
     QVERIFY2(pdf.filer.size() > fore, qPrintable(slag));
     QString text;
     for (int i = fore; i < pdf.filer.size(); ++i)
@@ -572,11 +577,24 @@ void UtskrifterWinTest::everyKindShowsPrintsAndWritesItsPage() {
     QVERIFY2(text.contains("Cup"), qPrintable(slag + ": " + text));
     QVERIFY2(text.contains("S2"), qPrintable(slag + ": " + text));
 
-    const std::string sida = "draxutskrifter/" + reports::sidnamn("Cup", rad.slag, 1) + ".htm";
+    const std::string sida =
+        "draxutskrifter/" +
+        reports::sidnamn(u.rapport->rapport.tnamn, rad.slag, u.rapport->rapport.valdrond) + ".htm";
     const std::string html = store::readAll(sida);
     QVERIFY2(html.find("</html>") != std::string::npos, qPrintable(slag));
-    QCOMPARE(html.find("S2") != std::string::npos, rad.html != nullptr);
-    QCOMPARE(QFile::exists("draxutskrifter/Cup.txt"), rad.slutfiler);
+    // Every page lists the players but the ranking groups' and the final
+    // report's, which are a heading alone; the final report's players are on
+    // its text file and its standings page.
+    const bool slut = rad.slag == reports::Rapportslag::slutrapport;
+    QVERIFY2((html.find("S2") != std::string::npos) ==
+                 (rad.slag != reports::Rapportslag::rankinggrupper && !slut),
+             qPrintable(slag));
+    QCOMPARE(QFile::exists("draxutskrifter/Cup.txt"), slut);
+    if (slut) {
+      QVERIFY(store::readAll("draxutskrifter/Cup.txt").find("S2") != std::string::npos);
+      QVERIFY(store::readAll("draxutskrifter/Cup_slutstallning.htm").find("S2") !=
+              std::string::npos);
+    }
     QFile::remove(QString::fromStdString(sida));
   }
 }
