@@ -34,9 +34,9 @@ Parning para(const store::Turneringsdata &t, int systemc, int antalronder);
 // from n.R.
 void tatillbaka(const store::Turneringsdata &t);
 
-// A report command (codes 1, 2, 4, 5, 6, 9, 12) of one tournament.
+// A report command of one tournament.
 struct Rapportorder {
-  int vilkpaint = kod::deltagarlista;
+  reports::Rapportslag vilkpaint = reports::Rapportslag::deltagarlista;
   int pstallningval = variant::vanlig;
   std::string tnamn;
   int systemc = 0; // code 2: the pairing system and the rounds planned
@@ -58,8 +58,9 @@ struct Rapportutfall {
   std::vector<store::spelarstructtva> parning;
 };
 
-// Prepares the report. Code 2 pairs the next round and then asks the
-// start-number question (dialog 2357) through `fraga`: button 0 means yes.
+// Prepares the report as its row in reports/rapportslag.h says. The round
+// list pairs the next round and then asks the start-number question (dialog
+// 2357) through `fraga`: button 0 means yes.
 Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder &o,
                               const Visa &fraga);
 
