@@ -91,8 +91,6 @@ int forbered(const Bestallning &b, reports::Forberedd &ut) {
   o.vilkpaint = kod(b);
   o.pstallningval = b.variant;
   o.tnamn = data.turnering.tnamn;
-  o.systemc = data.turnering.system;
-  o.antalronder = data.turnering.antalronder;
   o.rond = b.rond;
   o.spelare = data.spelare;
   if (o.vilkpaint == app::kod::egenkategori) o.kategori = kategoritext(b.turnnr, b.kategori);

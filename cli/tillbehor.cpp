@@ -205,7 +205,7 @@ int startlista(const cli::Args &a) {
   const char *anv = "startlist N [cut P paste Q]...";
   const int n = turnering(a, anv);
   const auto t = *store::turnering(n);
-  switch (players::startlage(n, t.system, store::senasterond(n))) {
+  switch (players::startlage(n, store::lottningssystem(t.system), store::senasterond(n))) {
   case players::Startlage::startad: return cli::meddela(app::Med::startlistaStartad);
   case players::Startlage::ejMonrad: return cli::meddela(app::Med::startlistaEjMonrad);
   case players::Startlage::andringsbar: break;

@@ -917,7 +917,7 @@ Lottning lottning(const std::string &mapp, int grupp, int rond) {
     {
       // The driver's hand-over files stay unwritten: this change is never committed.
       store::Andring tyst;
-      d = pairing::draxning(td, tu->system, tu->antalronder);
+      d = pairing::draxning(td, store::lottningssystem(tu->system), tu->antalronder);
     }
     if (d.utfall != pairing::Draxutfall::parad) {
       l.vagran = t("DRAX kan inte lotta rond ") + std::to_string(rond) + t(" i grupp ") +
