@@ -1,7 +1,7 @@
 #include "app/kedja.h"
 
 #include "pairing/tatillbaka.h"
-#include "reports/tillbehor.h"
+#include "reports/rapportslag.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/text.h"
@@ -29,41 +29,34 @@ void tatillbaka(const store::Turneringsdata &t) {
 
 Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder &o,
                               const Visa &fraga) {
+  const reports::Rapportrad &rad = reports::rapportrad(o.vilkpaint);
+  reports::Underlag underlag{.tnamn = o.tnamn,
+                             .rond = o.rond,
+                             .pstallningval = o.pstallningval,
+                             .kategori = o.kategori,
+                             .spelare = o.spelare,
+                             .medstartnummer = false};
   Rapportutfall u;
-  switch (o.vilkpaint) {
-  case kod::deltagarlista: u.rapport = reports::deltagarlista(t, o.tnamn, o.spelare); break;
-  case kod::rondlista: {
+  if (rad.parar) {
     Parning p = para(t);
     if (p.meddelande) {
       u.meddelande = p.meddelande;
-      break;
+      return u;
     }
     u.parning = p.draxning.lista;
-    const bool medstartnummer = svar(fraga, medtext(Med::rondlistaStartnummer)) == Svar::ja;
-    u.rapport = reports::rondlista(t, o.tnamn, p.draxning.valdrond, std::move(p.draxning.lista),
-                                   medstartnummer);
-    break;
+    underlag.medstartnummer = svar(fraga, medtext(Med::rondlistaStartnummer)) == Svar::ja;
+    underlag.rond = p.draxning.valdrond;
+    underlag.spelare = std::move(p.draxning.lista);
   }
-  case kod::stallning:
-    if (o.pstallningval != variant::vanlig)
-      u.rapport = reports::prisstallning(t, o.tnamn, o.pstallningval);
-    else
-      u.rapport = reports::stallningslista(t, o.tnamn);
+  u.rapport = rad.bygg(t, std::move(underlag));
+  if (u.rapport) return u;
+  switch (rad.saknas) {
+  case reports::Saknas::aldrig: break;
+  case reports::Saknas::rondEjSpelad:
+    u.meddelande = Med::aldrigSpelad;
+    u.slappForeMeddelande = true;
     break;
-  case kod::tidigareresultat:
-    u.rapport = reports::resultatlista(t, o.tnamn, o.rond, o.spelare);
-    if (!u.rapport) {
-      u.meddelande = Med::aldrigSpelad;
-      u.slappForeMeddelande = true;
-    }
-    break;
-  case kod::rankinggrupper:
-    u.rapport = reports::rankinggrupplista(t, o.tnamn);
-    if (!u.rapport) u.meddelande = Med::ingaRankinggrupper;
-    break;
-  case kod::egenkategori: u.rapport = reports::kategorilista(t, o.tnamn, o.kategori); break;
-  case kod::slutrapport: u.rapport = reports::slutrapport(t, o.tnamn); break;
-  default: break;
+  case reports::Saknas::ingaRankinggrupper: u.meddelande = Med::ingaRankinggrupper; break;
   }
   return u;
 }
@@ -116,7 +109,7 @@ Utfall korKommando(Session &s, const Visa &visa) {
   case kod::tidigareresultat:
   case kod::rankinggrupper:
   case kod::slutrapport: {
-    Rapportorder o{.vilkpaint = s.vilkpaint,
+    Rapportorder o{.vilkpaint = reports::rapportslag(s.vilkpaint).value(),
                    .pstallningval = s.pstallningval,
                    .tnamn = s.turnering.turnering.tnamn,
                    .rond = s.valdrond,

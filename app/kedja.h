@@ -38,9 +38,9 @@ Parning para(const store::Turneringsdata &t);
 // from n.R.
 void tatillbaka(const store::Turneringsdata &t);
 
-// A report command (codes 1, 2, 4, 5, 6, 9, 12) of one tournament.
+// A report command of one tournament.
 struct Rapportorder {
-  int vilkpaint = kod::deltagarlista;
+  reports::Rapportslag vilkpaint = reports::Rapportslag::deltagarlista;
   int pstallningval = variant::vanlig;
   std::string tnamn;
   int rond = 0;         // code 5
@@ -60,8 +60,9 @@ struct Rapportutfall {
   std::vector<store::spelarstructtva> parning;
 };
 
-// Prepares the report. Code 2 pairs the next round and then asks the
-// start-number question (dialog 2357) through `fraga`.
+// Prepares the report as its row in reports/rapportslag.h says. The round
+// list pairs the next round and then asks the start-number question (dialog
+// 2357) through `fraga`.
 Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder &o,
                               const Visa &fraga);
 

@@ -3,6 +3,7 @@
 #include "cli/rapportorder.h"
 
 #include "app/kedja.h"
+#include "reports/rapportslag.h"
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
@@ -36,8 +37,7 @@ Bestallning tolka(Args a, bool pdf, const char *anvandning) {
   b.turnnr = heltal(a[0], "tournament number");
   b.slag = a[1];
   const bool medRond = b.slag == "results";
-  if (b.slag != "participants" && b.slag != "pairing" && b.slag != "results" &&
-      b.slag != "standings" && b.slag != "final" && b.slag != "groups" && b.slag != "category")
+  if (!reports::rapportslag(b.slag))
     throw Fel{"unknown report: " + b.slag +
               " (participants, pairing, results, standings, final, groups or category)"};
   if (b.slag == "category") {
@@ -70,30 +70,16 @@ std::string kategoritext(int turnnr, const std::string &text) {
   throw Fel{"more than one category is named " + tillTerminal(text) + "; give the whole text"};
 }
 
-namespace {
-
-// The command code of a report kind.
-int kod(const Bestallning &b) {
-  if (b.slag == "participants") return app::kod::deltagarlista;
-  if (b.slag == "pairing") return app::kod::rondlista;
-  if (b.slag == "results") return app::kod::tidigareresultat;
-  if (b.slag == "standings") return app::kod::stallning;
-  if (b.slag == "groups") return app::kod::rankinggrupper;
-  if (b.slag == "category") return app::kod::egenkategori;
-  return app::kod::slutrapport;
-}
-
-} // namespace
-
 int forbered(const Bestallning &b, reports::Forberedd &ut) {
   const auto data = valdTurnering(b.turnnr);
   app::Rapportorder o;
-  o.vilkpaint = kod(b);
+  o.vilkpaint = reports::rapportslag(b.slag).value();
   o.pstallningval = b.variant;
   o.tnamn = data.turnering.tnamn;
   o.rond = b.rond;
   o.spelare = data.spelare;
-  if (o.vilkpaint == app::kod::egenkategori) o.kategori = kategoritext(b.turnnr, b.kategori);
+  if (o.vilkpaint == reports::Rapportslag::egenkategori)
+    o.kategori = kategoritext(b.turnnr, b.kategori);
   // The start-number question is answered by --start-numbers.
   auto u = app::forberedRapport(data, o,
                                 [&b](const app::Medtext &) { return b.medstartnummer ? 0 : 1; });

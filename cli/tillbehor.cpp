@@ -279,8 +279,8 @@ int tillbehorsstallning(const Args &a) {
   const auto &r = f.rapport;
   const auto &l = r.stallning;
   const bool elo = r.pstallningval == app::variant::medelo;
-  const bool pris = r.vilkpaint == app::kod::stallning && r.pstallningval != app::variant::vanlig &&
-                    r.pengarfinns;
+  const bool pris = r.vilkpaint == reports::Rapportslag::stallning &&
+                    r.pstallningval != app::variant::vanlig && r.pengarfinns;
   for (std::size_t i = 0; i < l.size(); ++i) {
     const auto &e = l[i];
     if (e.namn == store::frirond) continue;

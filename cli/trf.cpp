@@ -27,7 +27,8 @@ int trf(const cli::Args &a) {
   if (a.size() == 2) {
     fil = a[1];
   } else {
-    fil = store::sidmapp() + "/" + store::fromCp1252(reports::sidnamn(t->tnamn, 12)) + ".trf";
+    fil = store::sidmapp() + "/" +
+          store::fromCp1252(reports::sidnamn(t->tnamn, reports::Rapportslag::slutrapport)) + ".trf";
   }
   if (!reports::skrivTrf(data, fil)) throw cli::Fel{"no report for tournament " + a[0]};
   std::printf("%s\n", fil.c_str());

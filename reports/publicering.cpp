@@ -2,6 +2,7 @@
 
 #include "reports/format.h"
 #include "reports/html.h"
+#include "reports/rapportslag.h"
 #include "reports/trf.h"
 #include "store/andring.h"
 #include "store/files.h"
@@ -157,7 +158,7 @@ std::string skrivSidor(const Rapport &r) {
   // together or not at all.
   store::Andring sidor(store::sidmapp());
   std::string sida = skrivuttillHTMLfil(r);
-  if (r.vilkpaint == 12) skrivSlutbilagor(r);
+  if (rapportrad(r.vilkpaint).slutfiler) skrivSlutbilagor(r);
   sidor.genomfor();
   return sida;
 }

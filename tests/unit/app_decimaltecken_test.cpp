@@ -8,6 +8,7 @@
 #include "reports/html.h"
 #include "reports/layout.h"
 #include "reports/publicering.h"
+#include "reports/rapportslag.h"
 #include "reports/trf.h"
 #include "results/resultat.h"
 #include "standings/stallning.h"
@@ -121,7 +122,7 @@ void skrivRapporter(int nr) {
   int nummer = 0;
   for (const Order &o : ordrar) {
     app::Rapportorder ro;
-    ro.vilkpaint = o.kod;
+    ro.vilkpaint = reports::rapportslag(o.kod).value();
     ro.pstallningval = o.variant;
     ro.tnamn = t.turnering.tnamn;
     ro.rond = o.rond;
