@@ -8,8 +8,10 @@
 
 namespace app {
 
-Parning para(const store::Turneringsdata &t, int systemc, int antalronder) {
-  Parning p{pairing::draxning(t, systemc, antalronder), std::nullopt};
+Svar svar(const Visa &visa, const Medtext &fraga) { return svar(fraga, visa(fraga)); }
+
+Parning para(const store::Turneringsdata &t) {
+  Parning p{pairing::draxning(t, t.lottning(), t.turnering.antalronder), std::nullopt};
   switch (p.draxning.utfall) {
   case pairing::Draxutfall::parad: break;
   case pairing::Draxutfall::ingenrond: p.meddelande = Med::ingenFlerRond; break;
@@ -36,13 +38,13 @@ Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder
                              .medstartnummer = false};
   Rapportutfall u;
   if (rad.parar) {
-    Parning p = para(t, o.systemc, o.antalronder);
+    Parning p = para(t);
     if (p.meddelande) {
       u.meddelande = p.meddelande;
       return u;
     }
     u.parning = p.draxning.lista;
-    underlag.medstartnummer = fraga(medtext(Med::rondlistaStartnummer)) == 0;
+    underlag.medstartnummer = svar(fraga, medtext(Med::rondlistaStartnummer)) == Svar::ja;
     underlag.rond = p.draxning.valdrond;
     underlag.spelare = std::move(p.draxning.lista);
   }
@@ -61,7 +63,7 @@ Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder
 
 namespace {
 
-Utfall fonster(const Session &s, int lage = 0) {
+Utfall fonster(const Session &s, Lage lage = Lage::vanlig) {
   Utfall u;
   u.slag = Utfall::Slag::fonster;
   const Kommandorad *rad = kodrad(s.vilkpaint);
@@ -83,17 +85,19 @@ Utfall tatillbakaKedja(const Session &s, const Visa &visa) {
   const auto &t = s.turnering;
   store::ensure(t.valfritt() ? store::fil::VALFRI : t.fil('R'));
   const int rond = t.senasterond();
-  const std::string namn = store::fromCp1252(s.tnamn);
+  const std::string namn = store::fromCp1252(t.turnering.tnamn);
   if (rond <= 0) return meddela(ingenRondAttTaTillbaka(namn));
-  if (visa(taTillbakaFraga(namn, rond)) == 1) {
+  if (svar(visa, taTillbakaFraga(namn, rond)) == Svar::ja) {
     tatillbaka(t);
     visa(tillbakatagen(namn, rond));
   }
   return Utfall{};
 }
 
-// Late entry and withdrawal run in mode 4 under free scores.
-int spelarlage(const store::Turneringsdata &t) { return t.valfritt() ? 4 : 0; }
+// Late entry and withdrawal run in their own mode under free scores.
+Lage spelarlage(const store::Turneringsdata &t) {
+  return t.valfritt() ? Lage::valfritt : Lage::vanlig;
+}
 
 } // namespace
 
@@ -107,9 +111,7 @@ Utfall korKommando(Session &s, const Visa &visa) {
   case kod::slutrapport: {
     Rapportorder o{.vilkpaint = reports::rapportslag(s.vilkpaint).value(),
                    .pstallningval = s.pstallningval,
-                   .tnamn = s.tnamn,
-                   .systemc = s.systemc,
-                   .antalronder = s.antalronder,
+                   .tnamn = s.turnering.turnering.tnamn,
                    .rond = s.valdrond,
                    .kategori = {},
                    .spelare = s.slistab};
@@ -126,14 +128,14 @@ Utfall korKommando(Session &s, const Visa &visa) {
     return u;
   }
   case kod::resultat: {
-    Parning p = para(s.turnering, s.systemc, s.antalronder);
+    Parning p = para(s.turnering);
     if (p.meddelande) return meddela(medtext(*p.meddelande));
     s.valdrond = p.draxning.valdrond;
     return fonster(s);
   }
   case kod::tatillbaka: return tatillbakaKedja(s, visa);
-  case kod::avbrutna: return fonster(s, 1);
-  case kod::angra: return fonster(s, 2);
+  case kod::avbrutna: return fonster(s, Lage::uppskjutna);
+  case kod::angra: return fonster(s, Lage::rattelser);
   case kod::tillkommer:
   case kod::utgar: return fonster(s, spelarlage(s.turnering));
   case kod::egenkategori:

@@ -27,7 +27,7 @@ int fix(const cli::Args &args) {
   std::string resultat = cli::tillFil(a[3]);
 
   results::Avbryt k;
-  k.lasavbryt(2, n);
+  k.lasavbryt(results::Avbrottslage::rattelser, n);
   const std::string prefix = std::to_string(rond) + " " + std::to_string(vit) + " ";
   const std::string *rad = nullptr;
   for (const auto &r : k.rader())

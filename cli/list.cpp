@@ -22,7 +22,8 @@ int lista(const cli::Args &a) {
   for (const auto &t : turn) {
     ++k;
     const char *system = "monrad";
-    if (t.system == 1) system = store::schweizervariant(k) == 1 ? "swiss" : "nordic";
+    if (store::lottningssystem(t.system) == store::Lottningssystem::schweizer)
+      system = store::schweizervariant(k) == 1 ? "swiss" : "nordic";
     std::printf("%d\t%s\t%d\t%s\n", k, cli::tillTerminal(t.tnamn).c_str(), t.antalronder, system);
   }
   return 0;

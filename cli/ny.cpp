@@ -83,15 +83,17 @@ int ny(const cli::Args &a) {
   cli::faltText(namn, "the tournament's name");
   val.namn = cli::tillFilVarna(namn);
   val.ronder = std::to_string(*ronder);
-  val.systemc = *system == "monrad" ? 0 : 1;
+  val.systemc =
+      *system == "monrad" ? store::Lottningssystem::monrad : store::Lottningssystem::schweizer;
   val.vilken = *system == "swiss" ? 1 : 0;
   val.kvalitet = progressiv ? 1 : 0;
   val.poang = poang;
   val.klubb = klubb;
   val.ranking = ranking;
-  if (val.systemc == 1 && !val.ranking)
+  if (val.systemc == store::Lottningssystem::schweizer && !val.ranking)
     throw cli::Fel{app::enRad(app::medtext(app::Med::schweizerUtanRanking))};
-  if (slumpa && val.systemc != 0) throw cli::Fel{"--shuffle is for Monrad tournaments only"};
+  if (slumpa && val.systemc != store::Lottningssystem::monrad)
+    throw cli::Fel{"--shuffle is for Monrad tournaments only"};
   if (behall && ersatt) throw cli::Fel{"--keep-players and --replace exclude each other"};
 
   // A converter may have filled the player file of the number this
@@ -107,7 +109,7 @@ int ny(const cli::Args &a) {
 
   // The field, checked in full before anything is written.
   int kat = app::turnkat(klubb, ranking);
-  store::draxcstruct skicka{kat, "", *ronder, val.systemc};
+  store::draxcstruct skicka{kat, "", *ronder, store::lagrat(val.systemc)};
   players::Registrering prov(skicka, poang == store::Poangval::valfritt);
   if (behalls) prov.behall(befintliga);
   const int forst = static_cast<int>(prov.slista.size()); // rows the kept players take
@@ -143,7 +145,8 @@ int ny(const cli::Args &a) {
   // tools fill such tournaments later.
   if (prov.slista.empty() && !tom)
     throw cli::Fel{"no players on standard input (--empty for none)"};
-  if (val.systemc == 1 && prov.utanrank() > 3) throw cli::Fel{players::fyllRanking};
+  if (val.systemc == store::Lottningssystem::schweizer && prov.utanrank() > 3)
+    throw cli::Fel{players::fyllRanking};
 
   app::korNyTurnering(val);
   players::Registrering reg = players::Registrering::franFiler();

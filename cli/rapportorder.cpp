@@ -73,8 +73,6 @@ int forbered(const Bestallning &b, reports::Forberedd &ut) {
   o.vilkpaint = reports::rapportslag(b.slag).value();
   o.pstallningval = b.variant;
   o.tnamn = data.turnering.tnamn;
-  o.systemc = data.turnering.system;
-  o.antalronder = data.turnering.antalronder;
   o.rond = b.rond;
   o.spelare = data.spelare;
   if (o.vilkpaint == reports::Rapportslag::egenkategori)

@@ -60,7 +60,7 @@ store::Turneringsdata valj(const cli::Args &a) {
 // Pairs the next round as the window does; the exit status after the
 // window's message when it cannot be paired.
 int parning(const store::Turneringsdata &t, pairing::Draxning &d) {
-  app::Parning p = app::para(t, t.turnering.system, t.turnering.antalronder);
+  app::Parning p = app::para(t);
   d = std::move(p.draxning);
   return p.meddelande ? cli::meddela(*p.meddelande) : cli::status::klart;
 }

@@ -5,6 +5,7 @@
 #include "cli/blankett.h"
 #include "cli/cli.h"
 
+#include "results/resultat.h"
 #include "store/andring.h"
 #include "store/files.h"
 #include "tools/scanentry/skanning.h"
@@ -15,16 +16,10 @@
 
 namespace {
 
-const char *resultattext(std::optional<int> kod) {
-  switch (kod.value_or(0)) {
-  case 1: return "1-0";
-  case 2: return "0-1";
-  case 3: return "Remi";
-  case 6: return "diskval.";
-  case 7: return "W.O(1-0)";
-  case 8: return "w.o(0-1)";
-  default: return "?";
-  }
+// The shown form of what was read, "?" when nothing was.
+std::string resultattext(std::optional<int> kod) {
+  const std::string text = results::resultattext(kod.value_or(store::inget));
+  return text.empty() ? "?" : text;
 }
 
 const char *markering(scanentry::Lage l) {
@@ -47,7 +42,7 @@ int vagra(const std::string &text, int status = cli::status::felindata) {
 void lista(const scanentry::Inlast &in, const scanentry::Granskning &g) {
   std::printf("grupp %d\nrond %d\n", in.r.grupp, in.r.rond);
   for (const auto &r : g.rader)
-    std::printf("%d\t%d\t%d\t%s%s\n", r.bord, r.vit, r.svart, resultattext(r.resultat),
+    std::printf("%d\t%d\t%d\t%s%s\n", r.bord, r.vit, r.svart, resultattext(r.resultat).c_str(),
                 markering(r.lage));
 }
 

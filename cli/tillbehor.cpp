@@ -241,7 +241,7 @@ int startlista(const cli::Args &args) {
   const cli::Args a = cli::tolka(startbeskr, args).ord;
   const int n = turnering(a[0]);
   const auto t = *store::turnering(n);
-  switch (players::startlage(n, t.system, store::senasterond(n))) {
+  switch (players::startlage(n, store::lottningssystem(t.system), store::senasterond(n))) {
   case players::Startlage::startad: return cli::meddela(app::Med::startlistaStartad);
   case players::Startlage::ejMonrad: return cli::meddela(app::Med::startlistaEjMonrad);
   case players::Startlage::andringsbar: break;

@@ -63,7 +63,7 @@ void deltagare(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     if (!ritas(s, static_cast<int>(i)) || store::arFrirond(sp.namn)) continue;
     b.text(std::to_string(sp.nr), storlek, 7 * u, rad);
     b.text(sp.namn, storlek, 22 * u, rad);
-    if (sp.klubb != "nej") b.text(sp.klubb, storlek, 47 * u, rad);
+    if (sp.klubb != store::ingenKlubb) b.text(sp.klubb, storlek, 47 * u, rad);
     if (sp.ranking > 0) b.text(std::to_string(sp.ranking), storlek, 72 * u, rad);
     rad += radsteg(mul(0.8, v), storlek);
   }
@@ -255,7 +255,7 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s, bool
              "tt",
              storlek, rx + 28 * u, rad);
     // "nej" is the mark of a player without club, not a club.
-    if (variant == 0 && r.klubbfinns && e.klubb != "nej")
+    if (variant == 0 && r.klubbfinns && e.klubb != store::ingenKlubb)
       b.text(e.klubb, storlek, rx + 34 * u, rad);
     const int rk = rx + (variant == 0 ? 57 * u : 34 * u);
     if (e.ranking > 0)

@@ -122,7 +122,8 @@ std::string slutstallningssida(const Rapport &r) {
     h += "<tr><td class=\"tal\">" + (plats ? std::to_string(plats) : std::string()) + "</td>";
     h += "<td class=\"tal\">" + std::to_string(e.nr) + "</td>";
     h += "<td>" + sidtext(e.namn) + "</td>";
-    if (klubb) h += "<td>" + sidtext(e.klubb == "nej" ? std::string() : e.klubb) + "</td>";
+    if (klubb)
+      h += "<td>" + sidtext(e.klubb == store::ingenKlubb ? std::string() : e.klubb) + "</td>";
     h += "<td class=\"tal\">" + decimaltal(e.poang) + "</td>";
     h += "<td class=\"tal\">" + decimaltal(e.kvalitet) + "</td>";
     for (int rond = 1; rond <= r.valdrond; ++rond)
