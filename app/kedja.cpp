@@ -1,15 +1,17 @@
 #include "app/kedja.h"
 
 #include "pairing/tatillbaka.h"
-#include "reports/tillbehor.h"
+#include "reports/rapportslag.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/text.h"
 
 namespace app {
 
-Parning para(const store::Turneringsdata &t, int systemc, int antalronder) {
-  Parning p{pairing::draxning(t, systemc, antalronder), std::nullopt};
+Svar svar(const Visa &visa, const Medtext &fraga) { return svar(fraga, visa(fraga)); }
+
+Parning para(const store::Turneringsdata &t) {
+  Parning p{pairing::draxning(t, t.lottning(), t.turnering.antalronder), std::nullopt};
   switch (p.draxning.utfall) {
   case pairing::Draxutfall::parad: break;
   case pairing::Draxutfall::ingenrond: p.meddelande = Med::ingenFlerRond; break;
@@ -27,48 +29,41 @@ void tatillbaka(const store::Turneringsdata &t) {
 
 Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder &o,
                               const Visa &fraga) {
+  const reports::Rapportrad &rad = reports::rapportrad(o.vilkpaint);
+  reports::Underlag underlag{.tnamn = o.tnamn,
+                             .rond = o.rond,
+                             .pstallningval = o.pstallningval,
+                             .kategori = o.kategori,
+                             .spelare = o.spelare,
+                             .medstartnummer = false};
   Rapportutfall u;
-  switch (o.vilkpaint) {
-  case kod::deltagarlista: u.rapport = reports::deltagarlista(t, o.tnamn, o.spelare); break;
-  case kod::rondlista: {
-    Parning p = para(t, o.systemc, o.antalronder);
+  if (rad.parar) {
+    Parning p = para(t);
     if (p.meddelande) {
       u.meddelande = p.meddelande;
-      break;
+      return u;
     }
     u.parning = p.draxning.lista;
-    const bool medstartnummer = fraga(medtext(Med::rondlistaStartnummer)) == 0;
-    u.rapport = reports::rondlista(t, o.tnamn, p.draxning.valdrond, std::move(p.draxning.lista),
-                                   medstartnummer);
-    break;
+    underlag.medstartnummer = svar(fraga, medtext(Med::rondlistaStartnummer)) == Svar::ja;
+    underlag.rond = p.draxning.valdrond;
+    underlag.spelare = std::move(p.draxning.lista);
   }
-  case kod::stallning:
-    if (o.pstallningval != variant::vanlig)
-      u.rapport = reports::prisstallning(t, o.tnamn, o.pstallningval);
-    else
-      u.rapport = reports::stallningslista(t, o.tnamn);
+  u.rapport = rad.bygg(t, std::move(underlag));
+  if (u.rapport) return u;
+  switch (rad.saknas) {
+  case reports::Saknas::aldrig: break;
+  case reports::Saknas::rondEjSpelad:
+    u.meddelande = Med::aldrigSpelad;
+    u.slappForeMeddelande = true;
     break;
-  case kod::tidigareresultat:
-    u.rapport = reports::resultatlista(t, o.tnamn, o.rond, o.spelare);
-    if (!u.rapport) {
-      u.meddelande = Med::aldrigSpelad;
-      u.slappForeMeddelande = true;
-    }
-    break;
-  case kod::rankinggrupper:
-    u.rapport = reports::rankinggrupplista(t, o.tnamn);
-    if (!u.rapport) u.meddelande = Med::ingaRankinggrupper;
-    break;
-  case kod::egenkategori: u.rapport = reports::kategorilista(t, o.tnamn, o.kategori); break;
-  case kod::slutrapport: u.rapport = reports::slutrapport(t, o.tnamn); break;
-  default: break;
+  case reports::Saknas::ingaRankinggrupper: u.meddelande = Med::ingaRankinggrupper; break;
   }
   return u;
 }
 
 namespace {
 
-Utfall fonster(const Session &s, int lage = 0) {
+Utfall fonster(const Session &s, Lage lage = Lage::vanlig) {
   Utfall u;
   u.slag = Utfall::Slag::fonster;
   const Kommandorad *rad = kodrad(s.vilkpaint);
@@ -90,17 +85,19 @@ Utfall tatillbakaKedja(const Session &s, const Visa &visa) {
   const auto &t = s.turnering;
   store::ensure(t.valfritt() ? store::fil::VALFRI : t.fil('R'));
   const int rond = t.senasterond();
-  const std::string namn = store::fromCp1252(s.tnamn);
+  const std::string namn = store::fromCp1252(t.turnering.tnamn);
   if (rond <= 0) return meddela(ingenRondAttTaTillbaka(namn));
-  if (visa(taTillbakaFraga(namn, rond)) == 1) {
+  if (svar(visa, taTillbakaFraga(namn, rond)) == Svar::ja) {
     tatillbaka(t);
     visa(tillbakatagen(namn, rond));
   }
   return Utfall{};
 }
 
-// Late entry and withdrawal run in mode 4 under free scores.
-int spelarlage(const store::Turneringsdata &t) { return t.valfritt() ? 4 : 0; }
+// Late entry and withdrawal run in their own mode under free scores.
+Lage spelarlage(const store::Turneringsdata &t) {
+  return t.valfritt() ? Lage::valfritt : Lage::vanlig;
+}
 
 } // namespace
 
@@ -112,11 +109,9 @@ Utfall korKommando(Session &s, const Visa &visa) {
   case kod::tidigareresultat:
   case kod::rankinggrupper:
   case kod::slutrapport: {
-    Rapportorder o{.vilkpaint = s.vilkpaint,
+    Rapportorder o{.vilkpaint = reports::rapportslag(s.vilkpaint).value(),
                    .pstallningval = s.pstallningval,
-                   .tnamn = s.tnamn,
-                   .systemc = s.systemc,
-                   .antalronder = s.antalronder,
+                   .tnamn = s.turnering.turnering.tnamn,
                    .rond = s.valdrond,
                    .kategori = {},
                    .spelare = s.slistab};
@@ -133,14 +128,14 @@ Utfall korKommando(Session &s, const Visa &visa) {
     return u;
   }
   case kod::resultat: {
-    Parning p = para(s.turnering, s.systemc, s.antalronder);
+    Parning p = para(s.turnering);
     if (p.meddelande) return meddela(medtext(*p.meddelande));
     s.valdrond = p.draxning.valdrond;
     return fonster(s);
   }
   case kod::tatillbaka: return tatillbakaKedja(s, visa);
-  case kod::avbrutna: return fonster(s, 1);
-  case kod::angra: return fonster(s, 2);
+  case kod::avbrutna: return fonster(s, Lage::uppskjutna);
+  case kod::angra: return fonster(s, Lage::rattelser);
   case kod::tillkommer:
   case kod::utgar: return fonster(s, spelarlage(s.turnering));
   case kod::egenkategori:

@@ -22,25 +22,27 @@ namespace app {
 // when closed without one.
 using Visa = std::function<int(const Medtext &)>;
 
+// Asks a yes/no question through `visa`.
+Svar svar(const Visa &visa, const Medtext &fraga);
+
 // The next round paired, or the message that says why there is none
 // (ingenFlerRond, systemetLast).
 struct Parning {
   pairing::Draxning draxning;
   std::optional<Med> meddelande;
 };
-Parning para(const store::Turneringsdata &t, int systemc, int antalronder);
+// The pairing system and the rounds planned are those of the catalogue record.
+Parning para(const store::Turneringsdata &t);
 
 // Takes back the latest round: from "VALFRI.DAT" under free scores, else
 // from n.R.
 void tatillbaka(const store::Turneringsdata &t);
 
-// A report command (codes 1, 2, 4, 5, 6, 9, 12) of one tournament.
+// A report command of one tournament.
 struct Rapportorder {
-  int vilkpaint = kod::deltagarlista;
+  reports::Rapportslag vilkpaint = reports::Rapportslag::deltagarlista;
   int pstallningval = variant::vanlig;
   std::string tnamn;
-  int systemc = 0; // code 2: the pairing system and the rounds planned
-  int antalronder = 0;
   int rond = 0;         // code 5
   std::string kategori; // code 9: the category text
   // Codes 1 and 5: the player list in the order the list shows (the sorting
@@ -58,8 +60,9 @@ struct Rapportutfall {
   std::vector<store::spelarstructtva> parning;
 };
 
-// Prepares the report. Code 2 pairs the next round and then asks the
-// start-number question (dialog 2357) through `fraga`: button 0 means yes.
+// Prepares the report as its row in reports/rapportslag.h says. The round
+// list pairs the next round and then asks the start-number question (dialog
+// 2357) through `fraga`.
 Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder &o,
                               const Visa &fraga);
 
@@ -74,7 +77,7 @@ struct Utfall {
   Slag slag = Slag::klart;
   std::optional<reports::Forberedd> rapport;
   Fonster fonster = Fonster::rapport;
-  int lage = 0; // avbrott: 1 postponed games, 2 corrections; tillkommer, utgar: 4 under free scores
+  Lage lage = Lage::vanlig;
   std::optional<Medtext> meddelande;
   bool slappForeMeddelande = false;
 };

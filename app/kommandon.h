@@ -1,7 +1,7 @@
-// The menu commands of drax as one table: what each menu item does, which
-// window serves it and whether it is built. The main window builds its menu
-// state from it and dispatches through it; the chain behind a command code
-// is app::korKommando (app/kedja.h).
+// The menu commands of drax as one table: what each menu item does and which
+// window serves it. The main window builds its menu from it and dispatches
+// through it; the chain behind a command code is app::korKommando
+// (app/kedja.h).
 #pragma once
 
 #include <span>
@@ -44,7 +44,7 @@ enum Variant : int { vanlig = 0, medpriser = 1, medelo = 2 };
 enum class Fonster {
   rapport,         // the report window
   resultat,        // result entry
-  avbrott,         // postponed games (mode 1) and single corrections (mode 2)
+  avbrott,         // postponed games and single corrections (Lage)
   tillkommer,      // late entry
   utgar,           // withdrawal
   startlista,      // start-list edit
@@ -63,6 +63,14 @@ enum class Fonster {
   avsluta,
 };
 
+// The mode a work dialog opens in.
+enum class Lage {
+  vanlig,
+  uppskjutna, // avbrott: postponed and aborted games
+  rattelser,  // avbrott: single results corrected
+  valfritt,   // tillkommer, utgar: a tournament with free scores
+};
+
 struct Kommandorad {
   int menyid = 0;
   int vilkpaint = kod::ingen; // 0: the item opens no tournament selection
@@ -70,7 +78,6 @@ struct Kommandorad {
   bool turnering = false; // opens the tournament selection
   bool rond = false;      // the selection asks for a round too
   Fonster fonster = Fonster::rapport;
-  bool byggd = true;
 };
 
 // One row per menu item, in menu order.

@@ -127,6 +127,13 @@ Medtext taTillbakaFraga(const std::string &namn, int rond) {
   return t;
 }
 
+Svar svar(const Medtext &fraga, int knapp) {
+  if (knapp < 0 || static_cast<std::size_t>(knapp) >= fraga.knappar.size()) return Svar::nej;
+  std::string text = fraga.knappar[static_cast<std::size_t>(knapp)];
+  std::erase(text, '&');
+  return text == "Ja" ? Svar::ja : Svar::nej;
+}
+
 Medtext omProgrammet(const std::string &plattform) {
   Medtext t;
   t.dialog = 993;

@@ -41,6 +41,12 @@ struct Medtext {
 
 Medtext medtext(Med m);
 
+// The answer to a question of "Ja" and "Nej" buttons, whichever order they
+// stand in.
+enum class Svar { nej, ja };
+// The answer button `knapp` of `fraga` gives (-1, closed without one: nej).
+Svar svar(const Medtext &fraga, int knapp);
+
 // The about box (dialog 993): the program, its version from the build and
 // `plattform`, the system it runs on ("Debian GNU/Linux 12 (bookworm)").
 Medtext omProgrammet(const std::string &plattform);

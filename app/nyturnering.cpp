@@ -11,7 +11,7 @@ int turnkat(bool klubb, bool ranking) { return (klubb ? 1 : 0) + (ranking ? 2 : 
 
 NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
   NyTurneringUtfall u;
-  if (val.systemc == 1 && !val.ranking) {
+  if (val.systemc == store::Lottningssystem::schweizer && !val.ranking) {
     u.garej = true;
     return u;
   }
@@ -28,7 +28,7 @@ NyTurneringUtfall korNyTurnering(const NyTurneringVal &val) {
   skicka.turnkat = u.turnkat;
   skicka.tnamn = u.tnamn;
   skicka.antalronder = store::atoital(val.ronder, 4);
-  skicka.system = val.systemc;
+  skicka.system = store::lagrat(val.systemc);
   store::rewriteRecords(store::fil::SKICKA, std::vector{skicka});
 
   u.tillbehor = val.penningpriser || val.rankinggrupper || val.elotitel || val.egenkategori;

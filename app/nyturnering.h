@@ -3,6 +3,8 @@
 // does the same with its options.
 #pragma once
 
+#include "store/records.h"
+
 #include <string>
 
 namespace app {
@@ -10,10 +12,10 @@ namespace app {
 struct NyTurneringVal {
   std::string namn;   // cp1252, as typed (only the first 29 characters count)
   std::string ronder; // the rounds box as typed (only the first 4 characters are read)
-  int systemc = 0;    // 0 Monrad, 1 Swiss
-  int vilken = 0;     // Swiss variant: 0 Nordic, 1 Swiss; kept as set even for Monrad
-  int kvalitet = 0;   // 0 ordinary, 1 progressive
-  int poang = 1;      // point system 1-4
+  store::Lottningssystem systemc = store::Lottningssystem::monrad;
+  int vilken = 0;   // Swiss variant: 0 Nordic, 1 Swiss; kept as set even for Monrad
+  int kvalitet = 0; // 0 ordinary, 1 progressive
+  int poang = 1;    // point system 1-4
   bool klubb = false;
   bool ranking = false;
   bool penningpriser = false;

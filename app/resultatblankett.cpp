@@ -59,7 +59,7 @@ Blankettutfall resultatblankett(const store::Turneringsdata &t, int rond) {
   const int senaste = t.senasterond();
   const std::string &tnamn = t.turnering.tnamn;
   if (rond == 0 || rond == senaste + 1) {
-    Parning p = para(t, t.turnering.system, t.turnering.antalronder);
+    Parning p = para(t);
     if (p.meddelande) {
       u.meddelande = p.meddelande;
       return u;

@@ -51,13 +51,10 @@ void valjturnering(Session &s, int position, int rondposition) {
   if (k != kod::deltagarlista && k != kod::rondlista && k != kod::resultat &&
       k != kod::tidigareresultat && k != kod::tatillbaka) {
     s.fnamnglob = store::filnamn(s.turnnr, 'R');
-    if (k == kod::slutrapport) s.partilista.clear();
     int hogst = 0;
     store::ensure(s.fnamnglob);
-    const auto &partier = s.turnering.partier;
-    for (const auto &p : partier)
+    for (const auto &p : s.turnering.partier)
       hogst = std::max(hogst, p.rond);
-    if (k == kod::slutrapport) s.partilista.assign(partier.rbegin(), partier.rend());
     s.valdrond = hogst;
   }
   if (k == kod::startlista || k == kod::spelaruppgifter)
@@ -74,14 +71,6 @@ void valjturnering(Session &s, int position, int rondposition) {
     s.slistab = s.turnering.spelare;
   }
 
-  for (const auto &t : store::turneringar()) {
-    if (t.filnamnint != s.turnnr) continue;
-    s.tnamn = t.tnamn;
-    if (k == kod::rondlista || k == kod::resultat || k == kod::startlista) {
-      s.antalronder = t.antalronder;
-      s.systemc = t.system;
-    }
-  }
   if (medRond(k)) s.valdrond = rondposition + 1;
 }
 

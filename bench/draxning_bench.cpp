@@ -16,7 +16,8 @@ void kor(benchmark::State &state, bool iMinnet) {
   const int system = static_cast<int>(state.range(1));
   auto t = benchfix::spela(static_cast<int>(state.range(0)), system);
   for (auto _ : state) {
-    auto d = pairing::draxning(store::lasTurnering(1), system, t.antalronder);
+    auto d =
+        pairing::draxning(store::lasTurnering(1), store::lottningssystem(system), t.antalronder);
     if (d.utfall != pairing::Draxutfall::parad) state.SkipWithError("round not paired");
     benchmark::DoNotOptimize(d.lista.data());
   }
@@ -50,7 +51,7 @@ void BM_DraxningOmojlig(benchmark::State &state) {
       partier.push_back({j + 1, k + 1 + (j + r) % k, j + 1, 3, r + 1});
   store::rewriteRecords(store::filnamn(1, 'R'), partier);
   for (auto _ : state) {
-    auto d = pairing::draxning(store::lasTurnering(1), 1, k + 5);
+    auto d = pairing::draxning(store::lasTurnering(1), store::Lottningssystem::schweizer, k + 5);
     if (d.utfall != pairing::Draxutfall::last) state.SkipWithError("paired an impossible field");
   }
   state.counters["games"] = static_cast<double>(partier.size());

@@ -59,7 +59,8 @@ inline Turnering spela(int n, int system, int ronder = 9, int vilken = 1) {
   std::mt19937 g(static_cast<unsigned>(n * 31 + system));
   static const char *texter[] = {"1", "0", "r"};
   for (int r = 0; r < ronder; ++r) {
-    auto d = pairing::draxning(store::lasTurnering(1), system, t.antalronder);
+    auto d =
+        pairing::draxning(store::lasTurnering(1), store::lottningssystem(system), t.antalronder);
     if (d.utfall != pairing::Draxutfall::parad) throw std::runtime_error("setup round not paired");
     results::Resultatinmatning in(store::lasTurnering(1));
     for (int b = 1; b <= in.antalbord(); ++b)

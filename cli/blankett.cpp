@@ -2,6 +2,7 @@
 // printed by draxcli-pdf; the scans are read and stored through scanentry's
 // core, one change under the folder lock per group and round.
 #include "cli/blankett.h"
+#include "cli/utskrifter.h"
 
 #include "results/resultat.h"
 #include "store/catalogue.h"
@@ -19,8 +20,6 @@ namespace cli {
 namespace {
 
 namespace se = scanentry;
-
-const char *anvandning = "scanentry IMAGE... [--set GROUP:BOARD=RESULT]... [--overwrite]";
 
 // "1-0", "½-½", "0-1" (and the shorthand of result entry for them), or "skip".
 int beslut(const std::string &text) {
@@ -44,27 +43,19 @@ std::string resultat(const se::Lastbord &b) {
 
 int blankett(const Args &a) {
   // The pages first, then their boards, then what was stored.
-  std::vector<std::string> filer;
+  const Tolkat tolkat = tolka(bildform(), a);
+  const std::vector<std::string> &filer = tolkat.ord;
   std::map<int, std::map<int, int>> satta; // group -> board -> decision
-  bool skrivOver = false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (a[k] == "--overwrite") {
-      skrivOver = true;
-    } else if (a[k] == "--set" && k + 1 < a.size()) {
-      const std::string &v = a[++k];
-      const auto kolon = v.find(':'), lika = v.find('=');
-      if (kolon == std::string::npos || lika == std::string::npos || lika < kolon)
-        throw Fel{"--set takes GROUP:BOARD=RESULT: " + v};
-      satta[heltal(v.substr(0, kolon), "the group")]
-           [heltal(v.substr(kolon + 1, lika - kolon - 1), "the board")] =
-               beslut(v.substr(lika + 1));
-    } else if (a[k].rfind("--", 0) == 0) {
-      throw Fel{"unknown argument: " + a[k]};
-    } else {
-      filer.push_back(a[k]);
-    }
+  const bool skrivOver = tolkat.har("--overwrite");
+  for (const Given &g : tolkat.givna) {
+    if (g.namn != "--set") continue;
+    const std::string &v = g.varden[0];
+    const auto kolon = v.find(':'), lika = v.find('=');
+    if (kolon == std::string::npos || lika == std::string::npos || lika < kolon)
+      throw Fel{"--set takes GROUP:BOARD=RESULT: " + v};
+    satta[heltal(v.substr(0, kolon), "the group")]
+         [heltal(v.substr(kolon + 1, lika - kolon - 1), "the board")] = beslut(v.substr(lika + 1));
   }
-  if (filer.empty()) throw Fel{std::string("usage: draxcli ") + anvandning};
 
   bool kvar = false;
   std::vector<se::Skannadsida> sidor;
@@ -124,7 +115,7 @@ int blankett(const Args &a) {
 }
 
 int sheet(const Args &a) {
-  if (a.size() < 2 || a.size() > 3) throw Fel{"usage: draxcli sheet N [ROUND] FILE.pdf"};
+  tolka(arkbeskrivning(), a);
   Args b{"sheet"};
   b.insert(b.end(), a.begin(), a.end());
   return korSkrivprogram(b);
@@ -139,9 +130,19 @@ const bool registrerad = [] {
 }();
 
 // draxcli-pdf takes the folder itself: a lock held here would end at exec.
-Kommando k{"sheet", "sheet N [ROUND] FILE.pdf", sheet, false};
+Kommando k{arkbeskrivning(), sheet, false};
 
 } // namespace
+
+const Beskrivning &bildform() {
+  static const Beskrivning b{
+      .namn = "scanentry",
+      .argument = "IMAGE...",
+      .flaggor = {{.namn = "--set", .varde = "GROUP:BOARD=RESULT", .upprepas = true},
+                  {.namn = "--overwrite"}},
+      .minst = 1};
+  return b;
+}
 
 bool arBlankettskanning(const Args &a) { return !a.empty() && se::arBildfil(a[0]); }
 

@@ -14,4 +14,7 @@ bool arBlankettskanning(const Args &a);
 // group's round that is complete and clear or decided.
 int blankettskanning(const Args &a);
 
+// What that form takes; the usage line of scanentry shows it as its second form.
+const Beskrivning &bildform();
+
 } // namespace cli

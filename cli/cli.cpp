@@ -28,9 +28,8 @@ std::map<std::string, std::function<bool(const Args &)>> &egnaAndringar() {
   return r;
 }
 
-Kommando::Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor,
-                   bool andrar) {
-  register_()[std::move(namn)] = {std::move(anvandning), std::move(kor), andrar};
+Kommando::Kommando(const Beskrivning &b, std::function<int(const Args &)> kor, bool andrar) {
+  register_()[b.namn] = {b, std::move(kor), andrar};
 }
 
 namespace {
@@ -108,7 +107,8 @@ int huvud(int argc, char **argv) {
   if (forst == "--help" || forst == "-h" || forst == "help") {
     std::fputs("usage: draxcli COMMAND ...\ncommands:\n", stdout);
     for (const auto &[namn, post] : reg)
-      std::printf("  draxcli %s\n", post.anvandning.c_str());
+      std::printf("  draxcli %s\n      %s\n", anvandning(post.beskrivning).c_str(),
+                  post.beskrivning.hjalp.c_str());
     return status::klart;
   }
   // Every error is one line; the list of commands is one --help away.

@@ -1,7 +1,9 @@
-// draxcli command registry. Each command lives in its own file and registers
-// itself with a static Kommando object:
+// draxcli command registry. Each command lives in its own file, describes
+// what it takes (cli/flaggor.h), parses its words by that description and
+// registers itself with a static Kommando object:
 //
-//   static cli::Kommando k{"list", "list", [](cli::Args a) { ... return 0; }};
+//   const cli::Beskrivning b{.namn = "list", .hogst = 0, .hjalp = "..."};
+//   cli::Kommando k{b, [](const cli::Args &a) { cli::tolka(b, a); ... return 0; }};
 //
 // Exit statuses: cli/status.h.
 //
@@ -11,6 +13,7 @@
 #pragma once
 
 #include "app/meddelanden.h"
+#include "cli/flaggor.h"
 #include "cli/status.h"
 #include "store/turneringsdata.h"
 
@@ -21,8 +24,6 @@
 
 namespace cli {
 
-using Args = std::vector<std::string>; // the words after the command name
-
 // Thrown for bad input: main prints "draxcli: <text>" and exits with `status`.
 struct Fel {
   std::string text;
@@ -30,7 +31,7 @@ struct Fel {
 };
 
 struct Post {
-  std::string anvandning;
+  Beskrivning beskrivning; // the usage line and the line of --help
   std::function<int(const Args &)> kor;
   bool andrar = true; // false for a command that only reads
 };
@@ -44,8 +45,7 @@ std::map<std::string, Post> &register_();
 std::map<std::string, std::function<bool(const Args &)>> &egnaAndringar();
 
 struct Kommando {
-  Kommando(std::string namn, std::string anvandning, std::function<int(const Args &)> kor,
-           bool andrar = true);
+  Kommando(const Beskrivning &b, std::function<int(const Args &)> kor, bool andrar = true);
 };
 
 // Terminal text (UTF-8) to and from the files' Windows-1252.

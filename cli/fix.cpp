@@ -9,8 +9,16 @@
 
 namespace {
 
-int fix(const cli::Args &a) {
-  if (a.size() != 4) throw cli::Fel{"usage: fix N ROUND WHITE RESULT"};
+const cli::Beskrivning beskrivning{.namn = "fix",
+                                   .argument = "N ROUND WHITE RESULT",
+                                   .minst = 4,
+                                   .hogst = 4,
+                                   .hjalp =
+                                       "settles or corrects the game of ROUND with WHITE as White",
+                                   .okandaSomOrd = true};
+
+int fix(const cli::Args &args) {
+  const cli::Args a = cli::tolka(beskrivning, args).ord;
   int n = cli::heltal(a[0], "the tournament number");
   if (!store::turnering(n)) throw cli::Fel{"no tournament number " + a[0]};
   store::kontrolleraTurnering(n);
@@ -19,7 +27,7 @@ int fix(const cli::Args &a) {
   std::string resultat = cli::tillFil(a[3]);
 
   results::Avbryt k;
-  k.lasavbryt(2, n);
+  k.lasavbryt(results::Avbrottslage::rattelser, n);
   const std::string prefix = std::to_string(rond) + " " + std::to_string(vit) + " ";
   const std::string *rad = nullptr;
   for (const auto &r : k.rader())
@@ -49,6 +57,6 @@ int fix(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando kommando{"fix", "fix N ROUND WHITE RESULT", fix};
+cli::Kommando kommando{beskrivning, fix};
 
 } // namespace

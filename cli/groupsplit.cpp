@@ -15,23 +15,31 @@ struct Val {
   bool somDenAr = false;
 };
 
-Val las(const cli::Args &a, bool medGenerera) {
+const cli::Beskrivning delabeskr{
+    .namn = "groupsplit",
+    .argument = "FILE",
+    .flaggor = {{.namn = "--groups", .varde = "2|4|8|16|32", .kravs = true},
+                {.namn = "--generate"},
+                {.namn = "--as-is"}},
+    .minst = 1,
+    .hogst = 1,
+    .hjalp = "spreads every class of FILE over the group files"};
+const cli::Beskrivning fordelabeskr{
+    .namn = "pregroupsplit",
+    .argument = "FILE",
+    .flaggor = {{.namn = "--groups", .varde = "2|4|8", .kravs = true}, {.namn = "--as-is"}},
+    .minst = 1,
+    .hogst = 1,
+    .hjalp = "spreads every class of FILE over 2, 4 or 8 group files"};
+
+Val las(const cli::Beskrivning &b, const cli::Args &a) {
+  const cli::Tolkat t = cli::tolka(b, a);
   Val v;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--groups") {
-      if (i + 1 >= a.size()) throw cli::Fel{"--groups needs a value"};
-      v.N = cli::heltal(a[++i], "--groups");
-    } else if (a[i] == "--as-is") {
-      v.somDenAr = true;
-    } else if (a[i] == "--generate" && medGenerera) {
-      v.generera = true;
-    } else if (a[i].rfind("--", 0) == 0 || !v.fil.empty()) {
-      throw cli::Fel{"unexpected argument: " + a[i]};
-    } else {
-      v.fil = a[i];
-    }
-  }
-  if (v.fil.empty()) throw cli::Fel{"a FILE is needed"};
+  v.fil = t.ord[0];
+  for (const cli::Given &g : t.givna)
+    if (g.namn == "--groups") v.N = cli::heltal(g.varden[0], "--groups");
+  v.somDenAr = t.har("--as-is");
+  v.generera = t.har("--generate");
   return v;
 }
 
@@ -54,18 +62,18 @@ int kor(const Val &v, bool medText) {
 }
 
 int dela(const cli::Args &a) {
-  Val v = las(a, true);
+  Val v = las(delabeskr, a);
   if (!groupsplit::giltigtAntal(v.N)) throw cli::Fel{"--groups must be 2, 4, 8, 16 or 32"};
   return kor(v, true);
 }
 
 int fordela(const cli::Args &a) {
-  Val v = las(a, false);
+  Val v = las(fordelabeskr, a);
   if (v.N != 2 && v.N != 4 && v.N != 8) throw cli::Fel{"--groups must be 2, 4 or 8"};
   return kor(v, false);
 }
 
-cli::Kommando k1{"groupsplit", "groupsplit FILE --groups 2|4|8|16|32 [--generate] [--as-is]", dela};
-cli::Kommando k2{"pregroupsplit", "pregroupsplit FILE --groups 2|4|8 [--as-is]", fordela};
+cli::Kommando k1{delabeskr, dela};
+cli::Kommando k2{fordelabeskr, fordela};
 
 } // namespace

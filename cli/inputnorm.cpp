@@ -9,31 +9,32 @@
 
 namespace {
 
+const cli::Beskrivning beskrivning{
+    .namn = "inputnorm",
+    .argument = "FILE...",
+    .flaggor = {{.namn = "--sep", .varde = "semicolon|comma|tab"},
+                {.namn = "--two-fields"},
+                {.namn = "--swap"}},
+    .hjalp = "school lists in other layouts into one standard input file"};
+
 int normalisera(const cli::Args &a) {
+  const cli::Tolkat t = cli::tolka(beskrivning, a);
   inputnorm::Installning inst;
-  std::vector<std::string> filer;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--sep") {
-      if (i + 1 >= a.size()) throw cli::Fel{"--sep needs a value"};
-      const std::string &s = a[++i];
-      if (s == "semicolon")
-        inst.separator = ';';
-      else if (s == "comma")
-        inst.separator = ',';
-      else if (s == "tab")
-        inst.separator = '\t';
-      else
-        throw cli::Fel{"--sep must be semicolon, comma or tab: " + s};
-    } else if (a[i] == "--two-fields") {
-      inst.tvaFalt = true;
-    } else if (a[i] == "--swap") {
-      inst.kastaOm = true;
-    } else if (a[i].rfind("--", 0) == 0) {
-      throw cli::Fel{"unknown option: " + a[i]};
-    } else {
-      filer.push_back(a[i]);
-    }
+  const std::vector<std::string> &filer = t.ord;
+  for (const cli::Given &g : t.givna) {
+    if (g.namn != "--sep") continue;
+    const std::string &s = g.varden[0];
+    if (s == "semicolon")
+      inst.separator = ';';
+    else if (s == "comma")
+      inst.separator = ',';
+    else if (s == "tab")
+      inst.separator = '\t';
+    else
+      throw cli::Fel{"--sep must be semicolon, comma or tab: " + s};
   }
+  inst.tvaFalt = t.har("--two-fields");
+  inst.kastaOm = t.har("--swap");
   for (const std::string &f : filer)
     if (!inputnorm::arMalfil(f))
       for (const std::string &b : verktyg::lasBesked(f))
@@ -49,8 +50,6 @@ int normalisera(const cli::Args &a) {
   return r.utelamnade.empty() ? cli::status::klart : cli::status::delvis;
 }
 
-cli::Kommando k{"inputnorm",
-                "inputnorm [--sep semicolon|comma|tab] [--two-fields] [--swap] FILE...",
-                normalisera};
+cli::Kommando k{beskrivning, normalisera};
 
 } // namespace

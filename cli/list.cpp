@@ -8,8 +8,13 @@
 
 namespace {
 
+const cli::Beskrivning beskrivning{.namn = "list",
+                                   .hogst = 0,
+                                   .hjalp = "the tournaments of the folder, one per line",
+                                   .okandaSomOrd = true};
+
 int lista(const cli::Args &a) {
-  if (!a.empty()) throw cli::Fel{"list takes no arguments"};
+  cli::tolka(beskrivning, a);
   // Read without creating anything: listing a folder leaves it as it was.
   auto turn = store::decodeRecords<store::turneringsstruct>(store::fil::TURN,
                                                             store::readAll(store::fil::TURN));
@@ -17,12 +22,13 @@ int lista(const cli::Args &a) {
   for (const auto &t : turn) {
     ++k;
     const char *system = "monrad";
-    if (t.system == 1) system = store::schweizervariant(k) == 1 ? "swiss" : "nordic";
+    if (store::lottningssystem(t.system) == store::Lottningssystem::schweizer)
+      system = store::schweizervariant(k) == 1 ? "swiss" : "nordic";
     std::printf("%d\t%s\t%d\t%s\n", k, cli::tillTerminal(t.tnamn).c_str(), t.antalronder, system);
   }
   return 0;
 }
 
-cli::Kommando kommando{"list", "list", lista, false};
+cli::Kommando kommando{beskrivning, lista, false};
 
 } // namespace

@@ -30,90 +30,70 @@ bool baraSiffror(const std::string &s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
+const cli::Beskrivning beskrivning{
+    .namn = "new",
+    .argument = "NAME",
+    .flaggor = {{.namn = "--rounds", .varde = "R", .kravs = true},
+                {.namn = "--system", .varde = "monrad|nordic|swiss", .kravs = true},
+                {.namn = "--points", .varde = "1|2|3|4"},
+                {.namn = "--progressive"},
+                {.namn = "--club"},
+                {.namn = "--ranking"},
+                {.namn = "--shuffle"},
+                {.namn = "--empty"},
+                {.namn = "--keep-players", .grupp = 1},
+                {.namn = "--replace", .grupp = 1}},
+    .minst = 1,
+    .hogst = 1,
+    .hjalp = "creates a tournament with the players on standard input; prints its number",
+    .efter = "< players",
+    .likhetstecken = true};
+
 int ny(const cli::Args &a) {
-  std::optional<std::string> namn;
+  const cli::Tolkat tolkat = cli::tolka(beskrivning, a);
+  const std::string &namn = tolkat.ord[0];
   std::optional<int> ronder;
   std::optional<std::string> system;
   int poang = 1;
-  bool progressiv = false, klubb = false, ranking = false, slumpa = false, tom = false;
-  bool behall = false, ersatt = false;
-
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    std::string arg = a[i];
-    std::optional<std::string> inline_;
-    if (arg.rfind("--", 0) == 0) {
-      if (auto eq = arg.find('='); eq != std::string::npos) {
-        inline_ = arg.substr(eq + 1);
-        arg = arg.substr(0, eq);
-      }
-    }
-    auto varde = [&]() -> std::string {
-      if (inline_) return *inline_;
-      if (i + 1 >= a.size()) throw cli::Fel{arg + " needs a value"};
-      return a[++i];
-    };
-    auto ingetVarde = [&] {
-      if (inline_) throw cli::Fel{arg + " takes no value"};
-    };
-    if (arg == "--rounds") {
-      std::string v = varde();
+  // Values are checked in the order given; the last of a repeated option counts.
+  for (const cli::Given &g : tolkat.givna) {
+    if (g.namn == "--rounds") {
+      const std::string &v = g.varden[0];
       int r = cli::heltal(v, "--rounds");
       if (r < 1 || r > 999) throw cli::Fel{"--rounds must be 1 to 999: " + v};
       ronder = r;
-    } else if (arg == "--system") {
-      system = varde();
+    } else if (g.namn == "--system") {
+      system = g.varden[0];
       if (*system != "monrad" && *system != "nordic" && *system != "swiss")
         throw cli::Fel{"--system must be monrad, nordic or swiss: " + *system};
-    } else if (arg == "--points") {
-      std::string v = varde();
+    } else if (g.namn == "--points") {
+      const std::string &v = g.varden[0];
       poang = cli::heltal(v, "--points");
       if (poang < 1 || poang > 4) throw cli::Fel{"--points must be 1, 2, 3 or 4: " + v};
-    } else if (arg == "--progressive") {
-      ingetVarde();
-      progressiv = true;
-    } else if (arg == "--club") {
-      ingetVarde();
-      klubb = true;
-    } else if (arg == "--ranking") {
-      ingetVarde();
-      ranking = true;
-    } else if (arg == "--shuffle") {
-      ingetVarde();
-      slumpa = true;
-    } else if (arg == "--empty") {
-      ingetVarde();
-      tom = true;
-    } else if (arg == "--keep-players") {
-      ingetVarde();
-      behall = true;
-    } else if (arg == "--replace") {
-      ingetVarde();
-      ersatt = true;
-    } else if (arg.rfind("--", 0) == 0) {
-      throw cli::Fel{"unknown option: " + arg};
-    } else if (namn) {
-      throw cli::Fel{"more than one name: " + arg};
-    } else {
-      namn = arg;
     }
   }
-  if (!namn) throw cli::Fel{"the tournament's name is missing"};
+  const bool progressiv = tolkat.har("--progressive"), klubb = tolkat.har("--club"),
+             ranking = tolkat.har("--ranking"), slumpa = tolkat.har("--shuffle"),
+             tom = tolkat.har("--empty"), behall = tolkat.har("--keep-players"),
+             ersatt = tolkat.har("--replace");
   if (!ronder) throw cli::Fel{"--rounds is missing"};
   if (!system) throw cli::Fel{"--system is missing"};
 
   app::NyTurneringVal val;
-  cli::faltText(*namn, "the tournament's name");
-  val.namn = cli::tillFilVarna(*namn);
+  cli::faltText(namn, "the tournament's name");
+  val.namn = cli::tillFilVarna(namn);
   val.ronder = std::to_string(*ronder);
-  val.systemc = *system == "monrad" ? 0 : 1;
+  val.systemc =
+      *system == "monrad" ? store::Lottningssystem::monrad : store::Lottningssystem::schweizer;
   val.vilken = *system == "swiss" ? 1 : 0;
   val.kvalitet = progressiv ? 1 : 0;
   val.poang = poang;
   val.klubb = klubb;
   val.ranking = ranking;
-  if (val.systemc == 1 && !val.ranking)
+  if (val.systemc == store::Lottningssystem::schweizer && !val.ranking)
     throw cli::Fel{app::enRad(app::medtext(app::Med::schweizerUtanRanking))};
-  if (slumpa && val.systemc != 0) throw cli::Fel{"--shuffle is for Monrad tournaments only"};
+  if (slumpa && val.systemc != store::Lottningssystem::monrad)
+    throw cli::Fel{"--shuffle is for Monrad tournaments only"};
   if (behall && ersatt) throw cli::Fel{"--keep-players and --replace exclude each other"};
 
   // A converter may have filled the player file of the number this
@@ -129,7 +109,7 @@ int ny(const cli::Args &a) {
 
   // The field, checked in full before anything is written.
   int kat = app::turnkat(klubb, ranking);
-  store::draxcstruct skicka{kat, "", *ronder, val.systemc};
+  store::draxcstruct skicka{kat, "", *ronder, store::lagrat(val.systemc)};
   players::Registrering prov(skicka, poang == store::Poangval::valfritt);
   if (behalls) prov.behall(befintliga);
   const int forst = static_cast<int>(prov.slista.size()); // rows the kept players take
@@ -165,7 +145,8 @@ int ny(const cli::Args &a) {
   // tools fill such tournaments later.
   if (prov.slista.empty() && !tom)
     throw cli::Fel{"no players on standard input (--empty for none)"};
-  if (val.systemc == 1 && prov.utanrank() > 3) throw cli::Fel{players::fyllRanking};
+  if (val.systemc == store::Lottningssystem::schweizer && prov.utanrank() > 3)
+    throw cli::Fel{players::fyllRanking};
 
   app::korNyTurnering(val);
   players::Registrering reg = players::Registrering::franFiler();
@@ -179,10 +160,6 @@ int ny(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando kommando{
-    "new",
-    "new NAME --rounds R --system monrad|nordic|swiss [--points 1|2|3|4] [--progressive] "
-    "[--club] [--ranking] [--shuffle] [--empty] [--keep-players | --replace] < players",
-    ny};
+cli::Kommando kommando{beskrivning, ny};
 
 } // namespace

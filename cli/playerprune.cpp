@@ -8,11 +8,21 @@
 
 namespace {
 
-int rensa(const cli::Args &a) {
+// The operation and its words: names and classes may look like options.
+const cli::Beskrivning beskrivning{
+    .namn = "playerprune",
+    .argument =
+        "FILE classes | pupils CLASS | remove CLASS NAME | rename CLASS OLD NEW | add CLASS "
+        "NAME",
+    .minst = 2,
+    .hjalp = "lists the classes or pupils of FILE, or removes, corrects or adds a pupil",
+    .okandaSomOrd = true};
+
+int rensa(const cli::Args &args) {
+  const cli::Args a = cli::tolka(beskrivning, args).ord;
   auto behov = [&](std::size_t n) {
-    if (a.size() != n) throw cli::Fel{"wrong number of arguments for playerprune " + a[1]};
+    if (a.size() != n) cli::felAnvandning(beskrivning);
   };
-  if (a.size() < 2) throw cli::Fel{"playerprune needs a FILE and an operation"};
   const std::string &fil = a[0], &op = a[1];
   auto t = [&](std::size_t i) { return cli::tillFil(a[i]); };
   for (const std::string &b : verktyg::lasBesked(fil))
@@ -46,9 +56,6 @@ int rensa(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando k{"playerprune",
-                "playerprune FILE classes | pupils CLASS | remove CLASS NAME | rename CLASS OLD "
-                "NEW | add CLASS NAME",
-                rensa};
+cli::Kommando k{beskrivning, rensa};
 
 } // namespace

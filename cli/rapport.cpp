@@ -3,6 +3,7 @@
 // report window writes; "pdf" hands over to draxcli-pdf, which prints the
 // report as "&Skriv ut" does.
 #include "cli/rapportorder.h"
+#include "cli/utskrifter.h"
 
 #include "app/kommandon.h"
 
@@ -16,9 +17,7 @@
 namespace {
 
 int rapport(const cli::Args &a) {
-  const char *anv = "report N participants|pairing|results ROUND|standings "
-                    "[--prizes|--elo]|final|groups|category TEXT [--start-numbers]";
-  cli::Bestallning b = cli::tolka(a, false, anv);
+  cli::Bestallning b = cli::tolka(a, false);
   reports::Forberedd f;
   if (int status = cli::forbered(b, f)) return status;
   std::printf("%s\n", reports::skrivSidor(f.rapport).c_str());
@@ -27,14 +26,9 @@ int rapport(const cli::Args &a) {
 
 int pdf(const cli::Args &a) { return cli::korSkrivprogram(a); }
 
-cli::Kommando k1{"report",
-                 "report N participants|pairing|results ROUND|standings [--prizes|--elo]|final|"
-                 "groups|category TEXT",
-                 rapport};
-// draxcli-pdf takes the folder itself: a lock held here would end at exec.
-cli::Kommando k2{"pdf",
-                 "pdf N participants|pairing|results ROUND|standings [--prizes|--elo]|final|groups|"
-                 "category TEXT [--start-numbers] FILE",
-                 pdf, false};
+cli::Kommando k1{cli::rapportbeskrivning(false), rapport};
+// draxcli-pdf takes the folder itself (and reads the words by the same
+// description): a lock held here would end at exec.
+cli::Kommando k2{cli::rapportbeskrivning(true), pdf, false};
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "cli/rapportorder.h"
 
 #include "app/kedja.h"
+#include "cli/utskrifter.h"
+#include "reports/rapportslag.h"
 #include "standings/tillbehor.h"
 #include "store/catalogue.h"
 #include "store/files.h"
@@ -13,31 +15,26 @@
 namespace cli {
 
 // N KIND [ROUND] [--start-numbers] (and FILE last for pdf).
-Bestallning tolka(Args a, bool pdf, const char *anvandning) {
+Bestallning tolka(const Args &ord, bool pdf) {
   Bestallning b;
-  for (auto it = a.begin(); it != a.end();) {
-    if (*it == "--start-numbers") {
+  const Tolkat tolkat = cli::tolka(rapportbeskrivning(pdf), ord);
+  Args a = tolkat.ord;
+  for (const Given &g : tolkat.givna) {
+    if (g.namn == "--start-numbers") {
       b.medstartnummer = true;
-      it = a.erase(it);
-    } else if (*it == "--prizes" || *it == "--elo") {
-      if (b.variant != app::variant::vanlig) throw Fel{"--prizes and --elo exclude each other"};
-      b.variant = *it == "--prizes" ? app::variant::medpriser : app::variant::medelo;
-      it = a.erase(it);
     } else {
-      ++it;
+      if (b.variant != app::variant::vanlig) throw Fel{"--prizes and --elo exclude each other"};
+      b.variant = g.namn == "--prizes" ? app::variant::medpriser : app::variant::medelo;
     }
   }
   if (pdf) {
-    if (a.empty()) throw Fel{std::string("usage: draxcli ") + anvandning};
     b.fil = a.back();
     a.pop_back();
   }
-  if (a.size() < 2) throw Fel{std::string("usage: draxcli ") + anvandning};
   b.turnnr = heltal(a[0], "tournament number");
   b.slag = a[1];
   const bool medRond = b.slag == "results";
-  if (b.slag != "participants" && b.slag != "pairing" && b.slag != "results" &&
-      b.slag != "standings" && b.slag != "final" && b.slag != "groups" && b.slag != "category")
+  if (!reports::rapportslag(b.slag))
     throw Fel{"unknown report: " + b.slag +
               " (participants, pairing, results, standings, final, groups or category)"};
   if (b.slag == "category") {
@@ -70,32 +67,16 @@ std::string kategoritext(int turnnr, const std::string &text) {
   throw Fel{"more than one category is named " + tillTerminal(text) + "; give the whole text"};
 }
 
-namespace {
-
-// The command code of a report kind.
-int kod(const Bestallning &b) {
-  if (b.slag == "participants") return app::kod::deltagarlista;
-  if (b.slag == "pairing") return app::kod::rondlista;
-  if (b.slag == "results") return app::kod::tidigareresultat;
-  if (b.slag == "standings") return app::kod::stallning;
-  if (b.slag == "groups") return app::kod::rankinggrupper;
-  if (b.slag == "category") return app::kod::egenkategori;
-  return app::kod::slutrapport;
-}
-
-} // namespace
-
 int forbered(const Bestallning &b, reports::Forberedd &ut) {
   const auto data = valdTurnering(b.turnnr);
   app::Rapportorder o;
-  o.vilkpaint = kod(b);
+  o.vilkpaint = reports::rapportslag(b.slag).value();
   o.pstallningval = b.variant;
   o.tnamn = data.turnering.tnamn;
-  o.systemc = data.turnering.system;
-  o.antalronder = data.turnering.antalronder;
   o.rond = b.rond;
   o.spelare = data.spelare;
-  if (o.vilkpaint == app::kod::egenkategori) o.kategori = kategoritext(b.turnnr, b.kategori);
+  if (o.vilkpaint == reports::Rapportslag::egenkategori)
+    o.kategori = kategoritext(b.turnnr, b.kategori);
   // The start-number question is answered by --start-numbers.
   auto u = app::forberedRapport(data, o,
                                 [&b](const app::Medtext &) { return b.medstartnummer ? 0 : 1; });

@@ -25,7 +25,7 @@ struct Bestallning {
 std::string kategoritext(int turnnr, const std::string &text);
 
 // Throws Fel on bad input.
-Bestallning tolka(Args a, bool pdf, const char *anvandning);
+Bestallning tolka(const Args &ord, bool pdf);
 
 // Prepares the report through the window's chain (app::forberedRapport); 0,
 // or the status after the message when there is none.

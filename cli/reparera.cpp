@@ -18,8 +18,21 @@ int turneringsnummer(const std::string &ord) {
   return n;
 }
 
-int check(const cli::Args &a) {
-  if (a.size() > 1) throw cli::Fel{"usage: draxcli check [N]"};
+const cli::Beskrivning kontroll{.namn = "check",
+                                .argument = "[N]",
+                                .hogst = 1,
+                                .hjalp = "every damaged record of the folder, or of tournament N",
+                                .okandaSomOrd = true};
+const cli::Beskrivning lagning{
+    .namn = "repair",
+    .argument = "N",
+    .minst = 1,
+    .hogst = 1,
+    .hjalp = "the smallest change that makes tournament N readable, after a backup",
+    .okandaSomOrd = true};
+
+int check(const cli::Args &args) {
+  const cli::Args a = cli::tolka(kontroll, args).ord;
   std::optional<int> n;
   if (!a.empty()) n = turneringsnummer(a[0]);
   const auto skador = store::hittaSkador(n);
@@ -28,8 +41,8 @@ int check(const cli::Args &a) {
   return skador.empty() ? cli::status::klart : cli::status::skadad;
 }
 
-int repair(const cli::Args &a) {
-  if (a.size() != 1) throw cli::Fel{"usage: draxcli repair N"};
+int repair(const cli::Args &args) {
+  const cli::Args a = cli::tolka(lagning, args).ord;
   const int n = turneringsnummer(a[0]);
   const auto plan = store::planeraReparation(n);
   if (plan.behovs()) {
@@ -45,7 +58,7 @@ int repair(const cli::Args &a) {
   return plan.olagade.empty() ? cli::status::klart : cli::status::skadad;
 }
 
-cli::Kommando k1{"check", "check [N]", check, false};
-cli::Kommando k2{"repair", "repair N", repair};
+cli::Kommando k1{kontroll, check, false};
+cli::Kommando k2{lagning, repair};
 
 } // namespace

@@ -8,19 +8,30 @@
 
 namespace {
 
-int kommandot(const cli::Args &a) {
-  if (a.size() != 3 || a[0] != "--offset")
-    throw cli::Fel{"usage: resultcopy --offset 8|16 TARGETDIR"};
-  const int offset = cli::heltal(a[1], "the offset");
-  const resultcopy::Plan p = resultcopy::planera(".", a[2], offset);
+const cli::Beskrivning beskrivning{
+    .namn = "resultcopy",
+    .argument = "TARGETDIR",
+    .flaggor = {{.namn = "--offset", .varde = "8|16", .kravs = true}},
+    .minst = 1,
+    .hogst = 1,
+    .hjalp = "copies the group files to TARGETDIR under numbers raised by the offset",
+    .okandaSomOrd = true,
+    .plats = cli::Beskrivning::Plats::forst};
+
+int kommandot(const cli::Args &args) {
+  const cli::Tolkat t = cli::tolka(beskrivning, args);
+  if (!t.har("--offset")) cli::felAnvandning(beskrivning);
+  const std::string &mal = t.ord[0];
+  const int offset = cli::heltal(*t.varde("--offset"), "the offset");
+  const resultcopy::Plan p = resultcopy::planera(".", mal, offset);
   if (!p.vagran.empty()) {
     std::fprintf(stderr, "%s\n", p.vagran.c_str());
     return cli::status::felindata;
   }
-  std::printf("%s\n", resultcopy::kopiera(".", a[2], p).c_str());
+  std::printf("%s\n", resultcopy::kopiera(".", mal, p).c_str());
   return 0;
 }
 
-cli::Kommando kommando{"resultcopy", "resultcopy --offset 8|16 TARGETDIR", kommandot};
+cli::Kommando kommando{beskrivning, kommandot};
 
 } // namespace

@@ -7,9 +7,15 @@
 
 namespace {
 
-int kommandot(const cli::Args &a) {
-  if (a.size() != 6)
-    throw cli::Fel{"usage: resultfix N OLDWHITE OLDBLACK NEWWHITE NEWBLACK RESULT"};
+const cli::Beskrivning beskrivning{.namn = "resultfix",
+                                   .argument = "N OLDWHITE OLDBLACK NEWWHITE NEWBLACK RESULT",
+                                   .minst = 6,
+                                   .hogst = 6,
+                                   .hjalp = "replaces one stored game of tournament N",
+                                   .okandaSomOrd = true};
+
+int kommandot(const cli::Args &args) {
+  const cli::Args a = cli::tolka(beskrivning, args).ord;
   const int n = cli::heltal(a[0], "the tournament number");
   const auto lista = resultfix::turneringslista(".");
   resultfix::Begaran b;
@@ -26,7 +32,6 @@ int kommandot(const cli::Args &a) {
   return u.andrad ? 0 : 2;
 }
 
-cli::Kommando kommando{"resultfix", "resultfix N OLDWHITE OLDBLACK NEWWHITE NEWBLACK RESULT",
-                       kommandot};
+cli::Kommando kommando{beskrivning, kommandot};
 
 } // namespace

@@ -20,23 +20,53 @@
 
 namespace {
 
-// The tournament named by the first argument, as the selection loads it.
-store::Turneringsdata valj(const cli::Args &a, std::size_t antal, const char *anvandning) {
-  if (a.size() < antal) throw cli::Fel{std::string("usage: draxcli ") + anvandning};
+const cli::Beskrivning parabeskr{.namn = "pair",
+                                 .argument = "N",
+                                 .minst = 1,
+                                 .hogst = 1,
+                                 .hjalp = "pairs the next round and prints it; nothing is stored",
+                                 .okandaSomOrd = true};
+// A result may look like an option ("--"): only --round is one.
+const cli::Beskrivning resultatbeskr{
+    .namn = "results",
+    .argument = "N R1 R2 ...",
+    .flaggor = {{.namn = "--round", .varde = "R"}},
+    .minst = 1,
+    .hjalp = "stores the results of the round just paired, one per board",
+    .okandaSomOrd = true};
+const cli::Beskrivning stallningsbeskr{
+    .namn = "standings",
+    .argument = "N",
+    .flaggor = {{.namn = "--prizes", .grupp = 1},
+                {.namn = "--elo", .grupp = 1},
+                {.namn = "--groups", .grupp = 1},
+                {.namn = "--category", .varde = "TEXT", .grupp = 1}},
+    .minst = 1,
+    .hogst = 1,
+    .hjalp = "the standings, or those with prizes, Elo, ranking groups or one category",
+    .fasta = 1};
+const cli::Beskrivning tillbakabeskr{.namn = "takeback",
+                                     .argument = "N",
+                                     .minst = 1,
+                                     .hogst = 1,
+                                     .hjalp = "takes back the last stored round",
+                                     .okandaSomOrd = true};
+
+// The tournament named by the first word, as the selection loads it.
+store::Turneringsdata valj(const cli::Args &a) {
   return cli::valdTurnering(cli::heltal(a[0], "tournament number"));
 }
 
 // Pairs the next round as the window does; the exit status after the
 // window's message when it cannot be paired.
 int parning(const store::Turneringsdata &t, pairing::Draxning &d) {
-  app::Parning p = app::para(t, t.turnering.system, t.turnering.antalronder);
+  app::Parning p = app::para(t);
   d = std::move(p.draxning);
   return p.meddelande ? cli::meddela(*p.meddelande) : cli::status::klart;
 }
 
-int para(const cli::Args &a) {
-  const auto t = valj(a, 1, "pair N");
-  if (a.size() != 1) throw cli::Fel{"usage: draxcli pair N"};
+int para(const cli::Args &args) {
+  const auto t = valj(cli::tolka(parabeskr, args).ord);
   pairing::Draxning d;
   if (int status = parning(t, d)) return status;
   for (int b = 0; b < d.bord(); ++b) {
@@ -49,20 +79,14 @@ int para(const cli::Args &a) {
 }
 
 int resultat(const cli::Args &args) {
-  const char *anv = "results N R1 R2 ... [--round R]";
+  const cli::Tolkat tolkat = cli::tolka(resultatbeskr, args);
+  const cli::Args &a = tolkat.ord;
   // "--round R": store only when the round to be stored is R, so that a
   // command run twice does not store a second round.
-  cli::Args a;
   int onskad = 0;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--round") {
-      a.push_back(args[i]);
-      continue;
-    }
-    if (i + 1 >= args.size()) throw cli::Fel{std::string("usage: draxcli ") + anv};
-    onskad = cli::heltal(args[++i], "the round");
-  }
-  const auto t = valj(a, 1, anv);
+  for (const cli::Given &g : tolkat.givna)
+    onskad = cli::heltal(g.varden[0], "the round");
+  const auto t = valj(a);
   pairing::Draxning d;
   if (int status = parning(t, d)) return status;
   if (onskad != 0 && onskad != d.valdrond)
@@ -100,10 +124,10 @@ int resultat(const cli::Args &args) {
   return 0;
 }
 
-int stallning(const cli::Args &a) {
-  if (a.size() > 1) return cli::tillbehorsstallning(a);
-  const auto t = valj(a, 1, "standings N");
-  if (a.size() != 1) throw cli::Fel{"usage: draxcli standings N"};
+int stallning(const cli::Args &args) {
+  const cli::Tolkat tolkat = cli::tolka(stallningsbeskr, args);
+  if (!tolkat.givna.empty()) return cli::tillbehorsstallning(tolkat, stallningsbeskr);
+  const auto t = valj(tolkat.ord);
   auto st = standings::stallningfunk(t);
   const auto &l = st.parslistac;
   for (std::size_t i = 0; i < l.size(); ++i) {
@@ -116,17 +140,15 @@ int stallning(const cli::Args &a) {
   return 0;
 }
 
-int tillbaka(const cli::Args &a) {
-  const auto t = valj(a, 1, "takeback N");
-  if (a.size() != 1) throw cli::Fel{"usage: draxcli takeback N"};
+int tillbaka(const cli::Args &args) {
+  const auto t = valj(cli::tolka(tillbakabeskr, args).ord);
   app::tatillbaka(t);
   return 0;
 }
 
-cli::Kommando k1{"pair", "pair N", para};
-cli::Kommando k2{"results", "results N R1 R2 ... [--round R]", resultat};
-cli::Kommando k3{"standings", "standings N [--prizes | --elo | --groups | --category TEXT]",
-                 stallning, false};
-cli::Kommando k4{"takeback", "takeback N", tillbaka};
+cli::Kommando k1{parabeskr, para};
+cli::Kommando k2{resultatbeskr, resultat};
+cli::Kommando k3{stallningsbeskr, stallning, false};
+cli::Kommando k4{tillbakabeskr, tillbaka};
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "cli/blankett.h"
 #include "cli/cli.h"
 
+#include "results/resultat.h"
 #include "store/andring.h"
 #include "store/files.h"
 #include "tools/scanentry/skanning.h"
@@ -15,16 +16,10 @@
 
 namespace {
 
-const char *resultattext(std::optional<int> kod) {
-  switch (kod.value_or(0)) {
-  case 1: return "1-0";
-  case 2: return "0-1";
-  case 3: return "Remi";
-  case 6: return "diskval.";
-  case 7: return "W.O(1-0)";
-  case 8: return "w.o(0-1)";
-  default: return "?";
-  }
+// The shown form of what was read, "?" when nothing was.
+std::string resultattext(std::optional<int> kod) {
+  const std::string text = results::resultattext(kod.value_or(store::inget));
+  return text.empty() ? "?" : text;
 }
 
 const char *markering(scanentry::Lage l) {
@@ -47,7 +42,7 @@ int vagra(const std::string &text, int status = cli::status::felindata) {
 void lista(const scanentry::Inlast &in, const scanentry::Granskning &g) {
   std::printf("grupp %d\nrond %d\n", in.r.grupp, in.r.rond);
   for (const auto &r : g.rader)
-    std::printf("%d\t%d\t%d\t%s%s\n", r.bord, r.vit, r.svart, resultattext(r.resultat),
+    std::printf("%d\t%d\t%d\t%s%s\n", r.bord, r.vit, r.svart, resultattext(r.resultat).c_str(),
                 markering(r.lage));
 }
 
@@ -62,25 +57,31 @@ std::optional<std::string> iMappen(const std::string &fil) {
   return std::nullopt;
 }
 
+// The text route; the sheets' route is its second form.
+const cli::Beskrivning &beskrivning() {
+  static const cli::Beskrivning b{
+      .namn = "scanentry",
+      .argument = "FILE",
+      .flaggor = {{.namn = "--change", .varde = "BOARD RESULT", .antal = 2, .upprepas = true},
+                  {.namn = "--save"},
+                  {.namn = "--overwrite"}},
+      .minst = 1,
+      .hogst = 1,
+      .hjalp = "reads a scanned round list or scanned result sheets and stores the round",
+      .ocksa = {cli::form(cli::bildform())},
+      .fasta = 1};
+  return b;
+}
+
 int kommandot(const cli::Args &a) {
   if (cli::arBlankettskanning(a)) return cli::blankettskanning(a);
-  if (a.empty())
-    throw cli::Fel{"usage: scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]]"};
-  std::string fil = a[0];
+  const cli::Tolkat tolkat = cli::tolka(beskrivning(), a);
+  std::string fil = tolkat.ord[0];
   std::vector<std::pair<int, std::string>> andringar;
-  bool spara = false, skrivOver = false;
-  for (std::size_t k = 1; k < a.size(); ++k) {
-    if (a[k] == "--change" && k + 2 < a.size()) {
-      andringar.push_back({cli::heltal(a[k + 1], "the board"), cli::tillFil(a[k + 2])});
-      k += 2;
-    } else if (a[k] == "--save") {
-      spara = true;
-    } else if (a[k] == "--overwrite") {
-      skrivOver = true;
-    } else {
-      throw cli::Fel{"unknown argument: " + a[k]};
-    }
-  }
+  for (const cli::Given &g : tolkat.givna)
+    if (g.namn == "--change")
+      andringar.push_back({cli::heltal(g.varden[0], "the board"), cli::tillFil(g.varden[1])});
+  const bool spara = tolkat.har("--save"), skrivOver = tolkat.har("--overwrite");
   if (skrivOver && !spara) throw cli::Fel{"--overwrite goes with --save"};
 
   if (andringar.empty() && !spara) {
@@ -145,9 +146,6 @@ int kommandot(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando kommando{"scanentry",
-                       "scanentry FILE [--change BOARD RESULT]... [--save [--overwrite]] | "
-                       "scanentry IMAGE... [--set GROUP:BOARD=RESULT]... [--overwrite]",
-                       kommandot, false};
+cli::Kommando kommando{beskrivning(), kommandot, false};
 
 } // namespace

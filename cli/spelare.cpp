@@ -12,9 +12,23 @@
 
 namespace {
 
-// The tournament number of the first argument; it must exist.
+const cli::Beskrivning joinbeskr{
+    .namn = "join",
+    .argument = "N NAME",
+    .flaggor = {{.namn = "--club", .varde = "C"}, {.namn = "--ranking", .varde = "R"}},
+    .minst = 2,
+    .hogst = 2,
+    .hjalp = "a late entry; prints the start number he got",
+    .fasta = 1};
+const cli::Beskrivning withdrawbeskr{.namn = "withdraw",
+                                     .argument = "N NR",
+                                     .minst = 2,
+                                     .hogst = 2,
+                                     .hjalp = "player NR leaves the tournament",
+                                     .okandaSomOrd = true};
+
+// The tournament number of the first word; it must exist.
 int turnering(const cli::Args &a) {
-  if (a.empty()) throw cli::Fel{"the tournament number is missing"};
   int n = cli::heltal(a[0], "the tournament number");
   if (!store::turnering(n)) throw cli::Fel{"no tournament number " + a[0]};
   store::kontrolleraTurnering(n);
@@ -23,24 +37,12 @@ int turnering(const cli::Args &a) {
 
 int poangsystem(int n) { return store::poangvalfunk(n) == store::Poangval::valfritt ? 4 : 0; }
 
-int join(const cli::Args &a) {
-  int n = turnering(a);
-  std::string namn, klubb, ranking;
-  bool harNamn = false;
-  for (std::size_t i = 1; i < a.size(); ++i) {
-    const std::string &arg = a[i];
-    if (arg == "--club" || arg == "--ranking") {
-      if (i + 1 >= a.size()) throw cli::Fel{arg + " needs a value"};
-      (arg == "--club" ? klubb : ranking) = a[++i];
-    } else if (arg.rfind("--", 0) == 0) {
-      throw cli::Fel{"unknown option: " + arg};
-    } else if (harNamn) {
-      throw cli::Fel{"more than one name: " + arg};
-    } else {
-      namn = arg;
-      harNamn = true;
-    }
-  }
+int join(const cli::Args &args) {
+  const cli::Tolkat tolkat = cli::tolka(joinbeskr, args);
+  int n = turnering(tolkat.ord);
+  const std::string &namn = tolkat.ord[1];
+  const std::string klubb = tolkat.varde("--club").value_or("");
+  const std::string ranking = tolkat.varde("--ranking").value_or("");
   // The ranking box admits digits and blanks only.
   if (!std::all_of(ranking.begin(), ranking.end(),
                    [](char c) { return (c >= '0' && c <= '9') || c == ' '; }) ||
@@ -66,9 +68,9 @@ int join(const cli::Args &a) {
   return 0;
 }
 
-int withdraw(const cli::Args &a) {
+int withdraw(const cli::Args &args) {
+  const cli::Args a = cli::tolka(withdrawbeskr, args).ord;
   int n = turnering(a);
-  if (a.size() != 2) throw cli::Fel{"usage: withdraw N NR"};
   int nr = cli::heltal(a[1], "the start number");
   auto f = players::gefilnamn(n, poangsystem(n));
   if (f.startad) {
@@ -80,7 +82,7 @@ int withdraw(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando joinKommando{"join", "join N NAME [--club C] [--ranking R]", join};
-cli::Kommando withdrawKommando{"withdraw", "withdraw N NR", withdraw};
+cli::Kommando joinKommando{joinbeskr, join};
+cli::Kommando withdrawKommando{withdrawbeskr, withdraw};
 
 } // namespace

@@ -1,23 +1,13 @@
-// Every exit status of draxcli (and of draxcli-pdf, which it runs).
+// Every exit status of draxcli (and of draxcli-pdf, which it runs): those of
+// every console program (store/status.h), and the one after a message.
 #pragma once
 
 #include "app/meddelanden.h"
+#include "store/status.h"
 
 namespace cli::status {
 
-inline constexpr int klart = 0;
-inline constexpr int oppnas = 1;    // a data file cannot be opened ("Cannot open output file.")
-inline constexpr int felindata = 2; // bad input: one line on stderr, nothing written
-inline constexpr int last = 3;      // no pairing without a repeated game
-inline constexpr int redanInskriven = 3; // scanentry: the round is stored already (a question)
-inline constexpr int ingenRond = 4;      // no further round is planned
-inline constexpr int ejSpelad = 5;       // the round asked for was never played
-inline constexpr int upptagen = 6;       // another program changes the folder, or drax runs a chain
-inline constexpr int skadad = 7;         // a data file is damaged
-inline constexpr int delvis = 8;         // some inputs were left out; the rest was written
-// scanentry on result sheets: a page or a group's round was not stored
-// (unread page, unclear board, another pairing); the summary says which.
-inline constexpr int blankettKvar = delvis;
+using namespace store::status;
 
 // The status a command ends with after one of the chain's messages.
 constexpr int efter(app::Med m) {

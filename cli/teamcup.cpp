@@ -4,7 +4,9 @@
 
 #include "tools/teamcup/lagtavling.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -13,11 +15,41 @@ int vagra(const std::string &text) {
   return cli::status::felindata;
 }
 
-// Tournament numbers up to the first option; each must be in "TURN".
-std::vector<int> nummer(const cli::Args &a, std::size_t &k) {
+// "size SIZE CLASS...": a class is named as it is spelt, whatever it looks like.
+const cli::Beskrivning storleksform{
+    .namn = "teamcup", .argument = "size SIZE CLASS...", .okandaSomOrd = true};
+
+cli::Beskrivning beskrivning(const char *namn, const char *hjalp) {
+  return {.namn = namn,
+          .argument = "classes N... | standings N... | startlist N...",
+          .flaggor = {{.namn = "--name", .varde = "T"},
+                      {.namn = "--ranking"},
+                      {.namn = "--by", .varde = "name|class"},
+                      {.namn = "--board"}},
+          .minst = 1,
+          .hjalp = hjalp,
+          .ocksa = {cli::form(storleksform)},
+          .fasta = 1,
+          .plats = cli::Beskrivning::Plats::sist};
+}
+const cli::Beskrivning lagbeskr =
+    beskrivning("teamcup", "class list, class sizes, team standings (--name, --ranking) and start "
+                           "lists (--by, --board, --name) of the team competition");
+const cli::Beskrivning storbeskr =
+    beskrivning("teamcupbig", "as teamcup; class-sorted start lists without class rows");
+
+// The options each sub-command takes; any other is refused before anything is done.
+void tillatna(const cli::Tolkat &t, std::initializer_list<const char *> namn) {
+  for (const cli::Given &g : t.givna)
+    if (std::none_of(namn.begin(), namn.end(), [&](const char *n) { return g.namn == n; }))
+      throw cli::Fel{"unknown option: " + g.namn};
+}
+
+// The tournament numbers after the sub-command; each must be in "TURN".
+std::vector<int> nummer(const cli::Args &a) {
   const auto lista = teamcup::turneringslista(".");
   std::vector<int> n;
-  for (; k < a.size() && a[k].rfind("--", 0) != 0; ++k) {
+  for (std::size_t k = 1; k < a.size(); ++k) {
     const int t = cli::heltal(a[k], "a tournament number");
     if (t < 1 || t > int(lista.size())) throw cli::Fel{"no tournament " + a[k]};
     n.push_back(t);
@@ -31,43 +63,39 @@ int skrivna(const std::vector<std::string> &sidor) {
   return 0;
 }
 
-int kor(const cli::Args &a, teamcup::Variant v) {
-  const char *anv = "usage: teamcup|teamcupbig classes N... | size SIZE CLASS... | standings N... "
-                    "[--name T] [--ranking] | startlist N... --by name|class [--board] [--name T]";
-  if (a.empty()) throw cli::Fel{anv};
-  std::size_t k = 1;
-  if (a[0] == "classes") {
-    for (const auto &c : teamcup::klasslista(".", nummer(a, k)))
-      std::printf("%s\n", cli::tillTerminal(c).c_str());
-    if (k != a.size()) throw cli::Fel{"unknown argument: " + a[k]};
-    return 0;
-  }
-  if (a[0] == "size") {
-    if (a.size() < 3) throw cli::Fel{anv};
+int kor(const cli::Args &args, teamcup::Variant v) {
+  const cli::Beskrivning &b = v == teamcup::Variant::teamcup ? lagbeskr : storbeskr;
+  if (!args.empty() && args[0] == "size") {
+    const cli::Args a = cli::tolka(storleksform, args).ord;
+    if (a.size() < 3) cli::felAnvandning(b);
     std::vector<std::string> klasser;
-    for (k = 2; k < a.size(); ++k)
+    for (std::size_t k = 2; k < a.size(); ++k)
       klasser.push_back(cli::tillFil(a[k]));
     if (!teamcup::sparaKlasstorlek(".", klasser, cli::heltal(a[1], "the class size")))
       throw cli::Fel{"the class size must be at least 1"};
     return skrivna({"./sklass.dat"});
   }
-  const bool stallning = a[0] == "standings";
-  if (!stallning && a[0] != "startlist") throw cli::Fel{anv};
-  const std::vector<int> n = nummer(a, k);
-  std::string namn, ordning;
-  bool ranking = false, bord = false;
-  for (; k < a.size(); ++k) {
-    if (a[k] == "--name" && k + 1 < a.size())
-      namn = cli::tillFil(a[++k]);
-    else if (a[k] == "--ranking" && stallning)
-      ranking = true;
-    else if (a[k] == "--board" && !stallning)
-      bord = true;
-    else if (a[k] == "--by" && !stallning && k + 1 < a.size())
-      ordning = a[++k];
-    else
-      throw cli::Fel{"unknown argument: " + a[k]};
+  const cli::Tolkat t = cli::tolka(b, args);
+  const cli::Args &a = t.ord;
+  if (a[0] == "classes") {
+    tillatna(t, {});
+    for (const auto &c : teamcup::klasslista(".", nummer(a)))
+      std::printf("%s\n", cli::tillTerminal(c).c_str());
+    return 0;
   }
+  const bool stallning = a[0] == "standings";
+  if (!stallning && a[0] != "startlist") cli::felAnvandning(b);
+  if (stallning)
+    tillatna(t, {"--name", "--ranking"});
+  else
+    tillatna(t, {"--name", "--by", "--board"});
+  const std::vector<int> n = nummer(a);
+  std::string namn, ordning;
+  for (const cli::Given &g : t.givna) {
+    if (g.namn == "--name") namn = cli::tillFil(g.varden[0]);
+    if (g.namn == "--by") ordning = g.varden[0];
+  }
+  const bool ranking = t.har("--ranking"), bord = t.har("--board");
   if (!stallning && ordning != "name" && ordning != "class")
     throw cli::Fel{"--by name|class is required"};
   if (n.empty()) return vagra("Ingen turnering vald");
@@ -75,12 +103,9 @@ int kor(const cli::Args &a, teamcup::Variant v) {
   return skrivna(teamcup::gorLista(".", n, namn, ordning == "class", bord, v));
 }
 
-cli::Kommando kTeamcup{"teamcup",
-                       "teamcup classes N... | size SIZE CLASS... | standings N... [--name T] "
-                       "[--ranking] | startlist N... --by name|class [--board] [--name T]",
+cli::Kommando kTeamcup{lagbeskr,
                        [](const cli::Args &a) { return kor(a, teamcup::Variant::teamcup); }};
-cli::Kommando kTeamcupbig{"teamcupbig",
-                          "teamcupbig (as teamcup; class-sorted start lists without class rows)",
+cli::Kommando kTeamcupbig{storbeskr,
                           [](const cli::Args &a) { return kor(a, teamcup::Variant::teamcupbig); }};
 
 } // namespace

@@ -24,10 +24,62 @@
 
 namespace {
 
-int turnering(const cli::Args &a, const char *anvandning) {
-  if (a.empty()) throw cli::Fel{std::string("usage: draxcli ") + anvandning};
-  int n = cli::heltal(a[0], "tournament number");
-  if (!store::turnering(n)) throw cli::Fel{"no tournament " + a[0]};
+const cli::Beskrivning prisbeskr{.namn = "prizes",
+                                 .argument = "N PLACE=KR...",
+                                 .flaggor = {{.namn = "--split"}},
+                                 .minst = 1,
+                                 .hjalp = "rewrites the prize money: KR kronor for each PLACE 1-50",
+                                 .fasta = 1,
+                                 .okandaSomOrd = true};
+const cli::Beskrivning gruppbeskr{.namn = "groups",
+                                  .argument = "N",
+                                  .flaggor = {{.namn = "--groups", .varde = "G", .grupp = 1},
+                                              {.namn = "--per-group", .varde = "S", .grupp = 1},
+                                              {.namn = "--from", .varde = "F"},
+                                              {.namn = "--prize", .varde = "KR"},
+                                              {.namn = "--split"}},
+                                  .minst = 1,
+                                  .hogst = 1,
+                                  .hjalp = "sets up the ranking groups",
+                                  .fasta = 1};
+const cli::Beskrivning elobeskr{.namn = "elo",
+                                .argument = "N NR=ELO[/TITLE]...",
+                                .minst = 1,
+                                .hjalp = "sets Elo ratings and titles of players",
+                                .okandaSomOrd = true};
+const cli::Beskrivning kategoribeskr{
+    .namn = "category",
+    .argument = "N NAME NR...",
+    .flaggor = {{.namn = "--prize", .varde = "KR"}},
+    .minst = 1,
+    .hjalp = "puts players into an own category, or removes every category",
+    .ocksa = {"N --restart"},
+    .fasta = 1,
+    .okandaSomOrd = true};
+const cli::Beskrivning kategorierbeskr{.namn = "categories",
+                                       .argument = "N",
+                                       .minst = 1,
+                                       .hogst = 1,
+                                       .hjalp = "the own categories: name, prize and players",
+                                       .okandaSomOrd = true};
+const cli::Beskrivning andrabeskr{.namn = "edit",
+                                  .argument = "N NR",
+                                  .flaggor = {{.namn = "--name", .varde = "T"},
+                                              {.namn = "--club", .varde = "T"},
+                                              {.namn = "--ranking", .varde = "T"}},
+                                  .minst = 2,
+                                  .hogst = 2,
+                                  .hjalp = "changes a player's name, club or ranking",
+                                  .fasta = 2};
+const cli::Beskrivning startbeskr{.namn = "startlist",
+                                  .argument = "N [cut P paste Q]...",
+                                  .minst = 1,
+                                  .hjalp = "the start list, or moves players in it before round 1",
+                                  .okandaSomOrd = true};
+
+int turnering(const std::string &ord) {
+  int n = cli::heltal(ord, "tournament number");
+  if (!store::turnering(n)) throw cli::Fel{"no tournament " + ord};
   // A damaged tournament (a start number twice ...) is refused before any edit.
   store::lasTurnering(n);
   return n;
@@ -56,23 +108,15 @@ const store::spelarstructtva &spelare(const std::vector<store::spelarstructtva> 
   throw cli::Fel{"no player number " + nr};
 }
 
-// The value of an option that needs one.
-std::string varde(const cli::Args &a, std::size_t &i) {
-  if (i + 1 >= a.size()) throw cli::Fel{a[i] + " needs a value"};
-  return a[++i];
-}
-
-int priser(const cli::Args &a) {
-  const char *anv = "prizes N [--split] PLACE=KR...";
-  const int n = turnering(a, anv);
+int priser(const cli::Args &args) {
+  const cli::Tolkat tolkat = cli::tolka(prisbeskr, args);
+  const cli::Args &a = tolkat.ord;
+  const int n = turnering(a[0]);
   app::Penningval v;
+  if (tolkat.har("--split")) v.delasellerej = 1;
   for (std::size_t i = 1; i < a.size(); ++i) {
-    if (a[i] == "--split") {
-      v.delasellerej = 1;
-      continue;
-    }
     auto lika = a[i].find('=');
-    if (lika == std::string::npos) throw cli::Fel{std::string("usage: draxcli ") + anv};
+    if (lika == std::string::npos) cli::felAnvandning(prisbeskr);
     const int plats = cli::heltal(a[i].substr(0, lika), "place");
     if (plats < 1 || plats > app::antalPriser)
       throw cli::Fel{"place must be 1-50: " + a[i].substr(0, lika)};
@@ -83,37 +127,36 @@ int priser(const cli::Args &a) {
   return 0;
 }
 
-int grupper(const cli::Args &a) {
-  const int n =
-      turnering(a, "groups N [--groups G | --per-group S] [--from F] [--prize KR] [--split]");
+int grupper(const cli::Args &args) {
+  const cli::Tolkat tolkat = cli::tolka(gruppbeskr, args);
+  const int n = turnering(tolkat.ord[0]);
   app::Rankingrutor r;
-  for (std::size_t i = 1; i < a.size(); ++i) {
-    const std::string &o = a[i];
+  for (const cli::Given &g : tolkat.givna) {
+    const std::string &o = g.namn;
     if (o == "--split")
       r.delasellerej = 1;
     else if (o == "--groups")
-      r.grupper = siffror(varde(a, i), 9, o);
+      r.grupper = siffror(g.varden[0], 9, o);
     else if (o == "--per-group")
-      r.pergrupp = siffror(varde(a, i), 9, o);
+      r.pergrupp = siffror(g.varden[0], 9, o);
     else if (o == "--from")
-      r.franochmed = siffror(varde(a, i), 9, o);
-    else if (o == "--prize")
-      r.pris = siffror(varde(a, i), 9, o);
+      r.franochmed = siffror(g.varden[0], 9, o);
     else
-      throw cli::Fel{"unknown option: " + o};
+      r.pris = siffror(g.varden[0], 9, o);
   }
   if (!app::skrivrankinggrupper(n, app::rankingantal(n), r))
     return cli::meddela(app::Med::ogiltigaRankinggrupper);
   return 0;
 }
 
-int elo(const cli::Args &a) {
-  const int n = turnering(a, "elo N NR=ELO[/TITLE]...");
+int elo(const cli::Args &args) {
+  const cli::Args a = cli::tolka(elobeskr, args).ord;
+  const int n = turnering(a[0]);
   const auto t = spelarna(n);
   auto lista = app::nyelolista(n);
   for (std::size_t i = 1; i < a.size(); ++i) {
     auto lika = a[i].find('=');
-    if (lika == std::string::npos) throw cli::Fel{"usage: draxcli elo N NR=ELO[/TITLE]..."};
+    if (lika == std::string::npos) cli::felAnvandning(elobeskr);
     const auto &s = spelare(t, a[i].substr(0, lika));
     std::string rest = a[i].substr(lika + 1), titel;
     if (auto snedstreck = rest.find('/'); snedstreck != std::string::npos) {
@@ -128,24 +171,21 @@ int elo(const cli::Args &a) {
   return 0;
 }
 
-int kategori(const cli::Args &a) {
-  const char *anv = "category N NAME [--prize KR] NR... | category N --restart";
-  const int n = turnering(a, anv);
-  if (a.size() == 2 && a[1] == "--restart") {
+int kategori(const cli::Args &args) {
+  const cli::Tolkat tolkat = cli::tolka(kategoribeskr, args);
+  const cli::Args &a = tolkat.ord;
+  const int n = turnering(a[0]);
+  if (a.size() == 2 && a[1] == "--restart" && tolkat.givna.empty()) {
     app::kortaKategorier(n, 0);
     return 0;
   }
-  if (a.size() < 3) throw cli::Fel{std::string("usage: draxcli ") + anv};
+  if (a.size() < 2 || (a.size() == 2 && tolkat.givna.empty())) cli::felAnvandning(kategoribeskr);
   const std::string namn = cli::faltText(a[1], "a category name");
   if (namn.size() > 9) throw cli::Fel{"a category name has at most 9 characters"};
   std::string pris;
-  std::vector<std::string> nummer;
-  for (std::size_t i = 2; i < a.size(); ++i) {
-    if (a[i] == "--prize")
-      pris = siffror(varde(a, i), 9, "--prize");
-    else
-      nummer.push_back(a[i]);
-  }
+  for (const cli::Given &g : tolkat.givna)
+    pris = siffror(g.varden[0], 9, "--prize");
+  const std::vector<std::string> nummer(a.begin() + 2, a.end());
   auto text = app::kategoritext(namn, pris);
   if (!text) throw cli::Fel{"the category needs a name"};
   if (nummer.empty()) throw cli::Fel{"a category exists only through its players: give one"};
@@ -158,9 +198,8 @@ int kategori(const cli::Args &a) {
   return 0;
 }
 
-int kategorier(const cli::Args &a) {
-  const int n = turnering(a, "categories N");
-  if (a.size() != 1) throw cli::Fel{"usage: draxcli categories N"};
+int kategorier(const cli::Args &args) {
+  const int n = turnering(cli::tolka(kategorierbeskr, args).ord[0]);
   const auto poster = standings::laskategorier(n);
   for (const auto &k : standings::kategoritexter(poster)) {
     std::string nummer;
@@ -172,27 +211,24 @@ int kategorier(const cli::Args &a) {
   return 0;
 }
 
-int andra(const cli::Args &a) {
-  const char *anv = "edit N NR [--name T] [--club T] [--ranking T]";
-  const int n = turnering(a, anv);
-  if (a.size() < 2) throw cli::Fel{std::string("usage: draxcli ") + anv};
+int andra(const cli::Args &args) {
+  const cli::Tolkat tolkat = cli::tolka(andrabeskr, args);
+  const int n = turnering(tolkat.ord[0]);
   auto t = spelarna(n);
-  const int nr = spelare(t, a[1]).nr;
+  const int nr = spelare(t, tolkat.ord[1]).nr;
   const auto flaggor = players::spelarflaggor(t);
   const players::Spelarrutor visat = players::visaspelare(t, nr);
   players::Spelarrutor nu = visat;
-  for (std::size_t i = 2; i < a.size(); ++i) {
-    const std::string &o = a[i];
+  for (const cli::Given &g : tolkat.givna) {
+    const std::string &o = g.namn;
     if (o == "--name")
-      nu.namn = cli::faltText(varde(a, i), "a name");
+      nu.namn = cli::faltText(g.varden[0], "a name");
     else if (o == "--club" && flaggor.klubbfinns)
-      nu.klubb = cli::faltText(varde(a, i), "a club");
+      nu.klubb = cli::faltText(g.varden[0], "a club");
     else if (o == "--ranking" && flaggor.rankingfinns)
-      nu.ranking = cli::tillFil(varde(a, i));
-    else if (o == "--club" || o == "--ranking")
-      throw cli::Fel{"the tournament records no " + o.substr(2) + "s"};
+      nu.ranking = cli::tillFil(g.varden[0]);
     else
-      throw cli::Fel{"unknown option: " + o};
+      throw cli::Fel{"the tournament records no " + o.substr(2) + "s"};
   }
   const bool valfritt = store::poangvalfunk(n) == store::Poangval::valfritt;
   if (players::andraspelare(t, nr, visat, nu, valfritt) == players::Andring::ogiltigtNamn)
@@ -201,11 +237,11 @@ int andra(const cli::Args &a) {
   return 0;
 }
 
-int startlista(const cli::Args &a) {
-  const char *anv = "startlist N [cut P paste Q]...";
-  const int n = turnering(a, anv);
+int startlista(const cli::Args &args) {
+  const cli::Args a = cli::tolka(startbeskr, args).ord;
+  const int n = turnering(a[0]);
   const auto t = *store::turnering(n);
-  switch (players::startlage(n, t.system, store::senasterond(n))) {
+  switch (players::startlage(n, store::lottningssystem(t.system), store::senasterond(n))) {
   case players::Startlage::startad: return cli::meddela(app::Med::startlistaStartad);
   case players::Startlage::ejMonrad: return cli::meddela(app::Med::startlistaEjMonrad);
   case players::Startlage::andringsbar: break;
@@ -217,9 +253,9 @@ int startlista(const cli::Args &a) {
                   cli::tillTerminal(s.rad(false, r)).c_str());
     return 0;
   }
-  if ((a.size() - 1) % 4 != 0) throw cli::Fel{std::string("usage: draxcli ") + anv};
+  if ((a.size() - 1) % 4 != 0) cli::felAnvandning(startbeskr);
   for (std::size_t i = 1; i < a.size(); i += 4) {
-    if (a[i] != "cut" || a[i + 2] != "paste") throw cli::Fel{std::string("usage: draxcli ") + anv};
+    if (a[i] != "cut" || a[i + 2] != "paste") cli::felAnvandning(startbeskr);
     if (!s.klipp(cli::heltal(a[i + 1], "place"))) throw cli::Fel{"no player on place " + a[i + 1]};
     if (!s.klistra(cli::heltal(a[i + 3], "place")))
       throw cli::Fel{"place " + a[i + 3] + " is not an empty place of the list"};
@@ -229,28 +265,25 @@ int startlista(const cli::Args &a) {
   return 0;
 }
 
-cli::Kommando k1{"prizes", "prizes N [--split] PLACE=KR...", priser};
-cli::Kommando k2{
-    "groups", "groups N [--groups G | --per-group S] [--from F] [--prize KR] [--split]", grupper};
-cli::Kommando k3{"elo", "elo N NR=ELO[/TITLE]...", elo};
-cli::Kommando k4{"category", "category N NAME [--prize KR] NR... | category N --restart", kategori};
-cli::Kommando k5{"categories", "categories N", kategorier};
-cli::Kommando k6{"edit", "edit N NR [--name T] [--club T] [--ranking T]", andra};
-cli::Kommando k7{"startlist", "startlist N [cut P paste Q]...", startlista};
+cli::Kommando k1{prisbeskr, priser};
+cli::Kommando k2{gruppbeskr, grupper};
+cli::Kommando k3{elobeskr, elo};
+cli::Kommando k4{kategoribeskr, kategori};
+cli::Kommando k5{kategorierbeskr, kategorier};
+cli::Kommando k6{andrabeskr, andra};
+cli::Kommando k7{startbeskr, startlista};
 
 } // namespace
 
 namespace cli {
 
-int tillbehorsstallning(const Args &a) {
-  const char *anv = "standings N [--prizes | --elo | --groups | --category TEXT]";
-  if (a.empty()) throw Fel{std::string("usage: draxcli ") + anv};
-  const int n = heltal(a[0], "tournament number");
+int tillbehorsstallning(const Tolkat &tolkat, const Beskrivning &b) {
+  if (tolkat.givna.size() != 1) felAnvandning(b);
+  const int n = heltal(tolkat.ord[0], "tournament number");
   const auto data = valdTurnering(n);
   const auto &t = data.turnering;
-  const std::string &val = a[1];
+  const std::string &val = tolkat.givna[0].namn;
   if (val == "--groups") {
-    if (a.size() != 2) throw Fel{std::string("usage: draxcli ") + anv};
     auto f = reports::rankinggrupplista(data, t.tnamn);
     if (!f) return cli::meddela(app::Med::ingaRankinggrupper);
     const auto &r = f->rapport;
@@ -267,20 +300,16 @@ int tillbehorsstallning(const Args &a) {
   }
   reports::Forberedd f;
   if (val == "--prizes" || val == "--elo") {
-    if (a.size() != 2) throw Fel{std::string("usage: draxcli ") + anv};
     f = reports::prisstallning(data, t.tnamn,
                                val == "--prizes" ? app::variant::medpriser : app::variant::medelo);
-  } else if (val == "--category") {
-    if (a.size() != 3) throw Fel{"--category needs the category"};
-    f = reports::kategorilista(data, t.tnamn, kategoritext(n, tillFil(a[2])));
   } else {
-    throw Fel{"unknown option: " + val};
+    f = reports::kategorilista(data, t.tnamn, kategoritext(n, tillFil(tolkat.givna[0].varden[0])));
   }
   const auto &r = f.rapport;
   const auto &l = r.stallning;
   const bool elo = r.pstallningval == app::variant::medelo;
-  const bool pris = r.vilkpaint == app::kod::stallning && r.pstallningval != app::variant::vanlig &&
-                    r.pengarfinns;
+  const bool pris = r.vilkpaint == reports::Rapportslag::stallning &&
+                    r.pstallningval != app::variant::vanlig && r.pengarfinns;
   for (std::size_t i = 0; i < l.size(); ++i) {
     const auto &e = l[i];
     if (e.namn == store::frirond) continue;

@@ -8,6 +8,7 @@
 
 namespace cli {
 
-int tillbehorsstallning(const Args &a);
+// `t` holds N and exactly one of the options of `b` (else the usage line).
+int tillbehorsstallning(const Tolkat &t, const Beskrivning &b);
 
 } // namespace cli

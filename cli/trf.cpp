@@ -14,9 +14,15 @@
 
 namespace {
 
-int trf(const cli::Args &a) {
-  const char *anv = "usage: draxcli trf N [FILE]";
-  if (a.empty() || a.size() > 2) throw cli::Fel{anv};
+const cli::Beskrivning beskrivning{.namn = "trf",
+                                   .argument = "N [FILE]",
+                                   .minst = 1,
+                                   .hogst = 2,
+                                   .hjalp = "the tournament as a TRF file",
+                                   .okandaSomOrd = true};
+
+int trf(const cli::Args &args) {
+  const cli::Args a = cli::tolka(beskrivning, args).ord;
   const int turnnr = cli::heltal(a[0], "tournament number");
   const auto data = cli::valdTurnering(turnnr);
   const auto *t = &data.turnering;
@@ -27,13 +33,14 @@ int trf(const cli::Args &a) {
   if (a.size() == 2) {
     fil = a[1];
   } else {
-    fil = store::sidmapp() + "/" + store::fromCp1252(reports::sidnamn(t->tnamn, 12)) + ".trf";
+    fil = store::sidmapp() + "/" +
+          store::fromCp1252(reports::sidnamn(t->tnamn, reports::Rapportslag::slutrapport)) + ".trf";
   }
   if (!reports::skrivTrf(data, fil)) throw cli::Fel{"no report for tournament " + a[0]};
   std::printf("%s\n", fil.c_str());
   return 0;
 }
 
-cli::Kommando k{"trf", "trf N [FILE]", trf};
+cli::Kommando k{beskrivning, trf};
 
 } // namespace

@@ -17,6 +17,7 @@ namespace pairing {
 
 namespace {
 
+using store::Lottningssystem;
 using store::partistruct;
 using store::spelarstructtva;
 
@@ -150,8 +151,8 @@ std::vector<partistruct> medFrirond(std::vector<partistruct> partier,
   return partier;
 }
 
-Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder) {
-  const int systemc_turnering = systemc;
+Draxning draxning(const store::Turneringsdata &t, Lottningssystem systemc, int antalronder) {
+  const Lottningssystem systemc_turnering = systemc;
   const auto &slistab = t.spelare;
   Draxning d;
   d.lista = slistab;
@@ -174,7 +175,8 @@ Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder) 
 
   // The Swiss variant decides the colour rule of a Monrad-paired round.
   const int vilken = t.schweizervariant;
-  const std::string tillMonrad = systemc == 1 ? (vilken == 0 ? "1" : "2") : "0";
+  const std::string tillMonrad =
+      systemc == Lottningssystem::schweizer ? (vilken == 0 ? "1" : "2") : "0";
   // The colour rule the engine gets, written to "VILKSY" each time it changes.
   std::string vilksy = "0";
   auto skrivVilksy = [&](const std::string &v) {
@@ -183,14 +185,14 @@ Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder) 
   };
   if (monradreserv(n, d.valdrond)) {
     skrivVilksy(tillMonrad);
-    systemc = 0;
+    systemc = Lottningssystem::monrad;
   } else {
     skrivVilksy("0");
   }
   d.systemc = systemc;
   store::rewriteRecords<store::vrstruct>(store::fil::VALDR, {{d.valdrond}});
   std::vector<spelarstructtva> spelare;
-  if (!(systemc == 1 && d.valdrond >= 2)) spelare = skrivSpelare(slistab);
+  if (!(systemc == Lottningssystem::schweizer && d.valdrond >= 2)) spelare = skrivSpelare(slistab);
 
   if (d.valdrond > antalronder || n <= d.valdrond) {
     d.utfall = Draxutfall::ingenrond;
@@ -218,10 +220,10 @@ Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder) 
   };
   bool klar = false;
   LDraxa motor;
-  if (systemc == 0 && d.valdrond == 1) {
+  if (systemc == Lottningssystem::monrad && d.valdrond == 1) {
     d.procedur = Procedur::monrada;
     klar = tag(motor.monrada(spelare));
-  } else if (systemc == 0) {
+  } else if (systemc == Lottningssystem::monrad) {
     d.procedur = Procedur::monradb;
     klar = tag(motor.monradb(spelare, partier, vilksy, d.valdrond, t));
   } else if (d.valdrond == 1) {
@@ -258,7 +260,7 @@ Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder) 
   }
   // Whatever step paired a later Swiss round, the bye goes to the player
   // the rules name when a valid pairing with that bye exists.
-  if (systemc_turnering == 1 && d.valdrond >= 2) {
+  if (systemc_turnering == Lottningssystem::schweizer && d.valdrond >= 2) {
     const int ska = farfri(parningsstallning(), partier);
     if (ska != 0 && frirondsTagare(parning) != ska) {
       skrivVilksy(tillMonrad);

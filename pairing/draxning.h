@@ -42,7 +42,8 @@ struct Draxning {
   Draxutfall utfall = Draxutfall::ingenrond;
   int valdrond = 0; // the round being paired (as written to "VALDR")
   int poangval = 1; // point system of the tournament
-  int systemc = 0;  // the system the round was paired by (0 after a Monrad fallback)
+  // The system the round was paired by (Monrad after a Monrad fallback).
+  store::Lottningssystem systemc = store::Lottningssystem::monrad;
   Procedur procedur = Procedur::ingen;
   // After `parad`: the pairing, board by board, White first, the bye pair
   // last with "Frirond" as Black. Otherwise the player list as handed in.
@@ -54,10 +55,10 @@ struct Draxning {
 
 // Pairs the next round of the tournament `t` (its player list `t.spelare`
 // is n.T in file order, the bye pseudo-player included). `systemc` is the
-// tournament's system (0 Monrad, 1 Swiss) and `antalronder` the rounds
+// tournament's pairing system and `antalronder` the rounds
 // planned, as the selection loaded them. Throws store::FileError when a file
 // cannot be opened.
-Draxning draxning(const store::Turneringsdata &t, int systemc, int antalronder);
+Draxning draxning(const store::Turneringsdata &t, store::Lottningssystem systemc, int antalronder);
 
 // The games with every number that belongs to no record of `slistab` (the
 // player file) replaced by the bye's number: the pseudo-player's, or when the

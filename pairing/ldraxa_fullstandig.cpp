@@ -36,7 +36,7 @@ std::optional<std::vector<Spelare>> fullstandigsok(const std::vector<Spelare> &p
     const long long d = j - i;
     long long v = -d * d;
     if (poangval == store::Poangval::treTvaEtt && !pool[i].klubb.empty() &&
-        pool[i].klubb != "nej" && pool[i].klubb == pool[j].klubb)
+        pool[i].klubb != store::ingenKlubb && pool[i].klubb == pool[j].klubb)
       v -= static_cast<long long>(n) * n;
     return v;
   };

@@ -152,7 +152,7 @@ void kastaomm(std::vector<Spelare> &pool) {
 namespace {
 
 bool sammaKlubb(const Spelare &a, const Spelare &b) {
-  return !a.klubb.empty() && a.klubb != "nej" && a.klubb == b.klubb;
+  return !a.klubb.empty() && a.klubb != store::ingenKlubb && a.klubb == b.klubb;
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TaTillbaka::TaTillbaka(const store::Turneringsdata &t) {
     ut.push_back(s);
   }
   store::rewriteRecords(store::fil::BORTEMP, ut);
-  if (ut.size() % 2 != 0) ut.push_back({spelarnr + 1, store::frirond, "nej", 0, 0, 0});
+  if (ut.size() % 2 != 0) ut.push_back({spelarnr + 1, store::frirond, store::ingenKlubb, 0, 0, 0});
   store::rewriteRecords(fnamnt, ut);
   store::rewriteRecords<store::spelarstructtva>(fnamnu, {});
   store::foljNummer(t.turnnr, byte);

@@ -37,7 +37,7 @@ Laddade lasLaddas() {
   Laddade l;
   l.spelare = store::readRecords<store::spelarstructtva>(store::fil::LADDAS);
   for (const auto &s : l.spelare) {
-    if (!s.klubb.empty() && s.klubb != "nej") ++l.klubbar;
+    if (!s.klubb.empty() && s.klubb != store::ingenKlubb) ++l.klubbar;
     if (s.ranking > 1000 && s.ranking < 3000) ++l.rankade;
   }
   return l;
@@ -52,7 +52,7 @@ bool laggtill(const std::string &namn, const std::string &klubb, const std::stri
   store::spelarstructtva s;
   s.nr = static_cast<int>(l.spelare.size()) + 1;
   s.namn = namn.substr(0, 28);
-  s.klubb = medKlubb ? klubb.substr(0, 29) : "nej";
+  s.klubb = medKlubb ? klubb.substr(0, 29) : store::ingenKlubb;
   s.ranking = medRanking ? store::atoital(ranking, 9) : 0;
   store::appendRecord(store::fil::LADDAS, s);
   return true;
@@ -83,10 +83,12 @@ void verkstall(const Systemval &val) {
   auto tempt = store::readRecords<store::turneringsstruct>(store::fil::TEMPT);
   if (tempt.empty()) return;
   store::turneringsstruct t = tempt.back();
-  if (val.globsystem == 0 || val.globsystem == 1) t.system = val.globsystem;
-  if (val.globsystem == 2) t.system = 1;
+  // 1 and 2 are the two Swiss variants.
+  if (val.globsystem == 0) t.system = store::lagrat(store::Lottningssystem::monrad);
+  if (val.globsystem == 1 || val.globsystem == 2)
+    t.system = store::lagrat(store::Lottningssystem::schweizer);
   store::appendRecord(store::fil::TURN, t);
-  if (t.system == 1)
+  if (store::lottningssystem(t.system) == store::Lottningssystem::schweizer)
     store::appendRecord(store::fil::SELN,
                         store::vilkenschweizerstruct{val.globsystem == 2 ? 1 : 0, t.filnamnint});
   // Whatever an abandoned set-up left for this number goes; "Ändra inte"

@@ -26,7 +26,7 @@ int rankingregel(int r, bool valfri) {
 
 Registrering::Registrering(const store::draxcstruct &skicka, bool valfri_)
     : turnkat(skicka.turnkat), tnamnb(skicka.tnamn), antalronderb(skicka.antalronder),
-      systemb(skicka.system), valfri(valfri_) {}
+      systemb(store::lottningssystem(skicka.system)), valfri(valfri_) {}
 
 Registrering Registrering::franFiler() {
   auto skicka = store::readRecords<store::draxcstruct>(store::fil::SKICKA);
@@ -40,12 +40,12 @@ void Registrering::lasSkicka() {
   turnkat = skicka.back().turnkat;
   tnamnb = skicka.back().tnamn;
   antalronderb = skicka.back().antalronder;
-  systemb = skicka.back().system;
+  systemb = store::lottningssystem(skicka.back().system);
 }
 
 // The stored forms: no club column means "nej", no ranking column means 0.
 spelarstruct Registrering::lagrad(spelarstruct s) const {
-  if (turnkat == 0 || turnkat == 2) s.klubb = "nej";
+  if (turnkat == 0 || turnkat == 2) s.klubb = store::ingenKlubb;
   if (turnkat == 0 || turnkat == 1) s.ranking = 0;
   return s;
 }
@@ -117,10 +117,11 @@ std::optional<int> Registrering::slutfor() {
   // A Swiss field is seeded by ranking; a few unranked players may go last.
   // With "Valfritt" small numbers are accepted rankings, so only a stored 0
   // counts as missing there too.
-  if (systemb == 1 && utanrank() > 3) return std::nullopt;
+  if (systemb == store::Lottningssystem::schweizer && utanrank() > 3) return std::nullopt;
 
   int n = hogst + 1;
-  store::appendRecord(store::fil::TURN, store::turneringsstruct{n, tnamnb, antalronderb, systemb});
+  store::appendRecord(store::fil::TURN,
+                      store::turneringsstruct{n, tnamnb, antalronderb, store::lagrat(systemb)});
 
   std::vector<spelarstruct> falt;
   for (const spelarstruct &s : slista)
@@ -139,9 +140,10 @@ std::optional<int> Registrering::slutfor() {
   for (std::size_t i = 0; i < falt.size(); ++i)
     falt[i].nr = static_cast<int>(i) + 1;
 
-  store::writeFlag(store::fil::SLUMPT, systemb == 0 ? "monradja" : "monradnej");
+  store::writeFlag(store::fil::SLUMPT,
+                   systemb == store::Lottningssystem::monrad ? "monradja" : "monradnej");
 
-  if (systemb == 1)
+  if (systemb == store::Lottningssystem::schweizer)
     std::stable_sort(falt.begin(), falt.end(), [](const spelarstruct &a, const spelarstruct &b) {
       return a.ranking > b.ranking;
     });

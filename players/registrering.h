@@ -90,7 +90,7 @@ public:
   int turnkat = 0;
   std::string tnamnb;
   int antalronderb = 0;
-  int systemb = 0;
+  store::Lottningssystem systemb = store::Lottningssystem::monrad;
   bool valfri = false;
   std::vector<spelarstruct> slista;
 

@@ -40,7 +40,7 @@ Faltlage gefilnamn(int T, int poangsystem) {
   Faltlage f;
   f.T = T;
   store::ensure(store::fil::TURN);
-  if (auto t = store::turnering(f.T)) f.system = t->system;
+  if (auto t = store::turnering(f.T)) f.system = store::lottningssystem(t->system);
   auto spelare = store::readRecords<spelarstructtva>(store::filnamn(f.T, 'T'));
   f.N = static_cast<int>(spelare.size());
   f.frirond = std::any_of(spelare.begin(), spelare.end(), arFrirondpost);
@@ -64,7 +64,7 @@ Faltlage gefilnamn(int T, int poangsystem) {
 
 std::string nummertext(const Faltlage &f) {
   if (f.startad) return std::to_string(f.hogstaNr + 1);
-  if (f.system == 1) return "Ej best.";
+  if (f.system == store::Lottningssystem::schweizer) return "Ej best.";
   return std::to_string(f.frirond ? f.N : f.N + 1);
 }
 
@@ -84,7 +84,7 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
   int santals = static_cast<int>(spelare.size()), santalrank = 0, santalklubb = 0;
   for (const auto &s : spelare) {
     if (s.ranking > 700 && s.ranking < 3200) ++santalrank;
-    if (s.klubb != "nej") ++santalklubb;
+    if (s.klubb != store::ingenKlubb) ++santalklubb;
   }
   const bool rankingKravs = santals - santalrank < 4;
   const bool klubbKravs = santals - santalklubb < 4;
@@ -92,9 +92,12 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
   int rank = boxtal(ranking);
   if (rankingKravs && rank == 0) return Inresultat::ofullstandig;
 
-  spelarstructtva ny{
-      0, namn.substr(0, 29), klubbKravs ? klubb.substr(0, 29) : "nej", rankingKravs ? rank : 0, 0,
-      0};
+  spelarstructtva ny{0,
+                     namn.substr(0, 29),
+                     klubbKravs ? klubb.substr(0, 29) : store::ingenKlubb,
+                     rankingKravs ? rank : 0,
+                     0,
+                     0};
 
   auto utanFrirond = [&] {
     std::vector<spelarstructtva> ut;
@@ -114,7 +117,7 @@ Inresultat spelarein(const Faltlage &f, const std::string &namn, const std::stri
       store::appendRecords(tfil,
                            std::vector<spelarstructtva>{ny, store::frirondpost(f.hogstaNr + 2)});
     }
-  } else if (f.system == 1) {
+  } else if (f.system == store::Lottningssystem::schweizer) {
     int p = 1 + static_cast<int>(
                     std::count_if(spelare.begin(), spelare.end(), [&](const spelarstructtva &s) {
                       return s.ranking >= ny.ranking;

@@ -3,6 +3,8 @@
 // time a dialog opens.
 #pragma once
 
+#include "store/records.h"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,8 @@ namespace players {
 
 // The current tournament's field as the two dialogs see it.
 struct Faltlage {
-  int T = 0;            // tournament number: the last "TILLB" record
-  int system = 0;       // 0 Monrad, 1 Swiss
+  int T = 0; // tournament number: the last "TILLB" record
+  store::Lottningssystem system = store::Lottningssystem::monrad;
   int N = 0;            // records in n.T, the bye included
   bool frirond = false; // n.T holds the bye pseudo-player
   bool startad = false; // a game has been stored

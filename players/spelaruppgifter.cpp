@@ -11,7 +11,7 @@ namespace players {
 Spelarflaggor spelarflaggor(const std::vector<store::spelarstructtva> &lista) {
   Spelarflaggor f;
   for (const auto &s : lista) {
-    if (!s.klubb.empty() && s.klubb != "nej") f.klubbfinns = 1;
+    if (!s.klubb.empty() && s.klubb != store::ingenKlubb) f.klubbfinns = 1;
     if (s.ranking > 0) f.rankingfinns = 1;
   }
   return f;

@@ -7,12 +7,12 @@
 
 namespace players {
 
-Startlage startlage(int turnnr, int systemc, int valdrond) {
+Startlage startlage(int turnnr, store::Lottningssystem systemc, int valdrond) {
   bool startad = valdrond != 0;
   if (!startad && store::poangvalfunk(turnnr) == store::Poangval::valfritt)
     startad = store::fasenastevalfrirond(turnnr) > 0;
   if (startad) return Startlage::startad;
-  return systemc == 0 ? Startlage::andringsbar : Startlage::ejMonrad;
+  return systemc == store::Lottningssystem::monrad ? Startlage::andringsbar : Startlage::ejMonrad;
 }
 
 Startlista::Startlista(std::vector<store::spelarstructtva> slistab) : lista_(std::move(slistab)) {

@@ -18,9 +18,9 @@ namespace players {
 enum class Startlage { andringsbar, startad, ejMonrad };
 
 // Whether the start list of `turnnr` may be changed: only in a Monrad
-// tournament (`systemc` 0) before its first game, stored in n.R (`valdrond`
+// tournament (`systemc` Monrad) before its first game, stored in n.R (`valdrond`
 // its highest round) or, under free scores, in "VALFRI.DAT".
-Startlage startlage(int turnnr, int systemc, int valdrond);
+Startlage startlage(int turnnr, store::Lottningssystem systemc, int valdrond);
 
 class Startlista {
 public:

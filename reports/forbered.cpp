@@ -2,6 +2,7 @@
 
 #include "reports/laddning.h"
 #include "reports/layout.h"
+#include "reports/rapportslag.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 
@@ -9,19 +10,15 @@ namespace reports {
 
 Sidlage nyttSidlage(const Rapport &r) {
   Sidlage s;
-  s.sidposter = sidposterFor(r.vilkpaint);
-  switch (r.vilkpaint) {
-  case 1:
-  case 2: s.maxposter = static_cast<int>(r.slistab.size()); break;
-  case 5: s.maxposter = static_cast<int>(2 * r.partier.size()); break;
-  default: s.maxposter = static_cast<int>(r.stallning.size()); break;
-  }
+  const Rapportrad &rad = rapportrad(r.vilkpaint);
+  s.sidposter = rad.sidposter;
+  s.maxposter = rad.poster(r);
   return s;
 }
 
 namespace {
 
-Rapport grund(int kod, const store::Turneringsdata &t, const std::string &tnamn) {
+Rapport grund(Rapportslag kod, const store::Turneringsdata &t, const std::string &tnamn) {
   store::ensure(store::fil::POANGSYS);
   Rapport r;
   r.vilkpaint = kod;
@@ -35,7 +32,7 @@ Rapport grund(int kod, const store::Turneringsdata &t, const std::string &tnamn)
 
 Forberedd deltagarlista(const store::Turneringsdata &t, const std::string &tnamn,
                         std::vector<store::spelarstructtva> slistab) {
-  Rapport r = grund(1, t, tnamn);
+  Rapport r = grund(Rapportslag::deltagarlista, t, tnamn);
   r.slistab = std::move(slistab);
   Sidlage s = nyttSidlage(r);
   return {std::move(r), s};
@@ -43,7 +40,7 @@ Forberedd deltagarlista(const store::Turneringsdata &t, const std::string &tnamn
 
 Forberedd rondlista(const store::Turneringsdata &t, const std::string &tnamn, int valdrond,
                     std::vector<store::spelarstructtva> parning, bool medstartnummer) {
-  Rapport r = grund(2, t, tnamn);
+  Rapport r = grund(Rapportslag::rondlista, t, tnamn);
   r.valdrond = valdrond;
   r.slistab = std::move(parning);
   r.medstartnummer = medstartnummer;
@@ -53,7 +50,7 @@ Forberedd rondlista(const store::Turneringsdata &t, const std::string &tnamn, in
 
 std::optional<Forberedd> resultatlista(const store::Turneringsdata &t, const std::string &tnamn,
                                        int rond, std::vector<store::spelarstructtva> slistab) {
-  Rapport r = grund(5, t, tnamn);
+  Rapport r = grund(Rapportslag::resultat, t, tnamn);
   r.valdrond = rond;
   r.partier = omgangspartier(t, rond);
   if (r.partier.empty()) return std::nullopt;
@@ -63,7 +60,7 @@ std::optional<Forberedd> resultatlista(const store::Turneringsdata &t, const std
 }
 
 Forberedd stallningslista(const store::Turneringsdata &t, const std::string &tnamn) {
-  Rapport r = grund(4, t, tnamn);
+  Rapport r = grund(Rapportslag::stallning, t, tnamn);
   tillStallning(r, standings::stallningfunk(t));
   r.finnsutgadda = standings::futgadda(t) == 1;
   Sidlage s = nyttSidlage(r);
@@ -71,7 +68,7 @@ Forberedd stallningslista(const store::Turneringsdata &t, const std::string &tna
 }
 
 Forberedd slutrapport(const store::Turneringsdata &t, const std::string &tnamn) {
-  Rapport r = grund(12, t, tnamn);
+  Rapport r = grund(Rapportslag::slutrapport, t, tnamn);
   tillStallning(r, standings::stallningfunk(t));
   r.partier = allapartier(t);
   r.turnering = std::make_shared<const store::Turneringsdata>(t);

@@ -51,6 +51,8 @@ std::string htmlskydd(const std::string &s) {
   return out;
 }
 
-std::string klubbtext(const std::string &klubb) { return klubb == "nej" ? "Ej angiven" : klubb; }
+std::string klubbtext(const std::string &klubb) {
+  return klubb == store::ingenKlubb ? "Ej angiven" : klubb;
+}
 
 } // namespace reports

@@ -1,6 +1,7 @@
 #include "reports/html.h"
 
 #include "reports/format.h"
+#include "reports/rapportslag.h"
 #include "standings/stallning.h"
 #include "store/files.h"
 #include "store/text.h"
@@ -14,22 +15,13 @@ namespace {
 
 constexpr const char *NL = "\r\n";
 
-std::string suffix(int vilkpaint, int valdrond) {
-  switch (vilkpaint) {
-  case 5: return "_rond" + std::to_string(valdrond);
-  case 1: return "_deltagarlista";
-  case 4:
-  case 9: return "_stallning";
-  case 2: return "_draxning";
-  default: return "";
-  }
-}
-
 std::string cell(const char *bredd, const std::string &innehall) {
   return std::string("<td width='") + bredd + "' height='13'>" + innehall + "</td>" + NL;
 }
 
-void deltagare(std::string &h, const Rapport &r) {
+} // namespace
+
+void htmlDeltagare(std::string &h, const Rapport &r) {
   h += std::string("<tr><td width='200' height='13'>") + NL;
   h += cell("50", "<strong>Nr.</strong>");
   h += cell("200", "<strong>Namn</strong>");
@@ -45,7 +37,7 @@ void deltagare(std::string &h, const Rapport &r) {
   }
 }
 
-void stallning(std::string &h, const Rapport &r) {
+void htmlStallning(std::string &h, const Rapport &r) {
   h += std::string("<tr><td width='100' height='13'></td>") + NL;
   h += cell("50", "<strong>Plats</strong>");
   h += cell("200", "<strong>Namn</strong>");
@@ -69,6 +61,8 @@ void stallning(std::string &h, const Rapport &r) {
     h += std::string("</tr>") + NL;
   }
 }
+
+namespace {
 
 // The header row of the round and results lists; `klubb` is the club width.
 void parrubrik(std::string &h, const char *klubb, bool resultat) {
@@ -106,7 +100,9 @@ std::string svartklubb(const std::string &namn, const std::string &klubb) {
   return store::arFrirond(namn) ? std::string() : htmlskydd(klubbtext(klubb));
 }
 
-void rondlista(std::string &h, const Rapport &r) {
+} // namespace
+
+void htmlRondlista(std::string &h, const Rapport &r) {
   parrubrik(h, "250", false);
   for (std::size_t i = 0; i + 1 < r.slistab.size(); i += 2) {
     const auto &w = r.slistab[i];
@@ -117,6 +113,8 @@ void rondlista(std::string &h, const Rapport &r) {
   }
 }
 
+namespace {
+
 const store::spelarstructtva &spelare(const Rapport &r, int nr) {
   static const store::spelarstructtva okand{};
   for (const auto &sp : r.slistab)
@@ -124,7 +122,9 @@ const store::spelarstructtva &spelare(const Rapport &r, int nr) {
   return okand;
 }
 
-void resultat(std::string &h, const Rapport &r) {
+} // namespace
+
+void htmlResultat(std::string &h, const Rapport &r) {
   parrubrik(h, "200", true);
   for (const Parti &p : r.partier) {
     const auto &w = spelare(r, p.p.vit);
@@ -137,8 +137,6 @@ void resultat(std::string &h, const Rapport &r) {
     h += "<td width='100' height='13'>" + text + "</td></tr>" + NL;
   }
 }
-
-} // namespace
 
 std::string sidhuvud(const std::string &namn) {
   const std::string n = htmlskydd(namn);
@@ -176,21 +174,17 @@ std::string rentnamn(const std::string &namn) {
   return n;
 }
 
-std::string sidnamn(const std::string &tnamn, int vilkpaint, int valdrond) {
-  return rentnamn(tnamn) + suffix(vilkpaint, valdrond);
+std::string sidnamn(const std::string &tnamn, Rapportslag slag, int valdrond) {
+  const Rapportrad &rad = rapportrad(slag);
+  std::string namn = rentnamn(tnamn) + rad.sidtillagg;
+  if (rad.sidMedRond) namn += std::to_string(valdrond);
+  return namn;
 }
 
 std::string htmlsida(const Rapport &r) {
   const std::string namn = sidnamn(r.tnamn, r.vilkpaint, r.valdrond);
   std::string h = sidhuvud(namn);
-  switch (r.vilkpaint) {
-  case 1: deltagare(h, r); break;
-  case 4:
-  case 9: stallning(h, r); break;
-  case 2: rondlista(h, r); break;
-  case 5: resultat(h, r); break;
-  default: break;
-  }
+  if (const auto tabell = rapportrad(r.vilkpaint).html) tabell(h, r);
   return h + sidslut;
 }
 
@@ -212,7 +206,7 @@ std::string skrivuttillHTMLfil(const Rapport &r) {
   // The file system holds UTF-8 names; the pages themselves stay Windows-1252.
   const std::string bas =
       store::sidmapp() + "/" + store::fromCp1252(sidnamn(r.tnamn, r.vilkpaint, r.valdrond));
-  if (r.vilkpaint == 12) store::rewriteBytes(bas + ".txt", slutrapporttext(r));
+  if (rapportrad(r.vilkpaint).slutfiler) store::rewriteBytes(bas + ".txt", slutrapporttext(r));
   const std::string sida = bas + ".htm";
   store::rewriteBytes(sida, htmlsida(r));
   return sida;

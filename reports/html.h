@@ -26,7 +26,14 @@ inline constexpr const char *sidslut = "</font></table></body></html>";
 // Page name without folder and extension: the tournament name with every
 // "/", "\", ".", "-", "*", ">" and "<" made "_", and the suffix of the kind
 // (the results list's suffix holds its round).
-std::string sidnamn(const std::string &tnamn, int vilkpaint, int valdrond = 0);
+std::string sidnamn(const std::string &tnamn, Rapportslag slag, int valdrond = 0);
+
+// The HTML writers of the report kinds (their rows in reports/rapportslag.h):
+// each appends its table to the page `h`.
+void htmlDeltagare(std::string &h, const Rapport &r);
+void htmlRondlista(std::string &h, const Rapport &r);
+void htmlResultat(std::string &h, const Rapport &r);
+void htmlStallning(std::string &h, const Rapport &r);
 
 // The whole page of the report.
 std::string htmlsida(const Rapport &r);

@@ -1,6 +1,7 @@
 #include "reports/layout.h"
 
 #include "reports/format.h"
+#include "reports/rapportslag.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,7 +30,7 @@ int radstorlek(Fontklass f) {
 }
 
 struct Ritare {
-  Bild bild;
+  Bild &bild;
   void text(std::string t, int storlek, int x, int y) {
     if (t.empty()) return;
     bild.push_back({std::move(t), storlek, x, y});
@@ -62,7 +63,7 @@ void deltagare(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
     if (!ritas(s, static_cast<int>(i)) || store::arFrirond(sp.namn)) continue;
     b.text(std::to_string(sp.nr), storlek, 7 * u, rad);
     b.text(sp.namn, storlek, 22 * u, rad);
-    if (sp.klubb != "nej") b.text(sp.klubb, storlek, 47 * u, rad);
+    if (sp.klubb != store::ingenKlubb) b.text(sp.klubb, storlek, 47 * u, rad);
     if (sp.ranking > 0) b.text(std::to_string(sp.ranking), storlek, 72 * u, rad);
     rad += radsteg(mul(0.8, v), storlek);
   }
@@ -185,18 +186,20 @@ std::string andringstext(double d) {
 
 std::string poangtext(double p) { return gtal(p, p < 10.5 ? 2 : 3); }
 
-void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
+// The standings, or (`kategori`) an own category's, which has the plain
+// columns and the category's prize text in its heading.
+void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s, bool kategori) {
   const int u = y.u(), v = y.v();
   const int b20 = y.bredd20();
   const Fontklass f = fontklass(y);
   const int storlek = radstorlek(f);
-  const int variant = r.vilkpaint == 9 ? 0 : r.pstallningval;
+  const int variant = kategori ? 0 : r.pstallningval;
   const bool priser = variant == 1 || (variant == 2 && r.pengarfinns);
 
   std::string rubrik = "St\xE4"
                        "llning " +
                        r.tnamn + " rond " + std::to_string(r.valdrond);
-  if (r.vilkpaint == 9 && !r.kategoritext.empty()) rubrik += " " + r.kategoritext;
+  if (kategori && !r.kategoritext.empty()) rubrik += " " + r.kategoritext;
   if (senareSida(s)) rubrik += ", forts";
   int hx = y.hojd / 5, hs = 34;
   if (lang(rubrik) > 30) hx -= 8 * u;
@@ -252,7 +255,7 @@ void stallning(Ritare &b, const Rapport &r, const Yta &y, const Sidlage &s) {
              "tt",
              storlek, rx + 28 * u, rad);
     // "nej" is the mark of a player without club, not a club.
-    if (variant == 0 && r.klubbfinns && e.klubb != "nej")
+    if (variant == 0 && r.klubbfinns && e.klubb != store::ingenKlubb)
       b.text(e.klubb, storlek, rx + 34 * u, rad);
     const int rk = rx + (variant == 0 ? 57 * u : 34 * u);
     if (e.ranking > 0)
@@ -420,69 +423,66 @@ Yta pdfRutnat(bool standardfont) {
   return rutnat(f.bredd, f.hojd, f.skarmbredd, standardfont);
 }
 
-int sidposterFor(int vilkpaint) {
-  switch (vilkpaint) {
-  case 1: return 40;
-  case 2:
-  case 5: return 90;
-  default: return 50;
-  }
+void ritaDeltagare(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s) {
+  Ritare b{bild};
+  deltagare(b, r, y, s);
 }
 
-std::string fonstertitel(int vilkpaint) {
-  switch (vilkpaint) {
-  case 1: return "Utskrift av Deltagare";
-  case 2: return "Utskrift av Draxning";
-  case 5: return "Utskrift av Resultat";
-  case 4:
-    return "Utskrift av St\xE4"
-           "llningen";
-  case 9:
-    return "St\xE4"
-           "llning egenkategorier";
-  case 12: return "Utskrift av Slutrapport";
-  case 6:
-    return "Utskrift av St\xE4"
-           "llningen i Rankinggrupperna";
-  default: return "";
-  }
+void ritaRondlista(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s) {
+  Ritare b{bild};
+  rondlista(b, r, y, s);
+}
+
+void ritaResultat(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s) {
+  Ritare b{bild};
+  resultatlista(b, r, y, s);
+}
+
+void ritaStallning(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s) {
+  Ritare b{bild};
+  stallning(b, r, y, s, false);
+}
+
+void ritaKategori(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s) {
+  Ritare b{bild};
+  stallning(b, r, y, s, true);
+}
+
+void ritaSlutrapport(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s) {
+  Ritare b{bild};
+  slutrapport(b, r, y, s);
 }
 
 Bild rita(const Rapport &r, const Yta &y, const Sidlage &s, const std::string &datumtid) {
-  Ritare b;
-  b.text(datumtid, 14, y.hojd - y.hojd / 50, y.bredd / 100);
-  switch (r.vilkpaint) {
-  case 1: deltagare(b, r, y, s); break;
-  case 2: rondlista(b, r, y, s); break;
-  case 5: resultatlista(b, r, y, s); break;
-  case 4:
-  case 9: stallning(b, r, y, s); break;
-  case 12: slutrapport(b, r, y, s); break;
-  case 6: ritaRankinggrupper(b.bild, r, y, s); break;
-  default: break;
+  Bild bild;
+  Ritare{bild}.text(datumtid, 14, y.hojd - y.hojd / 50, y.bredd / 100);
+  rapportrad(r.vilkpaint).rita(bild, r, y, s);
+  return bild;
+}
+
+void rondlistaSidbyte(const Rapport &r, int forra, Sidlage &s) {
+  // Boards drawn on the page just printed: the pairs among its records.
+  int bord = 0;
+  bool svartsTur = false;
+  for (int i = forra; i < s.poster && i < static_cast<int>(r.slistab.size()); ++i) {
+    if (store::arFrirond(r.slistab[static_cast<std::size_t>(i)].namn)) continue;
+    if (svartsTur) ++bord;
+    svartsTur = !svartsTur;
   }
-  return std::move(b.bild);
+  s.varvarannan += bord;
+}
+
+void resultatSidbyte(const Rapport &r, int forra, Sidlage &s) {
+  int spel = 0;
+  for (int i = forra; i < s.poster; i += 2)
+    if (i / 2 < static_cast<int>(r.partier.size())) ++spel;
+  s.pbord += spel;
 }
 
 void nastaSida(const Rapport &r, Sidlage &s) {
   const int forra = s.poster;
   s.poster += s.sidposter;
-  if (r.vilkpaint == 2) {
-    // Boards drawn on the page just printed: the pairs among its records.
-    int bord = 0;
-    bool svartsTur = false;
-    for (int i = forra; i < s.poster && i < static_cast<int>(r.slistab.size()); ++i) {
-      if (store::arFrirond(r.slistab[static_cast<std::size_t>(i)].namn)) continue;
-      if (svartsTur) ++bord;
-      svartsTur = !svartsTur;
-    }
-    s.varvarannan += bord;
-  } else if (r.vilkpaint == 5) {
-    int spel = 0;
-    for (int i = forra; i < s.poster; i += 2)
-      if (i / 2 < static_cast<int>(r.partier.size())) ++spel;
-    s.pbord += spel;
-  }
+  if (const auto sidbyte = rapportrad(r.vilkpaint).sidbyte) sidbyte(r, forra, s);
 }
 
 } // namespace reports

@@ -25,16 +25,26 @@ int radavstand(int storlek);
 // `datumtid` is the stamp drawn at the top right.
 Bild rita(const Rapport &r, const Yta &y, const Sidlage &s, const std::string &datumtid);
 
-// The ranking-group report (code 6), drawn into `bild`.
+// The page writers of the report kinds (their rows in reports/rapportslag.h):
+// each draws its report into `bild`.
+void ritaDeltagare(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s);
+void ritaRondlista(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s);
+void ritaResultat(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s);
+void ritaStallning(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s);
+void ritaKategori(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s);
+void ritaSlutrapport(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s);
+// The ranking groups (code 6).
 void ritaRankinggrupper(Bild &bild, const Rapport &r, const Yta &y, const Sidlage &s);
+
+// After a printed page of the round list or the results list that began at
+// record `forra`: the board number the next page begins with.
+void rondlistaSidbyte(const Rapport &r, int forra, Sidlage &s);
+void resultatSidbyte(const Rapport &r, int forra, Sidlage &s);
 
 // After a printed page: the first record and the board numbers of the next.
 void nastaSida(const Rapport &r, Sidlage &s);
 
 // Whether records remain to be printed.
 inline bool posterKvar(const Sidlage &s) { return s.poster < s.maxposter; }
-
-// The window titles of the report kinds ("Utskrift av Deltagare" ...).
-std::string fonstertitel(int vilkpaint);
 
 } // namespace reports

@@ -2,6 +2,7 @@
 
 #include "reports/format.h"
 #include "reports/html.h"
+#include "reports/rapportslag.h"
 #include "reports/trf.h"
 #include "store/andring.h"
 #include "store/files.h"
@@ -121,7 +122,8 @@ std::string slutstallningssida(const Rapport &r) {
     h += "<tr><td class=\"tal\">" + (plats ? std::to_string(plats) : std::string()) + "</td>";
     h += "<td class=\"tal\">" + std::to_string(e.nr) + "</td>";
     h += "<td>" + sidtext(e.namn) + "</td>";
-    if (klubb) h += "<td>" + sidtext(e.klubb == "nej" ? std::string() : e.klubb) + "</td>";
+    if (klubb)
+      h += "<td>" + sidtext(e.klubb == store::ingenKlubb ? std::string() : e.klubb) + "</td>";
     h += "<td class=\"tal\">" + decimaltal(e.poang) + "</td>";
     h += "<td class=\"tal\">" + decimaltal(e.kvalitet) + "</td>";
     for (int rond = 1; rond <= r.valdrond; ++rond)
@@ -156,7 +158,7 @@ std::string skrivSidor(const Rapport &r) {
   // together or not at all.
   store::Andring sidor(store::sidmapp());
   std::string sida = skrivuttillHTMLfil(r);
-  if (r.vilkpaint == 12) skrivSlutbilagor(r);
+  if (rapportrad(r.vilkpaint).slutfiler) skrivSlutbilagor(r);
   sidor.genomfor();
   return sida;
 }

@@ -26,8 +26,20 @@ struct Parti {
   double svartpoang = 0; // "Valfritt": Black's stored score
 };
 
+// The report kinds. The values are the command codes that ask for them
+// (app::kod); what each kind is made of is its row in reports/rapportslag.h.
+enum class Rapportslag : int {
+  deltagarlista = 1,
+  rondlista = 2,
+  stallning = 4, // variant in pstallningval
+  resultat = 5,  // results of one round
+  rankinggrupper = 6,
+  egenkategori = 9, // standings of an own category
+  slutrapport = 12,
+};
+
 struct Rapport {
-  int vilkpaint = 0;     // report kind: 1, 2, 4, 5, 9, 12
+  Rapportslag vilkpaint = Rapportslag::deltagarlista;
   int pstallningval = 0; // code 4: 0 plain, 1 with prizes, 2 with Elo and title
   int turnnr = 0;
   std::string tnamn;           // tournament name (cp1252)
@@ -97,9 +109,6 @@ struct Sidlage {
   int varvarannan = 1; // round list: board number that begins the page
   int pbord = 1;       // results list: board number that begins the page
 };
-
-// Records per printed page for a report kind.
-int sidposterFor(int vilkpaint);
 
 // One text of a drawing: `storlek` is the character height of the Arial
 // font, (x, y) the top-left corner of the text in window pixels.

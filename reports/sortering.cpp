@@ -1,6 +1,7 @@
 #include "reports/sortering.h"
 
 #include "reports/format.h"
+#include "store/text.h"
 
 #include <algorithm>
 
@@ -13,14 +14,8 @@ std::string slut(int nr) {
   return std::to_string(nr) + antal;
 }
 
-std::string klubbEllerTom(const std::string &k) { return k == "nej" ? std::string() : k; }
-
-unsigned char liten(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  // Latin-1 capitals À..Þ except the multiplication sign.
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
-  return c;
+std::string klubbEllerTom(const std::string &k) {
+  return k == store::ingenKlubb ? std::string() : k;
 }
 
 } // namespace
@@ -33,15 +28,16 @@ std::string sorteringsrad(const store::spelarstructtva &sp, Radform form) {
   case Radform::ranking:
     return rank + sp.namn + "   " + klubbEllerTom(sp.klubb) + "   " + slut(sp.nr);
   case Radform::klubb:
-    return (sp.klubb != "nej" ? sp.klubb + "   " : "") + sp.namn + "   " + rank + "   " +
-           slut(sp.nr);
+    return (sp.klubb != store::ingenKlubb ? sp.klubb + "   " : "") + sp.namn + "   " + rank +
+           "   " + slut(sp.nr);
   }
   return {};
 }
 
 bool fore(const std::string &a, const std::string &b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return liten(static_cast<unsigned char>(x)) < liten(static_cast<unsigned char>(y));
+    return static_cast<unsigned char>(store::gemen(x)) <
+           static_cast<unsigned char>(store::gemen(y));
   });
 }
 

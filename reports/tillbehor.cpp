@@ -9,7 +9,8 @@ namespace reports {
 
 namespace {
 
-Rapport stallningsrapport(int kod, const store::Turneringsdata &t, const std::string &tnamn) {
+Rapport stallningsrapport(Rapportslag kod, const store::Turneringsdata &t,
+                          const std::string &tnamn) {
   store::ensure(store::fil::POANGSYS);
   Rapport r;
   r.vilkpaint = kod;
@@ -26,7 +27,7 @@ Rapport stallningsrapport(int kod, const store::Turneringsdata &t, const std::st
 Forberedd prisstallning(const store::Turneringsdata &t, const std::string &tnamn,
                         int pstallningval) {
   const int turnnr = t.turnnr;
-  Rapport r = stallningsrapport(4, t, tnamn);
+  Rapport r = stallningsrapport(Rapportslag::stallning, t, tnamn);
   const standings::Prislista priser = standings::laspenning(turnnr);
   r.pengarfinns = priser.pengarfinns;
   int variant = pstallningval;
@@ -49,13 +50,12 @@ std::optional<Forberedd> rankinggrupplista(const store::Turneringsdata &t,
                                            const std::string &tnamn) {
   auto g = standings::lasrankinggrupp(t.turnnr);
   if (!g) return std::nullopt;
-  Rapport r = stallningsrapport(6, t, tnamn);
+  Rapport r = stallningsrapport(Rapportslag::rankinggrupper, t, tnamn);
   r.rankinggrupp = *g;
   standings::placera(r.stallning, *g);
-  const auto sida = standings::gruppsida(g->antalgr, g->spelarepergr);
-  Sidlage s;
-  s.sidposter = sida.rgruppmax;
-  s.maxposter = g->antalgr;
+  // A page holds as many groups as their size allows.
+  Sidlage s = nyttSidlage(r);
+  s.sidposter = standings::gruppsida(g->antalgr, g->spelarepergr).rgruppmax;
   return Forberedd{std::move(r), s};
 }
 
@@ -63,7 +63,7 @@ Forberedd kategorilista(const store::Turneringsdata &t, const std::string &tnamn
                         const std::string &kategoritext) {
   const std::string rubrik =
       standings::kategorirubrik(tnamn, standings::kategorinamn(kategoritext));
-  Rapport r = stallningsrapport(9, t, rubrik);
+  Rapport r = stallningsrapport(Rapportslag::egenkategori, t, rubrik);
   auto k = standings::ekat(r.stallning, standings::laskategorier(t.turnnr), kategoritext);
   r.stallning = std::move(k.lista);
   r.kategoritext = k.epris;

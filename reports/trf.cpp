@@ -81,12 +81,12 @@ std::string fidetitel(std::string t) {
   return titlar.count(t) ? t : "";
 }
 
-const char *typtext(int system, int vilken, int poangval) {
+const char *typtext(store::Lottningssystem system, int vilken, int poangval) {
   static const char *texter[3][3] = {
       {"Monrad System", "Monrad System (3-1-0)", "Monrad System (3-2-1)"},
       {"Nordic Swiss System", "Nordic Swiss System (3-1-0)", "Nordic Swiss System (3-2-1)"},
       {"Swiss System", "Swiss System (3-1-0)", "Swiss System (3-2-1)"}};
-  const int rad = system != 1 ? 0 : vilken == 1 ? 2 : 1;
+  const int rad = system != store::Lottningssystem::schweizer ? 0 : vilken == 1 ? 2 : 1;
   return texter[rad][std::clamp(poangval, 1, 3) - 1];
 }
 
@@ -217,7 +217,7 @@ std::optional<Trf> trfFor(const store::Turneringsdata &data) {
   t.huvud["062"] = std::to_string(t.spelare.size());
   t.huvud["072"] = std::to_string(ratade);
   store::ensure(store::fil::SELN);
-  t.huvud["092"] = typtext(turn->system, data.schweizervariant, poangval);
+  t.huvud["092"] = typtext(store::lottningssystem(turn->system), data.schweizervariant, poangval);
   return t;
 }
 

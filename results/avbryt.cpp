@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace results {
 
@@ -25,22 +26,35 @@ bool rondOchVit(const std::string &rad, int &rond, int &vit) {
 
 std::string tresiffror(double v) { return store::gtext(v, 3); }
 
+// The form the result box shows for a result code; "" for a game still to
+// be settled.
+std::string rutform(int kod) {
+  static const std::pair<int, const char *> former[] = {
+      {store::vitvann, "1-0"},      {store::svartvann, "0-1"}, {store::remi, "Remi"},
+      {store::diskval, "diskval."}, {store::wovit, "W.O 1-0"}, {store::wosvart, "w.o 0-1"}};
+  for (const auto &[k, text] : former)
+    if (k == kod) return text;
+  return "";
+}
+
 } // namespace
 
 Avbryt::Tolkning Avbryt::timefunk(const std::string &typat) {
+  int kod = store::uppskjutet;
   switch (typat.empty() ? '\0' : typat[0]) {
-  case '1': return {"1-0", store::vitvann};
-  case '0': return {"0-1", store::svartvann};
+  case '1': kod = store::vitvann; break;
+  case '0': kod = store::svartvann; break;
   case 'r':
-  case 'R': return {"Remi", store::remi};
-  case 'W': return {"W.O 1-0", store::wovit};
-  case 'w': return {"w.o 0-1", store::wosvart};
-  case 'd': return {"diskval.", store::diskval};
-  default: return {"", store::uppskjutet};
+  case 'R': kod = store::remi; break;
+  case 'W': kod = store::wovit; break;
+  case 'w': kod = store::wosvart; break;
+  case 'd': kod = store::diskval; break;
+  default: break;
   }
+  return {rutform(kod), kod};
 }
 
-void Avbryt::lasavbryt(int mode, int T) {
+void Avbryt::lasavbryt(Avbrottslage lage, int T) {
   bekraftad_ = false;
   spelare_.clear();
   partier_.clear();
@@ -57,7 +71,9 @@ void Avbryt::lasavbryt(int mode, int T) {
     partier_ = store::readRecords<partistruct>(store::filnamn(T_, 'R'));
   }
   for (const auto &p : partier_) {
-    if (mode == 1 && p.resultat != store::uppskjutet && p.resultat != store::avbrutet) continue;
+    if (lage == Avbrottslage::uppskjutna && p.resultat != store::uppskjutet &&
+        p.resultat != store::avbrutet)
+      continue;
     rader_.push_back(std::to_string(p.rond) + " " + std::to_string(p.vit) + " " + namn(p.vit) +
                      " - " + std::to_string(p.svart) + " " + namn(p.svart));
   }
@@ -86,15 +102,7 @@ std::optional<Avbryt::Visning> Avbryt::visa(const std::string &rad) const {
       if (r.turnnr == T_ && r.rond == it->rond && r.vit == it->vit)
         v.resultat = tresiffror(r.vitresultat) + "-" + tresiffror(r.svartresultat);
   } else {
-    switch (it->resultat) {
-    case store::vitvann: v.resultat = "1-0"; break;
-    case store::svartvann: v.resultat = "0-1"; break;
-    case store::remi: v.resultat = "Remi"; break;
-    case store::diskval: v.resultat = "diskval."; break;
-    case store::wovit: v.resultat = "W.O 1-0"; break;
-    case store::wosvart: v.resultat = "w.o 0-1"; break;
-    default: break;
-    }
+    v.resultat = rutform(it->resultat);
   }
   return v;
 }

@@ -1,5 +1,5 @@
-// Settling postponed and aborted games (mode 1) and correcting single results
-// after the fact (mode 2): what AvbrytDialog shows and writes.
+// Settling postponed and aborted games and correcting single results after
+// the fact: what AvbrytDialog shows and writes.
 //
 // Fixed results are changed in the working list and written to n.R only on
 // verkstall(). In a "Valfritt" tournament each confirmed score is written to
@@ -15,10 +15,14 @@
 
 namespace results {
 
+// What the dialog lists: the postponed and aborted games, or every game for
+// a correction.
+enum class Avbrottslage { uppskjutna = 1, rattelser = 2 };
+
 class Avbryt {
 public:
-  // `lasavbryt`: loads tournament T for mode 1 or 2.
-  void lasavbryt(int mode, int T);
+  // `lasavbryt`: loads tournament T.
+  void lasavbryt(Avbrottslage lage, int T);
 
   int turnering() const { return T_; }
   bool valfritt() const { return valfritt_; }

@@ -5,14 +5,20 @@
 #include "store/tal.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace results {
 
 namespace {
 
+// The shown form of each result code, indexed by the code: what the result
+// boxes show, draxcli prints and reads back.
 const char *const texter[] = {"",         "1-0",      "0-1",      "Remi",    "uppskj.",
                               "avbrutet", "diskval.", "W.O(1-0)", "w.o(0-1)"};
+static_assert(std::size(texter) == store::wosvart + 1);
+
+std::string visad(store::Resultat kod) { return texter[kod]; }
 
 } // namespace
 
@@ -44,36 +50,41 @@ int resultatkod(const std::string &text) {
 }
 
 int tolkaResultat(const std::string &text) {
-  static const std::pair<const char *, int> tecken[] = {
-      {"1", 1},    {"1-0", 1},      {"0", 2},   {"0-1", 2},      {"r", 3},        {"R", 3},
-      {"Remi", 3}, {"remi", 3},     {"0.5", 3}, {"1/2", 3},      {"\xBD", 3},     {"u", 4},
-      {"U", 4},    {"uppskj.", 4},  {"a", 5},   {"A", 5},        {"avbrutet", 5}, {"d", 6},
-      {"D", 6},    {"diskval.", 6}, {"W", 7},   {"W.O(1-0)", 7}, {"w", 8},        {"w.o(0-1)", 8}};
-  for (const auto &[t, kod] : tecken)
+  if (const int kod = resultatkod(text)) return kod;
+  static const std::pair<const char *, int> kortform[] = {
+      {"1", store::vitvann},    {"0", store::svartvann}, {"r", store::remi},
+      {"R", store::remi},       {"remi", store::remi},   {"0.5", store::remi},
+      {"1/2", store::remi},     {"\xBD", store::remi},   {"u", store::uppskjutet},
+      {"U", store::uppskjutet}, {"a", store::avbrutet},  {"A", store::avbrutet},
+      {"d", store::diskval},    {"D", store::diskval},   {"W", store::wovit},
+      {"w", store::wosvart}};
+  for (const auto &[t, kod] : kortform)
     if (text == t) return kod;
   return 0;
 }
 
 std::string foradla(const std::string &text, int poangval, int bord, int frirondbord,
                     int frirondfarg) {
-  if (poangval == store::Poangval::valfritt) return text;
+  using namespace store;
+  if (poangval == Poangval::valfritt) return text;
   if (bord == frirondbord) {
-    if (frirondfarg == 1) return "0-1";
-    if (frirondfarg == 2) return "1-0";
+    if (frirondfarg == 1) return visad(svartvann);
+    if (frirondfarg == 2) return visad(vitvann);
   }
-  if (text.empty() || text == "0-1" || text == "1-0" || text == "Remi") return text;
+  if (text.empty() || text == visad(svartvann) || text == visad(vitvann) || text == visad(remi))
+    return text;
   // A half written as a fraction is a draw, not a White win.
-  if (text == "1/2" || text == "\xBD") return "Remi";
+  if (text == "1/2" || text == "\xBD") return visad(remi);
   const char a = text[0], b = text.size() > 1 ? text[1] : '\0';
-  if (a == '1') return "1-0";
-  if (a == '0' && b != '.' && text != "0-0") return "0-1";
-  if (a == 'R' || a == 'r' || (a == '0' && b == '.')) return "Remi";
+  if (a == '1') return visad(vitvann);
+  if (a == '0' && b != '.' && text != "0-0") return visad(svartvann);
+  if (a == 'R' || a == 'r' || (a == '0' && b == '.')) return visad(remi);
   if (text == "0-0") return "0-0";
-  if (a == 'u' || a == 'U') return "uppskj.";
-  if (a == 'a' || a == 'A') return "avbrutet";
-  if (a == 'd' || a == 'D') return "diskval.";
-  if (a == 'W') return "W.O(1-0)";
-  if (a == 'w') return "w.o(0-1)";
+  if (a == 'u' || a == 'U') return visad(uppskjutet);
+  if (a == 'a' || a == 'A') return visad(avbrutet);
+  if (a == 'd' || a == 'D') return visad(diskval);
+  if (a == 'W') return visad(wovit);
+  if (a == 'w') return visad(wosvart);
   return "";
 }
 

@@ -294,7 +294,7 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
   if (schwanrop) lankabortutgadda(t.utgangna, lista);
 
   for (const auto &e : lista) {
-    if (!e.klubb.empty() && e.klubb != "nej") st.klubbfinns = 1;
+    if (!e.klubb.empty() && e.klubb != store::ingenKlubb) st.klubbfinns = 1;
     if (e.ranking > 0) st.rankingfinns = 1;
   }
   return st;

@@ -2,6 +2,7 @@
 
 #include "store/andring.h"
 #include "store/catalogue.h"
+#include "store/status.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -242,14 +243,14 @@ std::string skrivfelText(const FileError &e) {
 int reportFileError() {
   std::fputs(fileErrorMessage, stderr);
   std::fflush(stderr);
-  return 1;
+  return status::oppnas;
 }
 
 int reportFileError(const FileError &e) {
   std::fputs(fileErrorMessage, stderr);
   if (auto t = skrivfelText(e); !t.empty()) std::fprintf(stderr, "%s\n", t.c_str());
   std::fflush(stderr);
-  return 1;
+  return status::oppnas;
 }
 
 std::string filnamn(int n, char ext) { return std::to_string(n) + '.' + ext; }

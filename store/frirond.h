@@ -32,7 +32,7 @@ void lankabortutgadda(std::vector<E> &lista, const std::vector<int> &utgadda, bo
   E ny;
   ny.nr = initial + 1;
   ny.namn = frirond;
-  ny.klubb = "nej";
+  ny.klubb = ingenKlubb;
   lista.insert(frirondForst ? lista.begin() : lista.end(), std::move(ny));
 }
 

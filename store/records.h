@@ -18,12 +18,24 @@ namespace store {
 template <std::size_t N> struct Text { std::string &s; };
 template <std::size_t N> struct CText { const std::string &s; };
 
+// The pairing systems, as "TURN" and "SKICKA" store them (`system`).
+enum class Lottningssystem : std::int32_t {
+  monrad = 0,
+  schweizer = 1, // Nordic Swiss or Swiss, as "SELN" says
+};
+// The system of a stored value; the readers refuse any value but 0 and 1.
+constexpr Lottningssystem lottningssystem(std::int32_t system) {
+  return static_cast<Lottningssystem>(system);
+}
+// The value a record stores for a system.
+constexpr std::int32_t lagrat(Lottningssystem s) { return static_cast<std::int32_t>(s); }
+
 // Catalogue record of "TURN" and "TEMPT".
 struct turneringsstruct {
   std::int32_t filnamnint = 0;  // tournament number n >= 1
   std::string tnamn;            // char[40]
   std::int32_t antalronder = 0; // rounds planned
-  std::int32_t system = 0;      // 0 Monrad, 1 Swiss (variant in "SELN")
+  std::int32_t system = 0;      // Lottningssystem: 0 Monrad, 1 Swiss (variant in "SELN")
   static constexpr std::size_t bytes = 52;
   template <class T, class V> static void fields(T &r, V &v) {
     v.i32(r.filnamnint), v.template text<40>(r.tnamn), v.i32(r.antalronder), v.i32(r.system);
@@ -36,7 +48,7 @@ struct draxcstruct {
   std::int32_t turnkat = 0; // 0 names, 1 club, 2 ranking, 3 club and ranking
   std::string tnamn;        // char[40]
   std::int32_t antalronder = 0;
-  std::int32_t system = 0;
+  std::int32_t system = 0; // Lottningssystem
   static constexpr std::size_t bytes = 52;
   template <class T, class V> static void fields(T &r, V &v) {
     v.i32(r.turnkat), v.template text<40>(r.tnamn), v.i32(r.antalronder), v.i32(r.system);
@@ -48,7 +60,7 @@ struct draxcstruct {
 struct spelarstructtva {
   std::int32_t nr = 0;      // start number, 1-based
   std::string namn;         // char[30]; "Frirond" is the bye pseudo-player
-  std::string klubb;        // char[30]; "nej" when clubs are not recorded
+  std::string klubb;        // char[30]; ingenKlubb when clubs are not recorded
   std::int32_t ranking = 0; // 0 when none; team size in a team "Valfritt" event
   std::int32_t elo = 0;
   std::int32_t egenkategori = 0; // always written as 0
@@ -235,6 +247,9 @@ struct spelarstructtvac {
   bool operator==(const spelarstructtvac &) const = default;
 };
 
+// The club of a player of a tournament that records no clubs.
+inline constexpr const char *ingenKlubb = "nej";
+
 // The bye pseudo-player's exact name.
 inline constexpr const char *frirond = "Frirond";
 
@@ -242,8 +257,8 @@ inline constexpr const char *frirond = "Frirond";
 inline bool arFrirond(const std::string &namn) { return namn == frirond; }
 
 // The bye pseudo-player's record. Registration writes it with an empty club,
-// later changes of the field with "nej".
-inline spelarstructtva frirondpost(std::int32_t nr, std::string klubb = "nej") {
+// later changes of the field with ingenKlubb.
+inline spelarstructtva frirondpost(std::int32_t nr, std::string klubb = ingenKlubb) {
   return {nr, frirond, std::move(klubb), 0, 0, 0};
 }
 

@@ -47,6 +47,15 @@ std::string klistrad(std::string_view s) {
 
 bool tomText(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
+char gemen(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
+  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32); // À..Þ
+  if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 16); // Š Œ Ž
+  if (u == 0x9F) return '\xFF';                                              // Ÿ
+  return c;
+}
+
 char32_t cp1252ToUnicode(unsigned char c) {
   if (c < 0x80 || c >= 0xA0) return c;
   char32_t u = high[c - 0x80];

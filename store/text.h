@@ -40,6 +40,10 @@ std::string toCp1252(const std::string &utf8, bool &omskrivet);
 // Windows-1252 to UTF-8. The five unassigned bytes map to U+FFFD.
 std::string fromCp1252(const std::string &cp1252);
 
+// The small letter of a Windows-1252 capital (A-Z, À-Þ but ×, and Š Œ Ž Ÿ);
+// any other byte as it is.
+char gemen(char c);
+
 // Unicode code point of a Windows-1252 byte (0xFFFD for unassigned ones).
 char32_t cp1252ToUnicode(unsigned char c);
 

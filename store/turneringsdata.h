@@ -26,6 +26,8 @@ struct Turneringsdata {
   std::vector<spelarstructtva> utgangna; // n.U
 
   bool valfritt() const { return poangval == Poangval::valfritt; }
+  // The pairing system of the catalogue record.
+  Lottningssystem lottning() const { return lottningssystem(turnering.system); }
   // Highest round among the games (n.R, or "VALFRI.DAT" under "Valfritt"), 0 when none.
   int senasterond() const;
   // The games the engine sees: n.R, or the free-score games with the result

@@ -12,8 +12,7 @@
 
 namespace ui {
 
-AndraSorteringDialog::AndraSorteringDialog(app::Session &session, std::function<void(int)> posta,
-                                           QWidget *parent)
+AndraSorteringDialog::AndraSorteringDialog(app::Session &session, Posta posta, QWidget *parent)
     : QDialog(parent), s_(session), posta_(std::move(posta)) {
   setObjectName("dialog2344");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -52,7 +51,7 @@ AndraSorteringDialog::AndraSorteringDialog(app::Session &session, std::function<
 }
 
 AndraSorteringDialog::~AndraSorteringDialog() {
-  if (!utskrift_) s_.rensalistab(2);
+  if (!utskrift_) s_.slistab.clear();
   app::fonsteroppna();
 }
 
@@ -88,11 +87,11 @@ void AndraSorteringDialog::skrivut() {
   utskrift_ = true;
   s_.vilkpaint = app::kod::deltagarlista;
   close();
-  posta_(1003);
+  posta_(Notis::vald);
 }
 
 void AndraSorteringDialog::CmOk() {
-  s_.rensalistab(2);
+  s_.slistab.clear();
   close();
 }
 

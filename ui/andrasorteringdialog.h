@@ -5,6 +5,7 @@
 
 #include "app/session.h"
 #include "reports/sortering.h"
+#include "ui/notis.h"
 
 #include <QDialog>
 #include <functional>
@@ -16,8 +17,7 @@ namespace ui {
 class AndraSorteringDialog : public QDialog {
   Q_OBJECT
 public:
-  AndraSorteringDialog(app::Session &session, std::function<void(int)> posta,
-                       QWidget *parent = nullptr);
+  AndraSorteringDialog(app::Session &session, Posta posta, QWidget *parent = nullptr);
   // EvDestroy: empties the player list unless it went to the printout, and
   // releases the lock.
   ~AndraSorteringDialog() override;
@@ -37,7 +37,7 @@ private:
   void fyll(reports::Radform form);
 
   app::Session &s_;
-  std::function<void(int)> posta_;
+  Posta posta_;
   reports::Radform form_ = reports::Radform::fylld;
   bool utskrift_ = false;
   QListWidget *lista_;

@@ -76,8 +76,8 @@ AvbrytDialog::~AvbrytDialog() {
   app::fonsteroppna();
 }
 
-void AvbrytDialog::lasavbryt(int mode) {
-  if (mode == 2) {
+void AvbrytDialog::lasavbryt(results::Avbrottslage lage) {
+  if (lage == results::Avbrottslage::rattelser) {
     setWindowTitle("Ångra enskilda resultat");
     Meddelande v;
     v.rubrik = "Varning!!";
@@ -87,7 +87,7 @@ void AvbrytDialog::lasavbryt(int mode) {
     v.knappar = {"OK"};
     m_.visa(v);
   }
-  karna_.lasavbryt(mode, players::aktuellturnering());
+  karna_.lasavbryt(lage, players::aktuellturnering());
   lista_->clear();
   for (const auto &rad : karna_.rader())
     lista_->addItem(qs(rad));

@@ -1,6 +1,6 @@
-// Settling postponed and aborted games (mode 1) and correcting single
-// results (mode 2). Results are confirmed one game at a time and stored on
-// "Verkställ"; any other close drops them.
+// Settling postponed and aborted games and correcting single results.
+// Results are confirmed one game at a time and stored on "Verkställ"; any
+// other close drops them.
 #pragma once
 
 #include "results/avbryt.h"
@@ -21,8 +21,8 @@ public:
   AvbrytDialog(Meddelare &meddelare, QWidget *parent = nullptr);
   ~AvbrytDialog() override;
 
-  // Loads the current tournament and fills the list (mode 1 or 2).
-  void lasavbryt(int mode);
+  // Loads the current tournament and fills the list.
+  void lasavbryt(results::Avbrottslage lage);
 
 public slots:
   void timefunk();

@@ -29,15 +29,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
-#include <QPrinter>
-#include <QScreen>
 #include <QStatusBar>
 #include <QSysInfo>
 
 namespace ui {
 
-FDemoWin::FDemoWin(Meddelare &meddelare, QWidget *parent)
-    : QMainWindow(parent), m_(meddelare), printer_(std::make_unique<QPrinter>()) {
+namespace {
+
+// Late entry and withdrawal take the point system: free scores or another.
+int poangsystem(app::Lage lage) {
+  return lage == app::Lage::valfritt ? static_cast<int>(store::Poangval::valfritt) : 0;
+}
+
+} // namespace
+
+FDemoWin::FDemoWin(Meddelare &meddelare, QWidget *parent) : QMainWindow(parent), m_(meddelare) {
   setObjectName("FDemoWin");
   setWindowTitle("drax");
 
@@ -53,8 +59,7 @@ FDemoWin::FDemoWin(Meddelare &meddelare, QWidget *parent)
       QAction *a = qm->addAction(p.text);
       a->setObjectName(QString("cm%1").arg(p.id));
       a->setStatusTip(p.status);
-      const app::Kommandorad *rad = app::kommandorad(p.id);
-      a->setEnabled(rad && rad->byggd);
+      a->setEnabled(app::kommandorad(p.id) != nullptr);
       int id = p.id;
       connect(a, &QAction::triggered, this, [this, id] { kommando(id); });
       actions_[p.id] = a;
@@ -62,10 +67,6 @@ FDemoWin::FDemoWin(Meddelare &meddelare, QWidget *parent)
   }
   statusBar()->setSizeGripEnabled(false);
 
-  if (QScreen *skarm = QGuiApplication::primaryScreen()) {
-    skarmbredd_ = skarm->geometry().width();
-    skarmhojd_ = skarm->geometry().height();
-  }
   s_.vilkpaint = app::kod::ingen;
   try {
     // What a program that died left half done is finished or undone, and a
@@ -92,7 +93,7 @@ QAction *FDemoWin::action(int id) const {
 
 void FDemoWin::kommando(int id) {
   const app::Kommandorad *rad = app::kommandorad(id);
-  if (!rad || !rad->byggd) return;
+  if (!rad) return;
   if (rad->turnering) {
     s_.vilkpaint = rad->vilkpaint;
     if (rad->vilkpaint == app::kod::stallning) s_.pstallningval = rad->pstallningval;
@@ -121,7 +122,7 @@ bool FDemoWin::tillbFinns() {
 void FDemoWin::andrarank() {
   if (!tillbFinns()) return;
   auto *d = new RankingGrupperDialog(
-      m_, [this](int m) { posta(m); }, this);
+      m_, [this](Notis m) { posta(m); }, this);
   d->show();
   d->lasrankinggrupper(0);
 }
@@ -129,13 +130,13 @@ void FDemoWin::andrarank() {
 void FDemoWin::andrapris() {
   if (!tillbFinns()) return;
   auto *d = new PenningDialog(
-      m_, [this](int m) { posta(m); }, 0, this);
+      m_, [this](Notis m) { posta(m); }, 0, this);
   d->show();
   d->laspenning();
 }
 
 void FDemoWin::oppnaTillbehor(int extra) {
-  const auto posta = [this](int m) { this->posta(m); };
+  const auto posta = [this](Notis m) { this->posta(m); };
   switch (static_cast<app::Extra>(extra)) {
   case app::Extra::penningpriser: {
     auto *d = new PenningDialog(m_, posta, 1, this);
@@ -164,16 +165,15 @@ void FDemoWin::oppnaTillbehor(int extra) {
   }
 }
 
-void FDemoWin::posta(int meddelande) {
+void FDemoWin::posta(Notis notis) {
   QMetaObject::invokeMethod(
       this,
-      [this, meddelande] {
-        switch (meddelande) {
-        case 1001: EvDialogClosed(); break;
-        case 1002: EvDialogClosedb(); break;
-        case 1003: EvDialogClosedc(); break;
-        case 1004: EvDialogClosedd(); break;
-        default: break;
+      [this, notis] {
+        switch (notis) {
+        case Notis::nyTurnering: EvDialogClosed(); break;
+        case Notis::klar: EvDialogClosedb(); break;
+        case Notis::vald: EvDialogClosedc(); break;
+        case Notis::laddad: EvDialogClosedd(); break;
         }
       },
       Qt::QueuedConnection);
@@ -242,16 +242,11 @@ void FDemoWin::skadadTurnering(int turnnr, const std::string &text) {
   m_.visa(klart);
 }
 
-void FDemoWin::rensaarbetslistor() {
-  for (int lista : {2, 3, 5, 6, 7, 10})
-    s_.rensalistab(lista);
-}
-
 void FDemoWin::valjturn() {
   if (last() || !stang()) return;
-  rensaarbetslistor();
+  s_.slistab.clear();
   auto *d = new ValjTurneringDialog(
-      s_, [this](int m) { posta(m); }, valjform(), this);
+      s_, [this](Notis m) { posta(m); }, valjform(), this);
   d->vidSkada([this](int turnnr, std::string text) {
     QMetaObject::invokeMethod(
         this, [this, turnnr, text] { skadadTurnering(turnnr, text); }, Qt::QueuedConnection);
@@ -262,15 +257,15 @@ void FDemoWin::valjturn() {
 
 void FDemoWin::NyTurnering() {
   if (last() || !stang()) return;
-  rensaarbetslistor();
+  s_.slistab.clear();
   (new NyTurneringDialog(
-       s_, m_, [this](int m) { posta(m); }, this))
+       s_, m_, [this](Notis m) { posta(m); }, this))
       ->show();
 }
 
 void FDemoWin::LaddaTurnering() {
   if (last() || !stang()) return;
-  auto *d = new LaddaTurneringDialog([this](int m) { posta(m); }, this);
+  auto *d = new LaddaTurneringDialog([this](Notis m) { posta(m); }, this);
   d->show();
   d->laslistbox();
 }
@@ -295,15 +290,18 @@ void FDemoWin::EvDialogClosed() {
     return;
   }
   auto *d = new MedRankingDialog(
-      m_, [this](int m) { posta(m); }, MedRankingDialog::resurs(s_.turnkat), this);
+      m_, [this](Notis m) { posta(m); }, MedRankingDialog::resurs(s_.turnkat), this);
   d->show();
   d->fragaOmBefintliga();
   d->lasbnamn(1);
 }
 
 void FDemoWin::EvDialogClosedb() {
-  if (players::slumpaErbjuds() && m_.visa(meddelande(app::Med::slumpaStartordning)) == 0)
-    players::SlumpaKlass::slumpa();
+  if (players::slumpaErbjuds()) {
+    const app::Medtext fraga = app::medtext(app::Med::slumpaStartordning);
+    if (app::svar(fraga, m_.visa(meddelande(fraga))) == app::Svar::ja)
+      players::SlumpaKlass::slumpa();
+  }
   // Each set-up dialog clears its flag and posts 1002 again, so the chain
   // walks through the extras chosen; with none left the tournament is ready.
   if (auto extra = app::nastaTillbehor(app::senasteTillb())) {
@@ -338,18 +336,18 @@ void FDemoWin::EvDialogClosedc() {
   }
 }
 
-void FDemoWin::oppna(app::Fonster f, int lage) {
-  const auto posta = [this](int m) { this->posta(m); };
+void FDemoWin::oppna(app::Fonster f, app::Lage lage) {
+  const auto posta = [this](Notis m) { this->posta(m); };
   switch (f) {
   case app::Fonster::egenkategorival: { // the choice holds the lock until it closes
-    auto *d = new ValjEkatDialog(s_.turnering, s_.tnamn, this);
+    auto *d = new ValjEkatDialog(s_.turnering, s_.turnering.turnering.tnamn, this);
     d->show();
     d->laslistbox();
     break;
   }
   case app::Fonster::startlista: {
-    auto *d = new AndraStartDialog(m_, s_.turnnr, s_.systemc, s_.valdrond, s_.fnamnglob, s_.slistab,
-                                   this);
+    auto *d = new AndraStartDialog(m_, s_.turnnr, s_.turnering.lottning(), s_.valdrond,
+                                   s_.fnamnglob, s_.slistab, this);
     d->show();
     d->laslistbox();
     break;
@@ -381,19 +379,20 @@ void FDemoWin::oppna(app::Fonster f, int lage) {
   case app::Fonster::avbrott: {
     auto *a = new AvbrytDialog(m_, this);
     a->show();
-    a->lasavbryt(lage);
+    a->lasavbryt(lage == app::Lage::rattelser ? results::Avbrottslage::rattelser
+                                              : results::Avbrottslage::uppskjutna);
     break;
   }
   case app::Fonster::tillkommer: {
     auto *in = new SpelareInDialog(m_, this);
     in->show();
-    in->lasspelarein(lage);
+    in->lasspelarein(poangsystem(lage));
     break;
   }
   case app::Fonster::utgar: {
     auto *ut = new SpelareUtDialog(m_, this);
     ut->show();
-    ut->lasspelareut(lage);
+    ut->lasspelareut(poangsystem(lage));
     break;
   }
   default: app::fonsteroppna(); break;
@@ -401,7 +400,7 @@ void FDemoWin::oppna(app::Fonster f, int lage) {
 }
 
 void FDemoWin::EvDialogClosedd() {
-  rensaarbetslistor();
+  s_.slistab.clear();
   auto *d = new ModifieraTurneringDialog(m_, this);
   d->show();
   d->laslistbox();

@@ -1,7 +1,7 @@
 // The main window of drax: a menu bar and a status bar, no content of its own.
 // Every piece of work starts from the menu and runs as a chain of modeless
 // dialogs; the window lock "STANGT" keeps two chains from running at once.
-// Dialogs hand control back through the notifications 1001-1004 (posta),
+// Dialogs hand control back through the notifications (ui::Notis, posta),
 // which run after the posting dialog is gone.
 #pragma once
 
@@ -9,14 +9,13 @@
 #include "app/session.h"
 #include "reports/forbered.h"
 #include "ui/meddelare.h"
+#include "ui/notis.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
-#include <memory>
 
 class QAction;
-class QPrinter;
 
 namespace ui {
 
@@ -31,8 +30,8 @@ public:
   Meddelare &meddelare() { return m_; }
   QAction *action(int id) const;
 
-  // Posts notification 1001-1004; its handler runs from the event loop.
-  void posta(int meddelande);
+  // Posts a notification; its handler runs from the event loop.
+  void posta(Notis notis);
 
   // Entry of every coded command: takes the lock and opens the selection.
   void valjturn();
@@ -64,14 +63,12 @@ private:
   // Takes the window lock; tells the user and returns false when another
   // program holds the folder.
   bool stang();
-  // Empties working lists 2, 3, 5, 6, 7 and 10.
-  void rensaarbetslistor();
   // Opens the report window on a prepared report (it releases the lock).
   void visaRapport(reports::Forberedd f);
   // The selection form of the current command: with a round (795) or not (3).
   int valjform() const;
   // Opens the work dialog a command's outcome names; it releases the lock.
-  void oppna(app::Fonster f, int lage);
+  void oppna(app::Fonster f, app::Lage lage);
   // A tournament whose files are damaged was chosen: the message naming file
   // and record, and on "&Reparera" and a question naming what will change,
   // the repair (store::reparera) after a backup. drax runs on either way.
@@ -79,10 +76,7 @@ private:
 
   app::Session s_;
   Meddelare &m_;
-  std::unique_ptr<QPrinter> printer_;
   std::map<int, QAction *> actions_;
-  int skarmbredd_ = 0;
-  int skarmhojd_ = 0;
 };
 
 } // namespace ui

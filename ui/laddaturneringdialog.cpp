@@ -13,7 +13,7 @@
 
 namespace ui {
 
-LaddaTurneringDialog::LaddaTurneringDialog(std::function<void(int)> posta, QWidget *parent)
+LaddaTurneringDialog::LaddaTurneringDialog(Posta posta, QWidget *parent)
     : QDialog(parent), posta_(std::move(posta)) {
   setObjectName("dialog5");
   setWindowTitle("Välj turnering");
@@ -53,7 +53,7 @@ void LaddaTurneringDialog::CmOk() {
   if (k < 0) return;
   players::laddaFran(k);
   close();
-  posta_(1004);
+  posta_(Notis::laddad);
 }
 
 } // namespace ui

@@ -2,6 +2,8 @@
 // players from. Confirming writes the working files and posts 1004.
 #pragma once
 
+#include "ui/notis.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -12,7 +14,7 @@ namespace ui {
 class LaddaTurneringDialog : public QDialog {
   Q_OBJECT
 public:
-  LaddaTurneringDialog(std::function<void(int)> posta, QWidget *parent = nullptr);
+  LaddaTurneringDialog(Posta posta, QWidget *parent = nullptr);
   ~LaddaTurneringDialog() override;
 
   // Lists the tournaments with the last one selected; takes the lock.
@@ -22,7 +24,7 @@ public slots:
   void CmOk();
 
 private:
-  std::function<void(int)> posta_;
+  Posta posta_;
   QListWidget *lista_;
 };
 

@@ -38,8 +38,7 @@ Utseende utseende(int turnkat) {
 
 int MedRankingDialog::resurs(int turnkat) { return utseende(turnkat).resurs; }
 
-MedRankingDialog::MedRankingDialog(Meddelare &meddelare, std::function<void(int)> posta, int resurs,
-                                   QWidget *parent)
+MedRankingDialog::MedRankingDialog(Meddelare &meddelare, Posta posta, int resurs, QWidget *parent)
     : QDialog(parent), m_(meddelare), posta_(std::move(posta)),
       reg_(players::Registrering::franFiler()) {
   setObjectName(QString("dialog%1").arg(resurs));
@@ -212,7 +211,7 @@ void MedRankingDialog::CmOk() {
     return;
   }
   klar_ = true;
-  posta_(1002);
+  posta_(Notis::klar);
   close();
 }
 

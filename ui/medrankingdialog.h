@@ -6,6 +6,7 @@
 
 #include "players/registrering.h"
 #include "ui/meddelare.h"
+#include "ui/notis.h"
 
 #include <QDialog>
 #include <functional>
@@ -20,8 +21,7 @@ class MedRankingDialog : public QDialog {
   Q_OBJECT
 public:
   // `resurs` is the dialog resource of the category: 1, 428, 1528 or 228.
-  MedRankingDialog(Meddelare &meddelare, std::function<void(int)> posta, int resurs,
-                   QWidget *parent = nullptr);
+  MedRankingDialog(Meddelare &meddelare, Posta posta, int resurs, QWidget *parent = nullptr);
   ~MedRankingDialog() override;
 
   // The dialog resource of a category.
@@ -56,7 +56,7 @@ private:
   int forsta() const;
 
   Meddelare &m_;
-  std::function<void(int)> posta_;
+  Posta posta_;
   players::Registrering reg_;
   bool klar_ = false;
   bool stangs_ = false; // the director agreed to lose what was typed

@@ -16,15 +16,13 @@
 
 namespace ui {
 
-NyTurneringDialog::NyTurneringDialog(app::Session &session, Meddelare &meddelare,
-                                     std::function<void(int)> posta, QWidget *parent)
+NyTurneringDialog::NyTurneringDialog(app::Session &session, Meddelare &meddelare, Posta posta,
+                                     QWidget *parent)
     : QDialog(parent), s_(session), m_(meddelare), posta_(std::move(posta)) {
   setObjectName("dialog1601");
   setWindowTitle("Ny turnering");
   setAttribute(Qt::WA_DeleteOnClose);
   s_.garej = 0;
-  s_.tnamn.clear();
-  s_.systemc = 0;
 
   namn_ = new QLineEdit(this);
   namn_->setObjectName("edit605");
@@ -132,9 +130,13 @@ NyTurneringDialog::~NyTurneringDialog() {
   if (!ejoka_) app::fonsteroppna();
 }
 
-void NyTurneringDialog::valforst() { val_.systemc = 0; }
-void NyTurneringDialog::valforstb() { val_.systemc = 1, val_.vilken = 0; }
-void NyTurneringDialog::valforstc() { val_.systemc = 1, val_.vilken = 1; }
+void NyTurneringDialog::valforst() { val_.systemc = store::Lottningssystem::monrad; }
+void NyTurneringDialog::valforstb() {
+  val_.systemc = store::Lottningssystem::schweizer, val_.vilken = 0;
+}
+void NyTurneringDialog::valforstc() {
+  val_.systemc = store::Lottningssystem::schweizer, val_.vilken = 1;
+}
 void NyTurneringDialog::vanligkvalitet() { val_.kvalitet = 0; }
 void NyTurneringDialog::progressivkvalitet() { val_.kvalitet = 1; }
 void NyTurneringDialog::poang1() { val_.poang = 1; }
@@ -169,7 +171,6 @@ void NyTurneringDialog::CmOk() {
   v.rankinggrupper = rankinggrupper_->isChecked();
   v.elotitel = elo_->isChecked();
   v.egenkategori = egen_->isChecked();
-  s_.systemc = v.systemc;
   auto u = app::korNyTurnering(v);
   if (u.ingaronder) {
     m_.visa(meddelande(app::Med::ingaRonder));
@@ -178,10 +179,9 @@ void NyTurneringDialog::CmOk() {
   }
   if (u.garej) {
     s_.garej = 1;
-    posta_(1001);
+    posta_(Notis::nyTurnering);
     return;
   }
-  s_.tnamn = u.tnamn;
   s_.turnkat = u.turnkat;
   ejoka_ = true;
   close();
@@ -193,7 +193,7 @@ void NyTurneringDialog::CmOk() {
                "Du får först skriva in övriga, obligatoriska,", "uppgifter."};
     m_.visa(m);
   }
-  posta_(1001);
+  posta_(Notis::nyTurnering);
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "app/nyturnering.h"
 #include "app/session.h"
 #include "ui/meddelare.h"
+#include "ui/notis.h"
 
 #include <QDialog>
 #include <functional>
@@ -18,7 +19,7 @@ namespace ui {
 class NyTurneringDialog : public QDialog {
   Q_OBJECT
 public:
-  NyTurneringDialog(app::Session &session, Meddelare &meddelare, std::function<void(int)> posta,
+  NyTurneringDialog(app::Session &session, Meddelare &meddelare, Posta posta,
                     QWidget *parent = nullptr);
   ~NyTurneringDialog() override;
 
@@ -38,7 +39,7 @@ public slots:
 private:
   app::Session &s_;
   Meddelare &m_;
-  std::function<void(int)> posta_;
+  Posta posta_;
   bool ejoka_ = false;
   app::NyTurneringVal val_; // the radio groups' choices, set only on click
   QLineEdit *namn_, *ronder_;

@@ -149,9 +149,9 @@ void ModifieraSpelarUppgifterDialog::CmOk() {
 
 // ---- AndraStartDialog ----
 
-AndraStartDialog::AndraStartDialog(Meddelare &m, int turnnr, int systemc, int valdrond,
-                                   std::string fil, std::vector<store::spelarstructtva> slistab,
-                                   QWidget *parent)
+AndraStartDialog::AndraStartDialog(Meddelare &m, int turnnr, store::Lottningssystem systemc,
+                                   int valdrond, std::string fil,
+                                   std::vector<store::spelarstructtva> slistab, QWidget *parent)
     : QDialog(parent), m_(m), turnnr_(turnnr), systemc_(systemc), valdrond_(valdrond),
       fil_(std::move(fil)), lista_(std::move(slistab)) {
   setObjectName("dialog2347");

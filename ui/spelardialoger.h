@@ -72,8 +72,9 @@ private:
 class AndraStartDialog : public QDialog {
   Q_OBJECT
 public:
-  AndraStartDialog(Meddelare &m, int turnnr, int systemc, int valdrond, std::string fil,
-                   std::vector<store::spelarstructtva> slistab, QWidget *parent = nullptr);
+  AndraStartDialog(Meddelare &m, int turnnr, store::Lottningssystem systemc, int valdrond,
+                   std::string fil, std::vector<store::spelarstructtva> slistab,
+                   QWidget *parent = nullptr);
   ~AndraStartDialog() override;
   void laslistbox();
 
@@ -88,7 +89,9 @@ private:
   void fyll();
 
   Meddelare &m_;
-  int turnnr_, systemc_, valdrond_;
+  int turnnr_;
+  store::Lottningssystem systemc_;
+  int valdrond_;
   std::string fil_;
   players::Startlage lage_ = players::Startlage::andringsbar;
   players::Startlista lista_;

@@ -99,7 +99,7 @@ PenningDialog::PenningDialog(Meddelare &m, Posta posta, int postin, QWidget *par
 PenningDialog::~PenningDialog() {
   app::justera(app::Extra::penningpriser);
   // Outside the chain there is no chain to hand on, and no lock to release.
-  if (postin_ == 1 && posta_) posta_(1002);
+  if (postin_ == 1 && posta_) posta_(Notis::klar);
 }
 
 void PenningDialog::laspenning() {
@@ -190,7 +190,7 @@ RankingGrupperDialog::RankingGrupperDialog(Meddelare &m, Posta posta, QWidget *p
 
 RankingGrupperDialog::~RankingGrupperDialog() {
   app::justera(app::Extra::rankinggrupper);
-  if (postin_ == 1 && posta_) posta_(1002);
+  if (postin_ == 1 && posta_) posta_(Notis::klar);
 }
 
 void RankingGrupperDialog::lasrankinggrupper(int postin) {
@@ -264,7 +264,7 @@ EloTitelDialog::EloTitelDialog(Meddelare &m, Posta posta, QWidget *parent)
 
 EloTitelDialog::~EloTitelDialog() {
   app::justera(app::Extra::elotitel);
-  if (posta_) posta_(1002);
+  if (posta_) posta_(Notis::klar);
 }
 
 void EloTitelDialog::laselotitel() {
@@ -366,7 +366,7 @@ EgenKategoriDialog::~EgenKategoriDialog() {
   // In the chain the next set-up step follows and the chain frees the lock;
   // opened from the menu, the dialog ends its chain itself.
   if (postin_ == 1) {
-    if (posta_) posta_(1002);
+    if (posta_) posta_(Notis::klar);
   } else {
     app::fonsteroppna();
   }

@@ -9,6 +9,7 @@
 
 #include "app/tillbehor.h"
 #include "ui/meddelare.h"
+#include "ui/notis.h"
 
 #include <QDialog>
 #include <functional>
@@ -20,8 +21,6 @@ class QListWidgetItem;
 class QRadioButton;
 
 namespace ui {
-
-using Posta = std::function<void(int)>;
 
 class PenningDialog : public QDialog {
   Q_OBJECT

@@ -1,12 +1,12 @@
 #include "ui/utskrifterwin.h"
 
-#include "app/kommandon.h"
 #include "app/lock.h"
 #include "app/resultatblankett.h"
 #include "reports/format.h"
 #include "reports/html.h"
 #include "reports/layout.h"
 #include "reports/publicering.h"
+#include "reports/rapportslag.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/text.h"
@@ -83,14 +83,15 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName("UtskrifterWin");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(qs(reports::fonstertitel(r_.vilkpaint)));
+  const reports::Rapportrad &rad = reports::rapportrad(r_.vilkpaint);
+  setWindowTitle(qs(rad.fonstertitel));
 
   QMenu *meny = menuBar()->addMenu("&Alternativ");
   meny->setObjectName("RulerMenu");
   QAction *skriv = meny->addAction("&Skriv ut", this, &UtskrifterWin::CmFilePrint);
   skriv->setObjectName("cm2213");
   // A round list can also be printed as the result sheet the scans are read from.
-  if (r_.vilkpaint == app::kod::rondlista && !r_.valfritt()) {
+  if (rad.resultatblankett && !r_.valfritt()) {
     QAction *blankett =
         meny->addAction("Resultatblankett", this, &UtskrifterWin::CmResultatblankett);
     blankett->setObjectName("resultatblankett");
@@ -131,7 +132,7 @@ UtskrifterWin::UtskrifterWin(reports::Rapport rapport, reports::Sidlage sidlage,
   rulla_->setFocus();
   setGeometry(skarm.width() / 20, skarm.height() / 20, fonster.bredd, fonster.hojd);
 
-  if (r_.vilkpaint != app::kod::egenkategori) app::fonsteroppna();
+  if (rad.slapperLas) app::fonsteroppna();
   s_.varvarannan = 1;
 }
 
@@ -167,16 +168,8 @@ QString UtskrifterWin::utskriftsnamn() const {
   std::string namn = reports::sidnamn(r_.tnamn, r_.vilkpaint, r_.valdrond);
   // Each round's printout keeps its own name; the results list's page
   // name holds its round already.
-  switch (r_.vilkpaint) {
-  case app::kod::rondlista:
-  case app::kod::stallning:
-  case app::kod::egenkategori: namn += "_rond" + std::to_string(r_.valdrond); break;
-  case app::kod::slutrapport: namn += "_slutstallning_rond" + std::to_string(r_.valdrond); break;
-  case app::kod::rankinggrupper:
-    namn += "_rankinggrupper_rond" + std::to_string(r_.valdrond);
-    break;
-  default: break;
-  }
+  if (const char *tillagg = reports::rapportrad(r_.vilkpaint).utskriftstillagg)
+    namn += tillagg + ("_rond" + std::to_string(r_.valdrond));
   return QString("%1_sida%2.pdf").arg(QString::fromStdString(store::fromCp1252(namn))).arg(sida_);
 }
 
@@ -235,7 +228,7 @@ void UtskrifterWin::CmFilePrint() {
     yta_widget_->update();
   }
   // The ranking-group window stays open until it is closed.
-  if (!reports::posterKvar(s_) && r_.vilkpaint != app::kod::rankinggrupper) close();
+  if (!reports::posterKvar(s_) && reports::rapportrad(r_.vilkpaint).stangsEfterSista) close();
 }
 
 void UtskrifterWin::CmFilePageSetup() {

@@ -13,8 +13,8 @@
 
 namespace ui {
 
-ValjTurneringDialog::ValjTurneringDialog(app::Session &session, std::function<void(int)> posta,
-                                         int resurs, QWidget *parent)
+ValjTurneringDialog::ValjTurneringDialog(app::Session &session, Posta posta, int resurs,
+                                         QWidget *parent)
     : QDialog(parent), s_(session), posta_(std::move(posta)) {
   setObjectName(QString("dialog%1").arg(resurs));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -85,7 +85,7 @@ void ValjTurneringDialog::CmOk() {
   }
   ejoka_ = true;
   close();
-  posta_(1003);
+  posta_(Notis::vald);
 }
 
 } // namespace ui

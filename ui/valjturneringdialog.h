@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "ui/notis.h"
 
 #include <QDialog>
 #include <functional>
@@ -17,8 +18,7 @@ namespace ui {
 class ValjTurneringDialog : public QDialog {
   Q_OBJECT
 public:
-  ValjTurneringDialog(app::Session &session, std::function<void(int)> posta, int resurs,
-                      QWidget *parent = nullptr);
+  ValjTurneringDialog(app::Session &session, Posta posta, int resurs, QWidget *parent = nullptr);
   ~ValjTurneringDialog() override;
 
   // Fills the lists; called right after the dialog is shown.
@@ -34,7 +34,7 @@ public slots:
 
 private:
   app::Session &s_;
-  std::function<void(int)> posta_;
+  Posta posta_;
   std::function<void(int, std::string)> vidSkada_;
   bool ejoka_ = false;
   QComboBox *turneringar_;

@@ -1,6 +1,7 @@
 #include "cli/pdf/blankett_pdf.h"
 
 #include "app/resultatblankett.h"
+#include "cli/utskrifter.h"
 #include "store/files.h"
 #include "ui/kit/blankettmalare.h"
 
@@ -12,8 +13,7 @@
 namespace cli {
 
 int blankettPdf(const Args &a) {
-  const char *anv = "usage: draxcli sheet N [ROUND] FILE.pdf";
-  if (a.size() < 2 || a.size() > 3) throw Fel{anv};
+  tolka(arkbeskrivning(), a);
   const int n = heltal(a[0], "tournament number");
   const int rond = a.size() == 3 ? heltal(a[1], "the round") : 0;
   if (a.size() == 3 && rond < 1) throw Fel{"the round must be 1 or more"};

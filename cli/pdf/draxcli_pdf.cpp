@@ -18,10 +18,7 @@
 namespace {
 
 int pdf(const cli::Args &a) {
-  const char *anv = "pdf N participants|pairing|results ROUND|standings "
-                    "[--prizes|--elo]|final|groups|category TEXT "
-                    "[--start-numbers] FILE";
-  cli::Bestallning b = cli::tolka(a, true, anv);
+  cli::Bestallning b = cli::tolka(a, true);
   reports::Forberedd f;
   if (int status = cli::forbered(b, f)) return status;
 

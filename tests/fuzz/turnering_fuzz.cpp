@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     reports::slutrapporttext(slut);
     if (auto r = reports::resultatlista(*data, t->tnamn, data->senasterond(), data->spelare))
       reports::htmlsida(r->rapport);
-    auto d = pairing::draxning(*data, t->system, t->antalronder);
+    auto d = pairing::draxning(*data, store::lottningssystem(t->system), t->antalronder);
     if (d.utfall == pairing::Draxutfall::parad)
       reports::htmlsida(reports::rondlista(*data, t->tnamn, d.valdrond, d.lista, true).rapport);
   } catch (const store::FileError &) {

@@ -37,7 +37,7 @@ void AvbrytDialogTest::settlePostponedGame() {
   ui::SkriptadMeddelare m;
   QPointer<ui::AvbrytDialog> d = new ui::AvbrytDialog(m);
   d->show();
-  d->lasavbryt(1);
+  d->lasavbryt(results::Avbrottslage::uppskjutna);
   QVERIFY(m.visade.empty());
   auto *lista = d->findChild<QListWidget *>("list101");
   QCOMPARE(lista->count(), 1);
@@ -67,7 +67,7 @@ void AvbrytDialogTest::correctionModeWarnsAndCancelWritesNothing() {
   ui::SkriptadMeddelare m;
   QPointer<ui::AvbrytDialog> d = new ui::AvbrytDialog(m);
   d->show();
-  d->lasavbryt(2);
+  d->lasavbryt(results::Avbrottslage::rattelser);
   QCOMPARE(d->windowTitle(), QString("Ångra enskilda resultat"));
   QCOMPARE(m.visade.size(), size_t(1));
   QCOMPARE(m.visade[0].rubrik, QString("Varning!!"));
@@ -95,7 +95,7 @@ void AvbrytDialogTest::valfrittCancelRestoresScores() {
   ui::SkriptadMeddelare m;
   QPointer<ui::AvbrytDialog> d = new ui::AvbrytDialog(m);
   d->show();
-  d->lasavbryt(2);
+  d->lasavbryt(results::Avbrottslage::rattelser);
   auto *lista = d->findChild<QListWidget *>("list101");
   lista->setCurrentRow(0);
   auto *resultat = d->findChild<QLineEdit *>("edit104");

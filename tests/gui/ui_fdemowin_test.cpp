@@ -322,7 +322,7 @@ void FDemoWinTest::menuItemsHaveRows() {
       const int id = a->objectName().mid(2).toInt();
       const app::Kommandorad *rad = app::kommandorad(id);
       QVERIFY2(rad, qPrintable(a->text()));
-      QCOMPARE(a->isEnabled(), rad->byggd);
+      QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     }
   QCOMPARE(poster, static_cast<int>(app::kommandotabell().size()));
 }

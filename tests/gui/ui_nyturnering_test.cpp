@@ -341,7 +341,7 @@ void NyTurneringTest::pagingBackAndForth() {
   writeFlag(fil::STANGT, "1");
   SkriptadMeddelare m;
   auto *reg = new MedRankingDialog(
-      m, [](int) {}, 228);
+      m, [](ui::Notis) {}, 228);
   QPointer<MedRankingDialog> vakt = reg;
   reg->show();
   reg->lasbnamn(1);
@@ -382,7 +382,7 @@ void NyTurneringTest::swissWithFourUnrankedStaysOpen() {
   rewriteRecords(fil::SKICKA, std::vector{draxcstruct{2, "Sch", 5, 1}});
   SkriptadMeddelare m;
   auto *reg = new MedRankingDialog(
-      m, [](int) {}, 1528);
+      m, [](ui::Notis) {}, 1528);
   QPointer<MedRankingDialog> vakt = reg;
   reg->show();
   reg->lasbnamn(1);

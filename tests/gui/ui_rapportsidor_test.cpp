@@ -7,6 +7,7 @@
 #include "unit/rapportfixtur.h"
 
 #include "reports/layout.h"
+#include "reports/rapportslag.h"
 #include "ui/kit/rapportmalare.h"
 #include "ui/text.h"
 
@@ -24,9 +25,9 @@
 
 namespace {
 
-reports::Sidlage sidlage(int kod, int maxposter) {
+reports::Sidlage sidlage(reports::Rapportslag kod, int maxposter) {
   reports::Sidlage s;
-  s.sidposter = reports::sidposterFor(kod);
+  s.sidposter = reports::rapportrad(kod).sidposter;
   s.maxposter = maxposter;
   return s;
 }
@@ -62,14 +63,14 @@ struct Fall {
 std::vector<Fall> rapporter() {
   std::vector<Fall> f;
   reports::Rapport d;
-  d.vilkpaint = 1;
+  d.vilkpaint = reports::Rapportslag::deltagarlista;
   d.tnamn = "Skolschack V\xE5rcup";
   for (int i = 1; i <= 41; ++i)
     d.slistab.push_back(sp(i, langtNamn(i), "Skolschackklubben Wwwww", 1500 + i));
   f.push_back({"participants", d, 41});
 
   reports::Rapport rl;
-  rl.vilkpaint = 2;
+  rl.vilkpaint = reports::Rapportslag::rondlista;
   rl.tnamn = "Skolschack V\xE5rcup";
   rl.valdrond = 3;
   rl.medstartnummer = true;
@@ -79,7 +80,7 @@ std::vector<Fall> rapporter() {
   f.push_back({"round list", rl, 100});
 
   reports::Rapport res;
-  res.vilkpaint = 5;
+  res.vilkpaint = reports::Rapportslag::resultat;
   res.tnamn = "Cup";
   res.valdrond = 1;
   for (int i = 1; i <= 100; ++i)
@@ -90,7 +91,7 @@ std::vector<Fall> rapporter() {
 
   for (int variant = 0; variant <= 2; ++variant) {
     reports::Rapport st;
-    st.vilkpaint = 4;
+    st.vilkpaint = reports::Rapportslag::stallning;
     st.pstallningval = variant;
     st.tnamn = "Cup";
     st.valdrond = 9;
@@ -107,7 +108,7 @@ std::vector<Fall> rapporter() {
   }
 
   reports::Rapport sl;
-  sl.vilkpaint = 12;
+  sl.vilkpaint = reports::Rapportslag::slutrapport;
   sl.tnamn = "Cup";
   sl.valdrond = 7;
   for (int i = 1; i <= 52; ++i)
@@ -205,15 +206,16 @@ std::vector<std::string> forvantat(const reports::Rapport &r, const reports::Sid
   std::vector<std::string> t;
   const int slut = s.poster + s.sidposter;
   switch (r.vilkpaint) {
-  case 1:
+  case reports::Rapportslag::deltagarlista:
     t = {"Startnummer", "Namn", "Klubb", "Ranking"};
     for (int i = s.poster; i < slut && i < int(r.slistab.size()); ++i)
       t.push_back(r.slistab[std::size_t(i)].namn);
     break;
-  case 2:
-  case 5:
+  case reports::Rapportslag::rondlista:
+  case reports::Rapportslag::resultat:
     for (int i = s.poster; i < slut && i < int(r.slistab.size()); ++i)
-      if (r.vilkpaint == 2) t.push_back(r.slistab[std::size_t(i)].namn);
+      if (r.vilkpaint == reports::Rapportslag::rondlista)
+        t.push_back(r.slistab[std::size_t(i)].namn);
     for (int g = s.poster / 2; g < slut / 2 && g < int(r.partier.size()); ++g) {
       const auto &p = r.partier[std::size_t(g)];
       t.push_back("Bord " + std::to_string(p.p.bord));
@@ -222,7 +224,7 @@ std::vector<std::string> forvantat(const reports::Rapport &r, const reports::Sid
     break;
   default:
     t = {"Spelare", "Po\xE4ng"};
-    if (r.vilkpaint == 12) t.push_back("Motst\xE5ndare");
+    if (r.vilkpaint == reports::Rapportslag::slutrapport) t.push_back("Motst\xE5ndare");
     for (int i = s.poster; i < slut && i < int(r.stallning.size()); ++i)
       t.push_back(r.stallning[std::size_t(i)].namn);
   }

@@ -455,7 +455,7 @@ void TillbehorTest::cancelledSetUpDialogsMoveTheChainOn() {
   SkriptadMeddelare m;
   FDemoWin w(m);
   writeFlag(fil::STANGT, "1"); // registration has just ended; the chain holds the lock
-  w.posta(1002);
+  w.posta(ui::Notis::klar);
   QWidget *p = vanta("dialog18");
   QVERIFY(p);
   klicka(p, "Button2");

@@ -3,8 +3,12 @@
 // and the HTML page written on closing.
 #include "ui/utskrifterwin.h"
 #include "unit/rapportfixtur.h"
+#include "unit/turneringsfixtur.h"
 
+#include "app/kedja.h"
+#include "reports/html.h"
 #include "reports/layout.h"
+#include "reports/rapportslag.h"
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/text.h"
@@ -31,7 +35,7 @@ namespace {
 
 reports::Sidlage sidlage(int kod, int maxposter) {
   reports::Sidlage s;
-  s.sidposter = reports::sidposterFor(kod);
+  s.sidposter = reports::rapportrad(reports::rapportslag(kod).value()).sidposter;
   s.maxposter = maxposter;
   return s;
 }
@@ -88,13 +92,14 @@ private slots:
   void escapeClosesTheWindow();
   void aPagePrintsTheSameFromEveryScreen();
   void printNamesCarryTheRound();
+  void everyKindShowsPrintsAndWritesItsPage();
 };
 
 void UtskrifterWinTest::menuTitleAndLock() {
   WorkFolder wf;
   store::writeFlag(store::fil::STANGT, "1");
   reports::Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "Cup";
   QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(1, 0));
   QCOMPARE(w->windowTitle(), QString("Utskrift av Deltagare"));
@@ -112,7 +117,7 @@ void UtskrifterWinTest::menuTitleAndLock() {
 
   // The own-category standings leave the lock to the category choice.
   store::writeFlag(store::fil::STANGT, "1");
-  r.vilkpaint = 9;
+  r.vilkpaint = reports::Rapportslag::egenkategori;
   auto *w9 = new UtskrifterWin(r, sidlage(9, 0));
   QCOMPARE(w9->windowTitle(), QString("Ställning egenkategorier"));
   QCOMPARE(store::readFlag(store::fil::STANGT, 1), std::string("1"));
@@ -123,7 +128,7 @@ void UtskrifterWinTest::participantListPrintsTwoPagesThenCloses() {
   WorkFolder wf;
   PdfDialog pdf;
   reports::Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "V\xE5rcup";
   for (int i = 1; i <= 41; ++i)
     r.slistab.push_back(sp(i, "Spelare" + std::to_string(i), "SK \xD6st"));
@@ -158,7 +163,7 @@ void UtskrifterWinTest::cancelledPrintKeepsThePage() {
   PdfDialog pdf;
   pdf.svar = false;
   reports::Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "Cup";
   r.slistab = {sp(1, "Alm")};
   QPointer<UtskrifterWin> w = new UtskrifterWin(r, sidlage(1, 1));
@@ -185,7 +190,7 @@ void UtskrifterWinTest::roundListPrintsTheResultSheet() {
   WorkFolder wf;
   PdfDialog pdf;
   reports::Rapport r;
-  r.vilkpaint = 2;
+  r.vilkpaint = reports::Rapportslag::rondlista;
   r.turnnr = 7;
   r.tnamn = "Cup";
   r.valdrond = 3;
@@ -224,7 +229,7 @@ void UtskrifterWinTest::roundListPagesContinueTheBoards() {
   WorkFolder wf;
   PdfDialog pdf;
   reports::Rapport r;
-  r.vilkpaint = 2;
+  r.vilkpaint = reports::Rapportslag::rondlista;
   r.tnamn = "Cup";
   r.valdrond = 3;
   r.medstartnummer = true;
@@ -253,7 +258,7 @@ void UtskrifterWinTest::standingsAndFinalReport() {
   WorkFolder wf;
   PdfDialog pdf;
   reports::Rapport r;
-  r.vilkpaint = 4;
+  r.vilkpaint = reports::Rapportslag::stallning;
   r.tnamn = "Cup";
   r.valdrond = 1;
   standings::spelarstructc a, b;
@@ -270,7 +275,7 @@ void UtskrifterWinTest::standingsAndFinalReport() {
   QVERIFY(QRegularExpression("1\\s+1\\s+Alm\\s+1\\s+0").match(s).hasMatch());
   QVERIFY(QRegularExpression("2\\s+2\\s+Bok\\s+0\\s+1").match(s).hasMatch());
 
-  r.vilkpaint = 12;
+  r.vilkpaint = reports::Rapportslag::slutrapport;
   r.partier.push_back({{1, 2, 1, 1, 1}, 0, 0});
   w = new UtskrifterWin(r, sidlage(12, 2));
   skrivUt(w);
@@ -286,7 +291,7 @@ void UtskrifterWinTest::standingsAndFinalReport() {
 void UtskrifterWinTest::allPagesToOnePdf() {
   WorkFolder wf;
   reports::Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "Cup";
   for (int i = 1; i <= 81; ++i)
     r.slistab.push_back(sp(i, "Spelare" + std::to_string(i)));
@@ -312,7 +317,7 @@ void UtskrifterWinTest::eachPageToAFileOfItsOwn() {
     return true;
   };
   reports::Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "V\xE5rcup";
   for (int i = 1; i <= 41; ++i)
     r.slistab.push_back(sp(i, "Spelare" + std::to_string(i)));
@@ -334,7 +339,7 @@ namespace {
 // A report of 25 players, code 4 (standings) or 12 (final report).
 reports::Rapport tjugofemSpelare(int kod) {
   reports::Rapport r;
-  r.vilkpaint = kod;
+  r.vilkpaint = reports::rapportslag(kod).value();
   r.tnamn = "Cup";
   r.valdrond = 5;
   for (int i = 1; i <= 25; ++i) {
@@ -494,7 +499,7 @@ void UtskrifterWinTest::printNamesCarryTheRound() {
                        {1, 3, "V\xE5r-cup_deltagarlista_sida1.pdf"}};
   for (const Fall &f : fall) {
     reports::Rapport r;
-    r.vilkpaint = f.kod;
+    r.vilkpaint = reports::rapportslag(f.kod).value();
     r.tnamn = "V\xE5r-cup";
     r.valdrond = f.rond;
     r.slistab = {sp(1, "Alm"), sp(2, "Bok")};
@@ -512,6 +517,86 @@ void UtskrifterWinTest::printNamesCarryTheRound() {
   for (const Fall &f : fall)
     vantat << QString::fromStdString(store::fromCp1252(f.namn)).replace('-', '_');
   QCOMPARE(foreslagna, vantat);
+}
+
+// Every row of the report table, made by the chain from a tournament on
+// disk: the window shows it under the row's title, prints every page with
+// the players on them, and closing writes the row's HTML page.
+void UtskrifterWinTest::everyKindShowsPrintsAndWritesItsPage() {
+  WorkFolder wf;
+  PdfDialog pdf;
+  fixtur::Turnering t;
+  t.system = 0; // Monrad
+  t.antalronder = 3;
+  t.spelare = fixtur::spelare(5, true, {1500, 1600, 1700, 1800, 1900});
+  t.skriv();
+  fixtur::partier(1, {{1, 2, 1, 1, 1}, {3, 4, 2, 3, 1}, {5, 6, 3, 1, 1}});
+  store::rewriteRecords("1.G", std::vector<store::rankingstruct>{{0, 2, 2, 1, 100}});
+  store::rewriteRecords("1.K", std::vector<store::egenkategoriastruct>{{"Damer   200", 2, 200},
+                                                                       {"Damer   200", 4, 200}});
+  const store::Turneringsdata data = store::lasTurnering(1);
+
+  const auto tabell = reports::rapporttabell();
+  QCOMPARE(tabell.size(), std::size_t(7));
+  for (const reports::Rapportrad &rad : tabell) {
+    const QString slag = rad.kommando;
+    QVERIFY2(rad.bygg && rad.rita && rad.poster, qPrintable(slag));
+    app::Rapportorder o;
+    o.vilkpaint = rad.slag;
+    o.tnamn = "Cup";
+    o.systemc = t.system;
+    o.antalronder = t.antalronder;
+    o.rond = 1;
+    o.kategori = "Damer   200";
+    o.spelare = data.spelare;
+    auto u = app::forberedRapport(data, o, [](const app::Medtext &) { return 0; });
+    QVERIFY2(u.rapport && !u.meddelande, qPrintable(slag));
+    QVERIFY(reports::rapportslag(rad.kommando) == rad.slag);
+    QVERIFY(reports::rapportslag(static_cast<int>(rad.slag)) == rad.slag);
+
+    const int fore = pdf.filer.size();
+    QPointer<UtskrifterWin> w = new UtskrifterWin(u.rapport->rapport, u.rapport->sidlage);
+    QCOMPARE(w->windowTitle(), QString::fromStdString(store::fromCp1252(rad.fonstertitel)));
+    // More than the date stamp: the heading and the players.
+    QVERIFY2(w->bild().size() > 5, qPrintable(slag));
+    QAction *blankett = w->findChild<QAction *>("resultatblankett");
+    QCOMPARE(blankett != nullptr, rad.resultatblankett);
+    for (int i = 0; i < 10 && !w.isNull() && reports::posterKvar(w->sidlage()); ++i)
+      skrivUt(w);
+    // Out of pages the window closes, but the ranking groups' stays open.
+    if (!rad.stangsEfterSista) {
+      QTest::qWait(50);
+      QVERIFY2(!w.isNull(), qPrintable(slag));
+      w->close();
+    }
+    QTRY_VERIFY2(w.isNull(), qPrintable(slag));
+    QVERIFY2(pdf.filer.size() > fore, qPrintable(slag));
+    QString text;
+    for (int i = fore; i < pdf.filer.size(); ++i)
+      text += pdftext(pdf.filer[i]);
+    QVERIFY2(text.contains("Cup"), qPrintable(slag + ": " + text));
+    QVERIFY2(text.contains("S2"), qPrintable(slag + ": " + text));
+
+    const std::string sida =
+        "draxutskrifter/" +
+        reports::sidnamn(u.rapport->rapport.tnamn, rad.slag, u.rapport->rapport.valdrond) + ".htm";
+    const std::string html = store::readAll(sida);
+    QVERIFY2(html.find("</html>") != std::string::npos, qPrintable(slag));
+    // Every page lists the players but the ranking groups' and the final
+    // report's, which are a heading alone; the final report's players are on
+    // its text file and its standings page.
+    const bool slut = rad.slag == reports::Rapportslag::slutrapport;
+    QVERIFY2((html.find("S2") != std::string::npos) ==
+                 (rad.slag != reports::Rapportslag::rankinggrupper && !slut),
+             qPrintable(slag));
+    QCOMPARE(QFile::exists("draxutskrifter/Cup.txt"), slut);
+    if (slut) {
+      QVERIFY(store::readAll("draxutskrifter/Cup.txt").find("S2") != std::string::npos);
+      QVERIFY(store::readAll("draxutskrifter/Cup_slutstallning.htm").find("S2") !=
+              std::string::npos);
+    }
+    QFile::remove(QString::fromStdString(sida));
+  }
 }
 
 QTEST_MAIN(UtskrifterWinTest)

@@ -97,9 +97,9 @@ void ValjTurneringTest::threeTournamentsThirdPreselected() {
   const app::Session &s = w.session();
   QCOMPARE(s.turnnr, 2);
   QCOMPARE(s.fnamnglob, std::string("2"));
-  QCOMPARE(s.tnamn, std::string("Klubbcup"));
-  QCOMPARE(s.antalronder, 5);
-  QCOMPARE(s.systemc, 1);
+  QCOMPARE(s.turnering.turnering.tnamn, std::string("Klubbcup"));
+  QCOMPARE(s.turnering.turnering.antalronder, 5);
+  QCOMPARE(s.turnering.lottning(), store::Lottningssystem::schweizer);
   QCOMPARE(s.slistab.size(), size_t(10));
   QCOMPARE(slurp("STANGT"), QByteArray("1"));
   QTRY_VERIFY(!w.findChild<ui::ValjTurneringDialog *>());

@@ -8,6 +8,7 @@
 #include "reports/html.h"
 #include "reports/layout.h"
 #include "reports/publicering.h"
+#include "reports/rapportslag.h"
 #include "reports/trf.h"
 #include "results/resultat.h"
 #include "standings/stallning.h"
@@ -82,7 +83,7 @@ std::string bildtext(const reports::Bild &b) {
 void spelaTvaRonder(int nr) {
   for (int rond = 1; rond <= 2; ++rond) {
     const auto t = store::lasTurnering(nr);
-    const app::Parning p = app::para(t, t.turnering.system, t.turnering.antalronder);
+    const app::Parning p = app::para(t);
     ASSERT_FALSE(p.meddelande);
     results::Resultatinmatning r(t);
     for (int b = 1; b <= r.antalbord(); ++b) {
@@ -121,11 +122,9 @@ void skrivRapporter(int nr) {
   int nummer = 0;
   for (const Order &o : ordrar) {
     app::Rapportorder ro;
-    ro.vilkpaint = o.kod;
+    ro.vilkpaint = reports::rapportslag(o.kod).value();
     ro.pstallningval = o.variant;
     ro.tnamn = t.turnering.tnamn;
-    ro.systemc = t.turnering.system;
-    ro.antalronder = t.turnering.antalronder;
     ro.rond = o.rond;
     ro.kategori = o.kategori;
     ro.spelare = t.spelare;

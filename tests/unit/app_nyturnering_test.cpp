@@ -58,7 +58,7 @@ TEST_F(NyTurnering, UntouchedDialogMakesPlainMonrad) {
 
 TEST_F(NyTurnering, SwissWithoutRankingWritesNothing) {
   NyTurneringVal v;
-  v.systemc = 1;
+  v.systemc = store::Lottningssystem::schweizer;
   v.vilken = 1;
   EXPECT_TRUE(app::korNyTurnering(v).garej);
   for (const char *f : {fil::SKICKA, fil::TILLB, fil::SELN, fil::POANGSY, fil::POANGSYS, fil::TURN})
@@ -72,7 +72,7 @@ TEST_F(NyTurnering, FullChoiceWithThreeEarlierTournaments) {
   NyTurneringVal v;
   v.namn = "A very long tournament name that is cut";
   v.ronder = " 7 rounds";
-  v.systemc = 1;
+  v.systemc = store::Lottningssystem::schweizer;
   v.vilken = 1;
   v.kvalitet = 1;
   v.poang = 4;

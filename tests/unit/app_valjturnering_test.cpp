@@ -32,7 +32,7 @@ TEST_F(Valj, ListsNamesWithTheLastSelected) {
   app::valjturnering(s, 0, -1);
   EXPECT_EQ(s.turnnr, 1);
   EXPECT_EQ(s.fnamnglob, "1");
-  EXPECT_EQ(s.tnamn, "Ett");
+  EXPECT_EQ(s.turnering.turnering.tnamn, "Ett");
   EXPECT_EQ(s.slistab.size(), 1u);
 }
 
@@ -75,29 +75,26 @@ TEST_F(Valj, StateByCode) {
     int position;
     std::string fnamnglob;
     int valdrond;
-    int antalronder;
     std::size_t spelare;
   } fall[] = {
-      {2, 1, "2", -1, 7, 2},    {3, 0, "1", -1, 5, 1},    {8, 1, "2.R", -1, -1, 2},
-      {4, 1, "2.R", 2, -1, 2},  {4, 2, "3.R", 0, -1, 2},  {13, 0, "1.T", 0, 5, 1},
-      {14, 1, "2.T", 2, -1, 2}, {12, 1, "2.R", 2, -1, 2}, {7, 0, "1.R", 0, -1, 0},
+      {2, 1, "2", -1, 2},   {3, 0, "1", -1, 1},   {8, 1, "2.R", -1, 2},
+      {4, 1, "2.R", 2, 2},  {4, 2, "3.R", 0, 2},  {13, 0, "1.T", 0, 1},
+      {14, 1, "2.T", 2, 2}, {12, 1, "2.R", 2, 2}, {7, 0, "1.R", 0, 0},
   };
+  const int antalronder[] = {5, 7, 9};
   for (const auto &f : fall) {
     app::Session s;
     s.vilkpaint = f.kod;
     s.valdrond = -1;
-    s.antalronder = -1;
     s.slistab.resize(9);
     app::valjturnering(s, f.position, -1);
     EXPECT_EQ(s.turnnr, f.position + 1) << f.kod;
     EXPECT_EQ(s.fnamnglob, f.fnamnglob) << f.kod;
     EXPECT_EQ(s.valdrond, f.valdrond) << f.kod;
-    EXPECT_EQ(s.antalronder, f.antalronder) << f.kod;
+    // The selection's one read of the tournament is what the command sees.
+    EXPECT_EQ(s.turnering.turnnr, f.position + 1) << f.kod;
+    EXPECT_EQ(s.turnering.turnering.antalronder, antalronder[f.position]) << f.kod;
     EXPECT_EQ(s.slistab.size(), f.spelare) << f.kod;
-    if (f.kod == 12) {
-      ASSERT_EQ(s.partilista.size(), 2u);
-      EXPECT_EQ(s.partilista[0].rond, 2); // reverse file order
-    }
   }
   // Code 7 pointed "TILLB" at tournament 1 and kept the flags.
   EXPECT_EQ(slurp(fil::TILLB), encode(tillbehorstruct{1, 1, 0, 1, 0}));

@@ -27,7 +27,7 @@ TEST_F(DraxcliNy, BadInputWritesNothing) {
       {"new X --system monrad", "", "--rounds is missing"},
       {"new X --rounds 5 --system dutch", "", "--system must be"},
       {"new X --rounds 5 --system monrad --points 5", "", "--points must be"},
-      {"new --rounds 5 --system monrad", "", "name is missing"},
+      {"new --rounds 5 --system monrad", "", "usage: draxcli new NAME --rounds R"},
       {"new X --rounds 5 --system swiss", "", "En schweizerturnering måste ha rankingtal."},
       {"new X --rounds 5 --system nordic --ranking", "A;1500\nB\nC;3100\nD;0\nE;\n",
        "Fyll alla rankingtal korrekt!!"},

@@ -28,7 +28,7 @@ TEST_F(CliVerktyg, GroupsplitAndPregroupsplit) {
       {"groupsplit k.txt", 2, "--groups must be 2, 4, 8, 16 or 32"},
       {"groupsplit k.txt --groups 3", 2, "--groups must be 2, 4, 8, 16 or 32"},
       {"pregroupsplit k.txt --groups 16", 2, "--groups must be 2, 4 or 8"},
-      {"pregroupsplit k.txt --groups 2 --generate", 2, "unexpected argument: --generate"},
+      {"pregroupsplit k.txt --groups 2 --generate", 2, "unknown option: --generate"},
       {"groupsplit u.txt --groups 2", 2,
        "draxcli: Du glömde nog semicolon för: Utan klass gör om!\n"},
       {"groupsplit saknas.txt --groups 2", 1, "Cannot open output file.\n"},

@@ -70,7 +70,7 @@ TEST_F(Draxa, FirstRoundByTheTournamentsSystem) {
                         .system = f.system,
                         .vilken = f.vilken};
     t.skriv();
-    auto d = draxning(store::lasTurnering(f.nr), f.system, 9);
+    auto d = draxning(store::lasTurnering(f.nr), store::lottningssystem(f.system), 9);
     ASSERT_EQ(d.utfall, Draxutfall::parad);
     EXPECT_EQ(d.valdrond, 1);
     EXPECT_EQ(d.procedur, f.procedur);
@@ -89,22 +89,22 @@ TEST_F(Draxa, SwissFallsBackToMonradWhenTheFieldIsSmallForTheRound) {
     const int nr = vilken + 1;
     fixtur::Turnering t{.nr = nr, .spelare = fixtur::spelare(14), .system = 1, .vilken = vilken};
     t.skriv();
-    auto r1 = draxning(store::lasTurnering(nr), 1, 9);
+    auto r1 = draxning(store::lasTurnering(nr), store::Lottningssystem::schweizer, 9);
     ASSERT_EQ(r1.utfall, Draxutfall::parad);
     fixtur::partier(nr, rond(1, bord(r1)));
 
-    auto r2 = draxning(store::lasTurnering(nr), 1, 9);
+    auto r2 = draxning(store::lasTurnering(nr), store::Lottningssystem::schweizer, 9);
     ASSERT_EQ(r2.utfall, Draxutfall::parad);
     EXPECT_EQ(r2.valdrond, 2);
     EXPECT_EQ(r2.procedur, vilken == 0 ? Procedur::schweizerb : Procedur::schweizerd);
-    EXPECT_EQ(r2.systemc, 1);
+    EXPECT_EQ(r2.systemc, store::Lottningssystem::schweizer);
     EXPECT_EQ(slurp(store::fil::VILKSY), "0");
     fixtur::partier(nr, rond(2, bord(r2)));
 
-    auto r3 = draxning(store::lasTurnering(nr), 1, 9);
+    auto r3 = draxning(store::lasTurnering(nr), store::Lottningssystem::schweizer, 9);
     ASSERT_EQ(r3.utfall, Draxutfall::parad);
     EXPECT_EQ(r3.procedur, Procedur::monradb);
-    EXPECT_EQ(r3.systemc, 0);
+    EXPECT_EQ(r3.systemc, store::Lottningssystem::monrad);
     EXPECT_EQ(slurp(store::fil::VILKSY), vilken == 0 ? "1" : "2");
     EXPECT_EQ(r3.bord(), 7);
   }
@@ -126,7 +126,7 @@ TEST_F(Draxa, NoFurtherRoundIsRefused) {
                         .system = 0};
     t.skriv();
     fixtur::partier(nr, {{1, 2, 1, 1, f.spelade}});
-    auto d = draxning(store::lasTurnering(nr), 0, f.antalronder);
+    auto d = draxning(store::lasTurnering(nr), store::Lottningssystem::monrad, f.antalronder);
     EXPECT_EQ(d.utfall, Draxutfall::ingenrond);
     EXPECT_EQ(d.valdrond, f.spelade + 1);
     EXPECT_EQ(d.lista, t.spelare);
@@ -140,7 +140,7 @@ TEST_F(Draxa, ValfrittGamesReachTheEngineWithDerivedResults) {
                                                                  {1, 4, 3, 2, 1, 1, 0},
                                                                  {2, 4, 3, 2, 1, 3.5, 0.5},
                                                                  {2, 6, 5, 3, 1, 0, 1}});
-  auto d = draxning(store::lasTurnering(2), 0, 9);
+  auto d = draxning(store::lasTurnering(2), store::Lottningssystem::monrad, 9);
   ASSERT_EQ(d.utfall, Draxutfall::parad);
   EXPECT_EQ(d.valdrond, 2);
   EXPECT_EQ(store::readRecords<partistruct>(store::fil::SKICKAP),
@@ -156,9 +156,9 @@ TEST_F(Draxa, TheSamePairingUntilResultsAreEntered) {
       .vilken = 1};
   t.skriv();
   fixtur::partier(1, rond(1, {{1, 7}, {8, 2}, {3, 9}, {10, 4}, {5, 11}, {6, 12}}));
-  auto a = draxning(store::lasTurnering(1), 1, 9);
+  auto a = draxning(store::lasTurnering(1), store::Lottningssystem::schweizer, 9);
   const std::string lskicka = slurp(store::fil::LSKICKA);
-  auto b = draxning(store::lasTurnering(1), 1, 9);
+  auto b = draxning(store::lasTurnering(1), store::Lottningssystem::schweizer, 9);
   ASSERT_EQ(a.utfall, Draxutfall::parad);
   EXPECT_EQ(a.lista, b.lista);
   EXPECT_EQ(slurp(store::fil::LSKICKA), lskicka);
@@ -166,7 +166,7 @@ TEST_F(Draxa, TheSamePairingUntilResultsAreEntered) {
 
 TEST_F(Draxa, ImpossibleRoundLeavesNoPairing) {
   const auto t = fixtur::tvaTrianglar();
-  auto d = draxning(store::lasTurnering(1), 0, 9);
+  auto d = draxning(store::lasTurnering(1), store::Lottningssystem::monrad, 9);
   EXPECT_EQ(d.utfall, Draxutfall::last);
   EXPECT_EQ(slurp(store::fil::LSKICKA), "");
   EXPECT_EQ(d.lista, t.spelare);
@@ -178,7 +178,7 @@ TEST_F(Draxa, WithdrawnPlayerLeavesTheFieldAndTheByeIsAdded) {
   t.skriv();
   fixtur::partier(1, rond(1, {{2, 1}, {4, 3}, {6, 5}, {8, 7}, {10, 9}}));
   fixtur::utgangna(1, {4});
-  auto d = draxning(store::lasTurnering(1), 0, 9);
+  auto d = draxning(store::lasTurnering(1), store::Lottningssystem::monrad, 9);
   ASSERT_EQ(d.utfall, Draxutfall::parad);
   ASSERT_EQ(d.lista.size(), 10u);
   EXPECT_EQ(d.lista.back().namn, store::frirond);
@@ -197,11 +197,12 @@ TEST_F(Draxa, TheEngineTakesItsHandOverInMemoryAndNothingIsFlushed) {
     t.skriv();
     fixtur::partier(1, rond(1, {{2, 1}, {4, 3}, {6, 5}, {8, 7}, {10, 9}}));
     const auto data = store::lasTurnering(1);
-    draxning(data, system, 9); // the data files the pairing stands for now exist
+    draxning(data, store::lottningssystem(system),
+             9); // the data files the pairing stands for now exist
     store::testing::nollstallLasningar();
     const int fore = store::testing::antalSynkningar();
     store::Andring andring;
-    const auto d = draxning(data, system, 9);
+    const auto d = draxning(data, store::lottningssystem(system), 9);
     andring.genomfor();
     ASSERT_EQ(d.utfall, Draxutfall::parad);
     EXPECT_EQ(store::testing::antalSynkningar(), fore);

@@ -147,7 +147,7 @@ struct Spel {
     for (int varv = 0; varv < 40; ++varv) {
       const auto data = store::lasTurnering(nr);
       const auto partier = data.spelade();
-      auto d = draxning(data, system, turn.antalronder);
+      auto d = draxning(data, store::lottningssystem(system), turn.antalronder);
       const int antal = static_cast<int>(spelare.size());
       if (d.utfall == Draxutfall::ingenrond) {
         ASSERT_TRUE(d.valdrond > turn.antalronder || antal <= d.valdrond) << d.valdrond;
@@ -161,7 +161,8 @@ struct Spel {
       ++rondertestade;
       kontrolleraParning(d, partier);
       if (::testing::Test::HasFatalFailure()) return;
-      auto igen = draxning(store::lasTurnering(nr), system, turn.antalronder);
+      auto igen =
+          draxning(store::lasTurnering(nr), store::lottningssystem(system), turn.antalronder);
       ASSERT_EQ(igen.lista, d.lista) << "the same data gave another pairing";
 
       results::Resultatinmatning r(store::lasTurnering(nr));

@@ -94,12 +94,13 @@ using Startlage = InTempDir;
 
 TEST_F(Startlage, OnlyMonradBeforeTheFirstGame) {
   appendRecord(fil::POANGSYS, poangsystem{4, 1});
-  EXPECT_EQ(players::startlage(1, 0, 0), players::Startlage::andringsbar);
-  EXPECT_EQ(players::startlage(1, 1, 0), players::Startlage::ejMonrad);
-  EXPECT_EQ(players::startlage(1, 0, 2), players::Startlage::startad);
+  using store::Lottningssystem;
+  EXPECT_EQ(players::startlage(1, Lottningssystem::monrad, 0), players::Startlage::andringsbar);
+  EXPECT_EQ(players::startlage(1, Lottningssystem::schweizer, 0), players::Startlage::ejMonrad);
+  EXPECT_EQ(players::startlage(1, Lottningssystem::monrad, 2), players::Startlage::startad);
   appendRecord(fil::VALFRI, valfristruct{1, 1, 2, 1, 1, 1, 0});
-  EXPECT_EQ(players::startlage(1, 0, 0), players::Startlage::startad);
-  EXPECT_EQ(players::startlage(2, 0, 0), players::Startlage::andringsbar);
+  EXPECT_EQ(players::startlage(1, Lottningssystem::monrad, 0), players::Startlage::startad);
+  EXPECT_EQ(players::startlage(2, Lottningssystem::monrad, 0), players::Startlage::andringsbar);
 }
 
 TEST(Spelaruppgifter, FlagsAndRows) {

@@ -162,7 +162,7 @@ TEST_F(Registrera, ReadsSkickaAndPoangsy) {
   EXPECT_EQ(r.turnkat, 2);
   EXPECT_EQ(r.tnamnb, "New");
   EXPECT_EQ(r.antalronderb, 9);
-  EXPECT_EQ(r.systemb, 1);
+  EXPECT_EQ(r.systemb, store::Lottningssystem::schweizer);
   EXPECT_TRUE(r.valfri);
 }
 

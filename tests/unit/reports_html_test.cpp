@@ -1,6 +1,7 @@
 // The HTML pages and the final report's text file, byte for byte.
 #include "rapportfixtur.h"
 #include "reports/html.h"
+#include "reports/rapportslag.h"
 #include "store/files.h"
 #include "tempdir.h"
 
@@ -42,18 +43,20 @@ std::string ram(const std::string &namn, const std::string &tabell) {
 } // namespace
 
 TEST(ReportHtml, PageNames) {
+  using K = reports::Rapportslag;
   struct Fall {
     const char *tnamn;
-    int kod, rond;
+    reports::Rapportslag kod;
+    int rond;
     const char *namn;
   } fall[] = {
-      {"U-16/A", 1, 0, "U_16_A_deltagarlista"},
-      {"V\xE5r-cup 2009", 4, 3, "V\xE5r_cup 2009_stallning"},
-      {"V\xE5r-cup 2009", 9, 3, "V\xE5r_cup 2009_stallning"},
-      {"a.b\\c*d<e>f", 2, 1, "a_b_c_d_e_f_draxning"},
-      {"Cup", 5, 4, "Cup_rond4"},
-      {"Cup", 12, 7, "Cup"},
-      {"Cup", 6, 7, "Cup"},
+      {"U-16/A", K::deltagarlista, 0, "U_16_A_deltagarlista"},
+      {"V\xE5r-cup 2009", K::stallning, 3, "V\xE5r_cup 2009_stallning"},
+      {"V\xE5r-cup 2009", K::egenkategori, 3, "V\xE5r_cup 2009_stallning"},
+      {"a.b\\c*d<e>f", K::rondlista, 1, "a_b_c_d_e_f_draxning"},
+      {"Cup", K::resultat, 4, "Cup_rond4"},
+      {"Cup", K::slutrapport, 7, "Cup"},
+      {"Cup", K::rankinggrupper, 7, "Cup"},
   };
   for (const Fall &f : fall)
     EXPECT_EQ(reports::sidnamn(f.tnamn, f.kod, f.rond), f.namn) << f.tnamn;
@@ -61,7 +64,7 @@ TEST(ReportHtml, PageNames) {
 
 TEST(ReportHtml, ParticipantListEscapesNamesAndMarksMissingClubs) {
   Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "U-16/A & co";
   r.slistab = {sp(1,
                   "\xC5sa \xD6"
@@ -89,7 +92,7 @@ TEST(ReportHtml, ParticipantListEscapesNamesAndMarksMissingClubs) {
 
 TEST(ReportHtml, StandingsSharedPlacesAndValfrittHeading) {
   Rapport r;
-  r.vilkpaint = 4;
+  r.vilkpaint = reports::Rapportslag::stallning;
   r.tnamn = "Cup";
   r.stallning = {st(1, "Alm", "SK", 2, 3.5), st(2, "Bok", "SK", 2, 3.5),
                  st(3, "Ceder", "nej", 2, 3.5), st(5, "Frirond", "nej", 0, 0),
@@ -124,7 +127,7 @@ TEST(ReportHtml, StandingsSharedPlacesAndValfrittHeading) {
 
 TEST(ReportHtml, RoundList) {
   Rapport r;
-  r.vilkpaint = 2;
+  r.vilkpaint = reports::Rapportslag::rondlista;
   r.tnamn = "Cup";
   r.slistab = {sp(1, "Alm", "SK A"), sp(3, "Ceder", "nej"), sp(2, "Bok", "SK B"),
                sp(4, "Frirond", "nej")};
@@ -157,7 +160,7 @@ TEST(ReportHtml, RoundList) {
 
 TEST(ReportHtml, ResultsWithByeAndValfrittScores) {
   Rapport r;
-  r.vilkpaint = 5;
+  r.vilkpaint = reports::Rapportslag::resultat;
   r.tnamn = "Cup";
   r.valdrond = 2;
   r.slistab = {sp(1, "Alm", "SK A"), sp(2, "Bok", "SK B"), sp(3, "Frirond", "SK B")};
@@ -206,7 +209,7 @@ class ReportFiles : public InTempDir {};
 
 TEST_F(ReportFiles, FinalReportWritesPageAndTextFile) {
   Rapport r;
-  r.vilkpaint = 12;
+  r.vilkpaint = reports::Rapportslag::slutrapport;
   r.tnamn = "H\xF6stcup";
   r.valdrond = 3;
   r.stallning = {st(2, "Bok", "SK", 3, 4), st(1, "Alm", "nej", 2, 4),
@@ -231,7 +234,7 @@ TEST_F(ReportFiles, FinalReportWritesPageAndTextFile) {
 
 TEST_F(ReportFiles, PageIsRewrittenAndFolderMade) {
   Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "U-16/A";
   r.slistab = {sp(1, "Alm")};
   EXPECT_EQ(reports::skrivuttillHTMLfil(r), "draxutskrifter/U_16_A_deltagarlista.htm");
@@ -242,7 +245,7 @@ TEST_F(ReportFiles, PageIsRewrittenAndFolderMade) {
 
 TEST_F(ReportFiles, UnwritablePageIsAFileError) {
   Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "Cup";
   // A plain file where the folder should be: the page cannot be created.
   spit("draxutskrifter", "x");
@@ -253,7 +256,7 @@ TEST_F(ReportFiles, UnwritablePageIsAFileError) {
 // compared is the one shown just before, never the unshown "Frirond".
 TEST(ReportHtml, SharedPlaceLooksPastTheBye) {
   Rapport r;
-  r.vilkpaint = 4;
+  r.vilkpaint = reports::Rapportslag::stallning;
   r.tnamn = "Cup";
   auto platser = [](const std::string &sida) {
     const std::string cell = "<td width='50' height='13'><strong>";

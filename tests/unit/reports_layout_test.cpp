@@ -2,6 +2,7 @@
 // and the page breaks of the printed pages.
 #include "rapportfixtur.h"
 #include "reports/layout.h"
+#include "reports/rapportslag.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ Yta stor() { return reports::ytaForSkarm(1024, 768, false); }
 
 Sidlage skarm(int vilkpaint, int maxposter) {
   Sidlage s;
-  s.sidposter = reports::sidposterFor(vilkpaint);
+  s.sidposter = reports::rapportrad(reports::rapportslag(vilkpaint).value()).sidposter;
   s.maxposter = maxposter;
   return s;
 }
@@ -88,7 +89,7 @@ TEST(ReportLayout, GridAndFontClassFollowTheScreen) {
 
 TEST(ReportLayout, ParticipantList) {
   Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "V\xE5rcup";
   r.slistab = {sp(1,
                   "\xC5sa \xD6"
@@ -118,7 +119,7 @@ TEST(ReportLayout, ParticipantList) {
 
 TEST(ReportLayout, LongHeadingsMoveLeftAndShrink) {
   Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   struct Fall {
     std::string tnamn;
     int storlek, x;
@@ -140,7 +141,7 @@ TEST(ReportLayout, LongHeadingsMoveLeftAndShrink) {
 
 TEST(ReportLayout, ParticipantListPrintsFortyPerPage) {
   Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "Cup";
   for (int i = 1; i <= 41; ++i)
     r.slistab.push_back(sp(i, "Spelare " + std::to_string(i)));
@@ -170,7 +171,7 @@ TEST(ReportLayout, ParticipantListPrintsFortyPerPage) {
 
 TEST(ReportLayout, RoundListWithStartNumbersAndBye) {
   Rapport r;
-  r.vilkpaint = 2;
+  r.vilkpaint = reports::Rapportslag::rondlista;
   r.tnamn = "Cup";
   r.valdrond = 2;
   r.medstartnummer = true;
@@ -209,7 +210,7 @@ TEST(ReportLayout, RoundListWithStartNumbersAndBye) {
 
 TEST(ReportLayout, RoundListPagesOf45Boards) {
   Rapport r;
-  r.vilkpaint = 2;
+  r.vilkpaint = reports::Rapportslag::rondlista;
   r.tnamn = "Cup";
   r.valdrond = 1;
   for (int i = 1; i <= 200; ++i)
@@ -256,7 +257,7 @@ TEST(ReportLayout, RoundListPagesOf45Boards) {
 
 TEST(ReportLayout, ResultsList) {
   Rapport r;
-  r.vilkpaint = 5;
+  r.vilkpaint = reports::Rapportslag::resultat;
   r.tnamn = "Cup";
   r.valdrond = 3;
   r.slistab = {sp(1, "Alm", "nej", 1600), sp(2, "Bok"), sp(3, "Frirond")};
@@ -296,7 +297,7 @@ TEST(ReportLayout, ResultsList) {
 
 TEST(ReportLayout, ResultsListPagesContinueTheBoards) {
   Rapport r;
-  r.vilkpaint = 5;
+  r.vilkpaint = reports::Rapportslag::resultat;
   r.tnamn = "Cup";
   r.valdrond = 1;
   for (int i = 1; i <= 100; ++i)
@@ -315,7 +316,7 @@ TEST(ReportLayout, ResultsListPagesContinueTheBoards) {
 
 TEST(ReportLayout, StandingsPlainWithSharedPlaces) {
   Rapport r;
-  r.vilkpaint = 4;
+  r.vilkpaint = reports::Rapportslag::stallning;
   r.tnamn = "Cup";
   r.valdrond = 3;
   r.klubbfinns = 1;
@@ -367,7 +368,7 @@ TEST(ReportLayout, StandingsPlainWithSharedPlaces) {
 
 TEST(ReportLayout, StandingsNumberForms) {
   Rapport r;
-  r.vilkpaint = 4;
+  r.vilkpaint = reports::Rapportslag::stallning;
   r.rankingfinns = 1;
   r.stallning = {st(1, "A", 10.5, 123.456, "nej", 1500)};
   struct Fall {
@@ -391,7 +392,7 @@ TEST(ReportLayout, StandingsNumberForms) {
 
 TEST(ReportLayout, StandingsValfrittHeadingsBySize) {
   Rapport r;
-  r.vilkpaint = 4;
+  r.vilkpaint = reports::Rapportslag::stallning;
   r.poangval = 4;
   Bild smal = utanStampel(reports::rita(r, mellan(), skarm(4, 0), stamp));
   EXPECT_EQ(smal.back(), (Text{"Matchp.", 22, 85 + 660, 80}));
@@ -403,7 +404,7 @@ TEST(ReportLayout, StandingsValfrittHeadingsBySize) {
 
 TEST(ReportLayout, FinalReport) {
   Rapport r;
-  r.vilkpaint = 12;
+  r.vilkpaint = reports::Rapportslag::slutrapport;
   r.tnamn = "Cup";
   r.valdrond = 2;
   r.stallning = {st(1, "Alm", 1.5, 1, "nej", 1600), st(2, "Bok", 1, 1.5, "nej", 1800),
@@ -447,7 +448,7 @@ TEST(ReportLayout, FinalReport) {
 
 TEST(ReportLayout, FinalReportRoundSpacing) {
   Rapport r;
-  r.vilkpaint = 12;
+  r.vilkpaint = reports::Rapportslag::slutrapport;
   r.tnamn = "Cup";
   r.stallning = {st(1, "Alm", 1, 0, "nej", 1600), st(2, "Bok", 0, 0, "nej", 1500)};
   struct Fall {
@@ -472,7 +473,7 @@ TEST(ReportLayout, FinalReportRoundSpacing) {
 
 TEST(ReportLayout, FinalReportValfritt) {
   Rapport r;
-  r.vilkpaint = 12;
+  r.vilkpaint = reports::Rapportslag::slutrapport;
   r.poangval = 4;
   r.tnamn = "Lagcup";
   r.valdrond = 1;
@@ -492,7 +493,7 @@ TEST(ReportLayout, FinalReportValfritt) {
 
 TEST(ReportLayout, EmptyReportShowsItsHeadings) {
   Rapport r;
-  r.vilkpaint = 1;
+  r.vilkpaint = reports::Rapportslag::deltagarlista;
   r.tnamn = "Tom";
   Sidlage s = skarm(1, 0);
   EXPECT_EQ(texter(utanStampel(reports::rita(r, mellan(), s, stamp))),

@@ -13,7 +13,7 @@ namespace {
 // ranking 3000 - k and stands k-th in the standings.
 Rapport grupper(int n, int G, int S, long pris = 0) {
   Rapport r;
-  r.vilkpaint = 6;
+  r.vilkpaint = reports::Rapportslag::rankinggrupper;
   r.tnamn = "Cup";
   r.valdrond = 2;
   for (int k = 1; k <= n; ++k) {

@@ -53,6 +53,13 @@ TEST(ParticipantSorting, FilledListSortsWithoutCaseAndSkipsBye) {
                                       "\xE4ra nej    71", "\xC4rla nej    61"}));
 }
 
+TEST(ParticipantSorting, CapitalYWithDiaeresisSortsAsItsSmallLetter) {
+  const std::string stortY = "\x9F", litetY = "\xFF", a = "\xE5"; // Ÿ, ÿ, å
+  EXPECT_FALSE(reports::fore(stortY + "b", litetY + "a"));
+  EXPECT_TRUE(reports::fore(litetY + "a", stortY + "b"));
+  EXPECT_TRUE(reports::fore(a + "z", stortY + "a"));
+}
+
 TEST(ParticipantSorting, RankingOrderIsTextOrderAndPrintsReversed) {
   const std::vector<store::spelarstructtva> l = {
       sp(1, "Alm", "nej", 2100), sp(2, "Bok", "nej", 1850), sp(3, "Ceder", "nej", 950),

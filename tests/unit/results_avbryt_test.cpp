@@ -5,6 +5,7 @@
 #include "unit/tempdir.h"
 
 using namespace store;
+using results::Avbrottslage;
 using results::Avbryt;
 
 namespace {
@@ -28,9 +29,9 @@ TEST_F(AvbrytTest, Mode1ListsOpenGamesSortedAsText) {
                                       {5, 6, 3, avbrutet, 10},
                                       {2, 1, 1, remi, 3}});
   Avbryt a;
-  a.lasavbryt(1, 1);
+  a.lasavbryt(Avbrottslage::uppskjutna, 1);
   EXPECT_EQ(a.rader(), (std::vector<std::string>{"10 5 Cia - 6 Dan", "2 1 Duri Zuva - 2 Voz Oz"}));
-  a.lasavbryt(2, 1);
+  a.lasavbryt(Avbrottslage::rattelser, 1);
   EXPECT_EQ(a.rader().size(), 4u);
 }
 
@@ -39,7 +40,7 @@ TEST_F(AvbrytTest, SettlingAndCorrectingChangeOnlyThatGame) {
       {1, 2, 1, uppskjutet, 1}, {3, 4, 2, avbrutet, 1}, {5, 6, 3, vitvann, 2}};
   rewriteRecords("1.R", games);
   Avbryt a;
-  a.lasavbryt(1, 1);
+  a.lasavbryt(Avbrottslage::uppskjutna, 1);
   ASSERT_EQ(a.rader().size(), 2u);
   auto visning = a.visa(a.rader()[0]);
   ASSERT_TRUE(visning);
@@ -56,7 +57,7 @@ TEST_F(AvbrytTest, SettlingAndCorrectingChangeOnlyThatGame) {
                 {1, 2, 1, vitvann, 1}, {3, 4, 2, uppskjutet, 1}, {5, 6, 3, vitvann, 2}}));
 
   Avbryt b;
-  b.lasavbryt(2, 1);
+  b.lasavbryt(Avbrottslage::rattelser, 1);
   EXPECT_EQ(b.visa("2 5 Cia - 6 Dan")->resultat, "1-0");
   EXPECT_TRUE(b.nyttres("2 5 Cia - 6 Dan", "0"));
   b.verkstall();
@@ -82,9 +83,9 @@ TEST_F(AvbrytTest, ValfrittScoresAreWrittenAtOnceAndRestoredOnCancel) {
       fil::VALFRI, {{2, 1, 2, 1, 1, 1, 3}, {1, 1, 2, 1, 1, 27.5, 12.5}, {1, 3, 4, 2, 1, 20, 20}});
   const std::string before = slurp(fil::VALFRI);
   Avbryt a;
-  a.lasavbryt(1, 1);
+  a.lasavbryt(Avbrottslage::uppskjutna, 1);
   EXPECT_TRUE(a.rader().empty()); // score records carry no postponed code
-  a.lasavbryt(2, 1);
+  a.lasavbryt(Avbrottslage::rattelser, 1);
   ASSERT_EQ(a.rader().size(), 2u);
   EXPECT_EQ(a.visa(a.rader()[0])->resultat, "27.5-12.5");
   EXPECT_TRUE(a.nyttres(a.rader()[0], "3,5-2"));
@@ -97,7 +98,7 @@ TEST_F(AvbrytTest, ValfrittScoresAreWrittenAtOnceAndRestoredOnCancel) {
   EXPECT_EQ(slurp(fil::VALFRI), before);
 
   Avbryt b;
-  b.lasavbryt(2, 1);
+  b.lasavbryt(Avbrottslage::rattelser, 1);
   EXPECT_TRUE(b.nyttres(b.rader()[1], "0-4"));
   b.verkstall();
   b.avbryt(); // closing after "Verkställ" keeps the change

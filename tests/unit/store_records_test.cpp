@@ -164,4 +164,12 @@ TEST(Cp1252, LettersTheFilesCannotHoldBecomeTheNearestOne) {
   EXPECT_FALSE(omskrivet);
 }
 
+TEST(Cp1252, SmallLetters) {
+  // Capitals, and what has no small letter here (×, ß, €) or is one (ÿ).
+  const char *stora = "AZa1\xC4\xDE\xD7\xDF\x8A\x8C\x8E\x9F\xFF\x80";
+  const char *sma = "aza1\xE4\xFE\xD7\xDF\x9A\x9C\x9E\xFF\xFF\x80";
+  for (std::size_t i = 0; stora[i]; ++i)
+    EXPECT_EQ(gemen(stora[i]), sma[i]) << int(static_cast<unsigned char>(stora[i]));
+}
+
 } // namespace

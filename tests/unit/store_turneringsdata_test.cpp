@@ -119,7 +119,7 @@ TEST_F(Turneringsdata, ACommandReadsEachFileOnce) {
     t.skriv();
     // Two rounds played, White winning; one player withdrawn.
     for (int r = 1; r <= 2; ++r) {
-      auto d = pairing::draxning(store::lasTurnering(1), f.system, 9);
+      auto d = pairing::draxning(store::lasTurnering(1), store::lottningssystem(f.system), 9);
       ASSERT_EQ(d.utfall, pairing::Draxutfall::parad);
       std::vector<store::valfristruct> fria;
       std::vector<partistruct> partier;
@@ -137,7 +137,7 @@ TEST_F(Turneringsdata, ACommandReadsEachFileOnce) {
 
     store::testing::nollstallLasningar();
     const auto data = store::lasTurnering(1);
-    auto d = pairing::draxning(data, f.system, 9);
+    auto d = pairing::draxning(data, store::lottningssystem(f.system), 9);
     EXPECT_EQ(d.utfall, pairing::Draxutfall::parad);
     standings::stallningfunk(data);
     const auto slut = reports::slutrapport(data, "Turnering");

@@ -2,6 +2,7 @@
 // 1 ... 32. "--force" also empties tournaments that already hold games.
 #include "store/files.h"
 #include "store/mapplas.h"
+#include "store/status.h"
 #include "tools/classconv/konvertera.h"
 
 #include <cstring>
@@ -14,15 +15,15 @@ int main(int argc, char **argv) {
       tvinga = true;
     } else {
       std::cerr << "usage: classconv32 [--force]\n";
-      return 2;
+      return store::status::felindata;
     }
   }
   try {
     return classconv::classconv32(tvinga, std::cerr, std::cout);
   } catch (const store::FileError &e) {
-    return store::reportFileError(e);
+    return store::reportFileError(e); // status::oppnas, as draxcli
   } catch (const store::MappUpptagen &) {
     std::cerr << store::mappUpptagenText << '\n';
-    return 6; // as draxcli: another program changes the folder
+    return store::status::upptagen;
   }
 }

@@ -4,6 +4,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/mapplas.h"
+#include "store/status.h"
 #include "store/text.h"
 #include "tools/common/inputfil.h"
 
@@ -133,7 +134,7 @@ int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut) {
   store::Skrivlas las(".");
   // All 32 tournaments count together or not at all.
   store::Andring andring;
-  int status = 0;
+  int status = store::status::klart;
   std::vector<int> skrivna;
   for (int n = 1; n <= 32; ++n) {
     const std::string txt = std::to_string(n) + ".txt";
@@ -142,14 +143,14 @@ int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut) {
       // An absent group is no fault; a list that is there and cannot be read is.
       std::error_code ec;
       if (std::filesystem::symlink_status(txt, ec).type() != std::filesystem::file_type::not_found)
-        status = 1;
+        status = store::status::ejAllt;
       continue;
     }
     const std::string R = store::filnamn(n, 'R'), U = store::filnamn(n, 'U');
     if (!tvinga && (harData(R) || harData(U))) {
       fel << "Turnering " << n << " har redan partier eller utgångna spelare (" << R << ", " << U
           << ") och skrivs inte över. Använd --force för att ändå tömma den.\n";
-      status = 1;
+      status = store::status::ejAllt;
       continue;
     }
     for (const std::string &b : verktyg::lasBesked(txt))
@@ -164,11 +165,11 @@ int classconv32(bool tvinga, std::ostream &fel, std::ostream &ut) {
   }
   andring.genomfor();
   ut << skapaINote(skrivna);
-  return skrivna.empty() ? 1 : status;
+  return skrivna.empty() ? store::status::ejAllt : status;
 }
 
 int classconv(const std::vector<std::string> &args, std::ostream &fel, std::ostream &ut) {
-  if (args.empty()) return 0;
+  if (args.empty()) return store::status::klart;
   std::string namn = args[0];
   if (!kanLasas(namn)) namn += ".txt";
   std::string bytes = verktyg::lasFil(namn);
@@ -185,7 +186,7 @@ int classconv(const std::vector<std::string> &args, std::ostream &fel, std::ostr
   if (!bas.empty() && bas.size() <= 4 && bas[0] != '0' &&
       bas.find_first_not_of("0123456789") == std::string::npos)
     ut << skapaINote({std::stoi(bas)}, verktyg::mappAv(tfil));
-  return 0;
+  return store::status::klart;
 }
 
 } // namespace classconv

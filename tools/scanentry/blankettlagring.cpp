@@ -152,7 +152,7 @@ Lagringsutfall lagra(const Grupprond &g, const std::map<int, int> &beslut,
   const int senaste = t->senasterond();
   std::string sparat;
   if (g.rond == senaste + 1) {
-    app::Parning p = app::para(*t, t->turnering.system, t->turnering.antalronder);
+    app::Parning p = app::para(*t);
     if (p.meddelande)
       return {Slag::vagrad, r + store::toCp1252(app::enRad(app::medtext(*p.meddelande)))};
     const std::string fel = skillnad(g.bord, app::blankettbord(p.draxning.lista));

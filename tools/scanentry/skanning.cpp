@@ -788,17 +788,29 @@ std::string rubriktext(const Inlast &in) {
   return c + " - " + in.rubriktext;
 }
 
+std::string resultatform(int kod) {
+  switch (kod) {
+  case store::vitvann: return "1-0";
+  case store::svartvann: return "0-1";
+  case store::remi: return std::string(1, halv) + "-" + halv;
+  case store::diskval: return "Disk 0-0";
+  case store::wovit: return "W.O 1-0";
+  case store::wosvart: return "w.o 0-1";
+  default: return "";
+  }
+}
+
 std::optional<std::string> visningstext(const std::string &typat) {
   if (typat.empty()) return std::nullopt;
   switch (typat[0]) {
-  case '1': return "1-0";
-  case '0': return "0-1";
+  case '1': return resultatform(store::vitvann);
+  case '0': return resultatform(store::svartvann);
   case 'R':
-  case 'r': return std::string(1, halv) + "-" + halv;
-  case 'W': return "W.O 1-0";
-  case 'w': return "w.o 0-1";
+  case 'r': return resultatform(store::remi);
+  case 'W': return resultatform(store::wovit);
+  case 'w': return resultatform(store::wosvart);
   case 'D':
-  case 'd': return "Disk 0-0";
+  case 'd': return resultatform(store::diskval);
   default: return std::nullopt;
   }
 }
@@ -917,7 +929,7 @@ Lottning lottning(const std::string &mapp, int grupp, int rond) {
     {
       // The driver's hand-over files stay unwritten: this change is never committed.
       store::Andring tyst;
-      d = pairing::draxning(td, tu->system, tu->antalronder);
+      d = pairing::draxning(td, store::lottningssystem(tu->system), tu->antalronder);
     }
     if (d.utfall != pairing::Draxutfall::parad) {
       l.vagran = t("DRAX kan inte lotta rond ") + std::to_string(rond) + t(" i grupp ") +

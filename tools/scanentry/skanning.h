@@ -85,6 +85,10 @@ Inlast lasFil(const std::string &sokvag);
 // The caption after loading.
 std::string rubriktext(const Inlast &in);
 
+// The form the window shows for a result code ("1-0", "½-½", "Disk 0-0",
+// "W.O 1-0" ...), "" for any other code.
+std::string resultatform(int kod);
+
 // Display text of a typed result key, or nullopt when the key has none.
 std::optional<std::string> visningstext(const std::string &typat);
 

@@ -34,15 +34,6 @@ std::vector<store::spelarstructtva> spelare(const std::string &mapp, int n) {
   return lasOmFinns<store::spelarstructtva>(i(mapp, store::filnamn(n, 'T')));
 }
 
-char liten(char c) {
-  auto u = static_cast<unsigned char>(c);
-  if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
-  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32); // À..Þ
-  if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 16); // Š Œ Ž
-  if (u == 0x9F) return '\xFF';                                              // Ÿ
-  return c;
-}
-
 std::string trimmad(const std::string &s) {
   std::size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
   return a == std::string::npos ? "" : s.substr(a, b - a + 1);
@@ -73,13 +64,13 @@ std::vector<std::string> turneringslista(const std::string &mapp) {
 std::string klassnyckel(const std::string &klass) {
   std::string k = trimmad(klass);
   for (char &c : k)
-    c = liten(c);
+    c = store::gemen(c);
   return k;
 }
 
 bool arKlass(const std::string &klubb) {
   const std::string k = klassnyckel(klubb);
-  return !k.empty() && k != "nej" && k != "ej angiven" && k != "frirond";
+  return !k.empty() && k != store::ingenKlubb && k != "ej angiven" && k != "frirond";
 }
 
 std::vector<std::string> klasslista(const std::string &mapp, const std::vector<int> &turneringar) {

@@ -23,15 +23,8 @@ namespace scanentry {
 namespace {
 
 QString resultattext(std::optional<int> kod) {
-  switch (kod.value_or(0)) {
-  case store::vitvann: return "1-0";
-  case store::svartvann: return "0-1";
-  case store::remi: return QString::fromUtf8("½-½");
-  case store::diskval: return "Disk 0-0";
-  case store::wovit: return "W.O 1-0";
-  case store::wosvart: return "w.o 0-1";
-  default: return "?";
-  }
+  const std::string form = resultatform(kod.value_or(store::inget));
+  return form.empty() ? QString("?") : ui::qs(form);
 }
 
 QString markering(Lage l) {
