@@ -544,8 +544,6 @@ void UtskrifterWinTest::everyKindShowsPrintsAndWritesItsPage() {
     app::Rapportorder o;
     o.vilkpaint = rad.slag;
     o.tnamn = "Cup";
-    o.systemc = t.system;
-    o.antalronder = t.antalronder;
     o.rond = 1;
     o.kategori = "Damer   200";
     o.spelare = data.spelare;
