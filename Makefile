@@ -5,9 +5,7 @@
 # make package  builds the Debian package of every program (build/release/*.deb)
 
 DIR ?= tournaments
-# One more job than cores: links, code generation and the tests that start
-# programs leave a core idle part of the time.
-JOBS ?= $(shell echo $$(( $$(nproc) + 1 )))
+JOBS ?= $(shell nproc)
 RELEASE := build/release
 CHECK := build/check
 
