@@ -142,13 +142,13 @@ int heltal(const std::string &s, const std::string &vad) {
   return *v;
 }
 
-int korSkrivprogram(const Args &a) {
+int korProgram(const std::string &namn, const Args &a) {
   char sjalv[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", sjalv, sizeof sjalv - 1);
-  if (n <= 0) throw Fel{"cannot find draxcli-pdf", status::oppnas};
+  if (n <= 0) throw Fel{"cannot find " + namn, status::oppnas};
   std::string program(sjalv, static_cast<std::size_t>(n));
-  program = program.substr(0, program.rfind('/') + 1) + "draxcli-pdf";
-  std::vector<char *> argv{const_cast<char *>("draxcli-pdf")};
+  program = program.substr(0, program.rfind('/') + 1) + namn;
+  std::vector<char *> argv{const_cast<char *>(namn.c_str())};
   for (const auto &s : a)
     argv.push_back(const_cast<char *>(s.c_str()));
   argv.push_back(nullptr);
@@ -156,6 +156,8 @@ int korSkrivprogram(const Args &a) {
   execv(program.c_str(), argv.data());
   throw Fel{"cannot run " + program, status::oppnas};
 }
+
+int korSkrivprogram(const Args &a) { return korProgram("draxcli-pdf", a); }
 
 store::Turneringsdata valdTurnering(int turnnr) {
   auto t = store::lasValdTurnering(turnnr);

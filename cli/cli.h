@@ -84,8 +84,11 @@ int heltal(const std::string &s, const std::string &vad);
 // (store::lasValdTurnering); Fel "no tournament N" when there is none.
 store::Turneringsdata valdTurnering(int turnnr);
 
-// Hands the command over to the printing program draxcli-pdf beside this
-// one, with `a` as its arguments; returns only when it cannot be started.
+// Hands the command over to the program `namn` beside this one, with `a` as
+// its arguments; returns only when it cannot be started.
+int korProgram(const std::string &namn, const Args &a);
+
+// korProgram of the printing program draxcli-pdf.
 int korSkrivprogram(const Args &a);
 
 } // namespace cli

@@ -1,4 +1,5 @@
 #include "tools/scanentry/blankettbild.h"
+#include "tools/scanentry/bildslag.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -17,20 +18,7 @@ namespace scanentry {
 
 namespace {
 
-enum class Slag { okand, png, jpeg, tiff, pdf };
-
-Slag slag(const std::string &sokvag) {
-  std::ifstream f(sokvag, std::ios::binary);
-  char b[8] = {};
-  f.read(b, sizeof b);
-  const std::string s(b, static_cast<std::size_t>(f.gcount()));
-  if (s.rfind("\x89PNG", 0) == 0) return Slag::png;
-  if (s.rfind("\xFF\xD8\xFF", 0) == 0) return Slag::jpeg;
-  if (s.rfind(std::string("II*\0", 4), 0) == 0 || s.rfind(std::string("MM\0*", 4), 0) == 0)
-    return Slag::tiff;
-  if (s.rfind("%PDF", 0) == 0) return Slag::pdf;
-  return Slag::okand;
-}
+using Slag = Bildslag;
 
 [[noreturn]] void fel(const std::string &sokvag) {
   throw Bildfel("Filen " + sokvag + " g\xE5r inte att l\xE4sa som bild.");
@@ -154,10 +142,8 @@ std::vector<Gra> lasPdf(const std::string &sokvag, int dpi) {
 
 } // namespace
 
-bool arBildfil(const std::string &sokvag) { return slag(sokvag) != Slag::okand; }
-
 std::vector<Gra> lasBilder(const std::string &sokvag, int pdfdpi) {
-  switch (slag(sokvag)) {
+  switch (bildslag(sokvag)) {
   case Slag::png: return {lasPng(sokvag)};
   case Slag::jpeg: return {lasJpeg(sokvag)};
   case Slag::tiff: return lasTiff(sokvag);

@@ -2,6 +2,8 @@
 // page rendered in process), told apart by their first bytes.
 #pragma once
 
+#include "tools/scanentry/bildslag.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -25,9 +27,6 @@ class Bildfel : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
-
-// Whether the file starts like a PNG, JPEG, TIFF or PDF file.
-bool arBildfil(const std::string &sokvag);
 
 // Every page of the file. PDF pages are rendered at `pdfdpi`.
 std::vector<Gra> lasBilder(const std::string &sokvag, int pdfdpi = 150);
