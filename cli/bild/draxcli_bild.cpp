@@ -7,6 +7,7 @@
 
 #include "app/meddelanden.h"
 #include "results/resultat.h"
+#include "store/catalogue.h"
 #include "store/files.h"
 #include "tools/scanentry/blankettbild.h"
 #include "tools/scanentry/blankettlagring.h"
