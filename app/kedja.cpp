@@ -30,7 +30,7 @@ void tatillbaka(const store::Turneringsdata &t) {
 Rapportutfall forberedRapport(const store::Turneringsdata &t, const Rapportorder &o,
                               const Visa &fraga) {
   const reports::Rapportrad &rad = reports::rapportrad(o.vilkpaint);
-  reports::Underlag underlag{.tnamn = o.tnamn,
+  reports::Underlag underlag{.tnamn = t.turnering.tnamn,
                              .rond = o.rond,
                              .pstallningval = o.pstallningval,
                              .kategori = o.kategori,
@@ -111,7 +111,6 @@ Utfall korKommando(Session &s, const Visa &visa) {
   case kod::slutrapport: {
     Rapportorder o{.vilkpaint = reports::rapportslag(s.vilkpaint).value(),
                    .pstallningval = s.pstallningval,
-                   .tnamn = s.turnering.turnering.tnamn,
                    .rond = s.valdrond,
                    .kategori = {},
                    .spelare = s.slistab};

@@ -42,7 +42,6 @@ void tatillbaka(const store::Turneringsdata &t);
 struct Rapportorder {
   reports::Rapportslag vilkpaint = reports::Rapportslag::deltagarlista;
   int pstallningval = variant::vanlig;
-  std::string tnamn;
   int rond = 0;         // code 5
   std::string kategori; // code 9: the category text
   // Codes 1 and 5: the player list in the order the list shows (the sorting

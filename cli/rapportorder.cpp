@@ -72,7 +72,6 @@ int forbered(const Bestallning &b, reports::Forberedd &ut) {
   app::Rapportorder o;
   o.vilkpaint = reports::rapportslag(b.slag).value();
   o.pstallningval = b.variant;
-  o.tnamn = data.turnering.tnamn;
   o.rond = b.rond;
   o.spelare = data.spelare;
   if (o.vilkpaint == reports::Rapportslag::egenkategori)

@@ -543,7 +543,6 @@ void UtskrifterWinTest::everyKindShowsPrintsAndWritesItsPage() {
     QVERIFY2(rad.bygg && rad.rita && rad.poster, qPrintable(slag));
     app::Rapportorder o;
     o.vilkpaint = rad.slag;
-    o.tnamn = "Cup";
     o.rond = 1;
     o.kategori = "Damer   200";
     o.spelare = data.spelare;
@@ -572,7 +571,7 @@ void UtskrifterWinTest::everyKindShowsPrintsAndWritesItsPage() {
     QString text;
     for (int i = fore; i < pdf.filer.size(); ++i)
       text += pdftext(pdf.filer[i]);
-    QVERIFY2(text.contains("Cup"), qPrintable(slag + ": " + text));
+    QVERIFY2(text.contains("Turnering"), qPrintable(slag + ": " + text));
     QVERIFY2(text.contains("S2"), qPrintable(slag + ": " + text));
 
     const std::string sida =
@@ -587,10 +586,10 @@ void UtskrifterWinTest::everyKindShowsPrintsAndWritesItsPage() {
     QVERIFY2((html.find("S2") != std::string::npos) ==
                  (rad.slag != reports::Rapportslag::rankinggrupper && !slut),
              qPrintable(slag));
-    QCOMPARE(QFile::exists("draxutskrifter/Cup.txt"), slut);
+    QCOMPARE(QFile::exists("draxutskrifter/Turnering.txt"), slut);
     if (slut) {
-      QVERIFY(store::readAll("draxutskrifter/Cup.txt").find("S2") != std::string::npos);
-      QVERIFY(store::readAll("draxutskrifter/Cup_slutstallning.htm").find("S2") !=
+      QVERIFY(store::readAll("draxutskrifter/Turnering.txt").find("S2") != std::string::npos);
+      QVERIFY(store::readAll("draxutskrifter/Turnering_slutstallning.htm").find("S2") !=
               std::string::npos);
     }
     QFile::remove(QString::fromStdString(sida));

@@ -124,7 +124,6 @@ void skrivRapporter(int nr) {
     app::Rapportorder ro;
     ro.vilkpaint = reports::rapportslag(o.kod).value();
     ro.pstallningval = o.variant;
-    ro.tnamn = t.turnering.tnamn;
     ro.rond = o.rond;
     ro.kategori = o.kategori;
     ro.spelare = t.spelare;
