@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -56,28 +56,40 @@ bool hel(const std::vector<spelarstructtva> &parning, const store::Turneringsdat
          const std::vector<partistruct> &partier) {
   const auto &slistab = t.spelare;
   if (parning.empty() || parning.size() % 2 != 0) return false;
-  std::unordered_set<int> utgangna;
+  // Sorted lists rather than sets: this runs on every pairing tried.
+  std::vector<int> utgangna;
+  utgangna.reserve(t.utgangna.size());
   for (const auto &u : t.utgangna)
-    utgangna.insert(u.nr);
-  std::multiset<int> vantade, fick;
+    utgangna.push_back(u.nr);
+  std::sort(utgangna.begin(), utgangna.end());
+  std::vector<int> vantade, fick;
+  vantade.reserve(slistab.size());
+  fick.reserve(parning.size());
   for (const auto &s : slistab)
-    if (!store::arFrirond(s.namn) && !utgangna.count(s.nr)) vantade.insert(s.nr);
+    if (!store::arFrirond(s.namn) && !std::binary_search(utgangna.begin(), utgangna.end(), s.nr))
+      vantade.push_back(s.nr);
   int frironder = 0;
   for (std::size_t i = 0; i < parning.size(); ++i) {
     if (store::arFrirond(parning[i].namn)) {
       if (++frironder > 1 || i + 1 != parning.size()) return false;
     } else {
-      fick.insert(parning[i].nr);
+      fick.push_back(parning[i].nr);
     }
   }
+  std::sort(vantade.begin(), vantade.end());
+  std::sort(fick.begin(), fick.end());
   if (fick != vantade) return false;
-  std::set<std::pair<int, int>> motts;
+  auto par = [](int a, int b) {
+    return (std::uint64_t(std::uint32_t(std::min(a, b))) << 32) | std::uint32_t(std::max(a, b));
+  };
+  std::vector<std::uint64_t> motts;
+  motts.reserve(partier.size());
   for (const auto &p : partier)
-    motts.emplace(std::min(p.vit, p.svart), std::max(p.vit, p.svart));
-  for (std::size_t i = 0; i + 1 < parning.size(); i += 2) {
-    int a = parning[i].nr, b = parning[i + 1].nr;
-    if (motts.count({std::min(a, b), std::max(a, b)})) return false;
-  }
+    motts.push_back(par(p.vit, p.svart));
+  std::sort(motts.begin(), motts.end());
+  for (std::size_t i = 0; i + 1 < parning.size(); i += 2)
+    if (std::binary_search(motts.begin(), motts.end(), par(parning[i].nr, parning[i + 1].nr)))
+      return false;
   return true;
 }
 

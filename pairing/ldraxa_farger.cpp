@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
+#include <span>
 
 namespace pairing::steg {
 
@@ -12,27 +12,37 @@ namespace {
 // Every player's games, by start number.
 class Historik {
 public:
+  struct Spel {
+    int nr;         // the player
+    const Parti *p; // one of his games
+  };
+
   explicit Historik(const std::vector<Parti> &partier) {
+    spel_.reserve(2 * partier.size());
     for (const Parti &p : partier) {
-      spel_[p.vit].push_back(&p);
-      if (p.svart != p.vit) spel_[p.svart].push_back(&p);
+      spel_.push_back({p.vit, &p});
+      if (p.svart != p.vit) spel_.push_back({p.svart, &p});
       senaste_ = std::max(senaste_, p.rond);
     }
+    // By start number; each player's games stay in file order.
+    std::stable_sort(spel_.begin(), spel_.end(),
+                     [](const Spel &x, const Spel &y) { return x.nr < y.nr; });
   }
-  const std::vector<const Parti *> &av(int nr) const {
-    static const std::vector<const Parti *> inga;
-    auto it = spel_.find(nr);
-    return it == spel_.end() ? inga : it->second;
+  // The player's games, in file order.
+  std::span<const Spel> av(int nr) const {
+    auto [fran, till] = std::equal_range(spel_.begin(), spel_.end(), Spel{nr, nullptr},
+                                         [](const Spel &x, const Spel &y) { return x.nr < y.nr; });
+    return {fran, till};
   }
   int vita(int nr) const {
     int n = 0;
-    for (const Parti *p : av(nr))
-      n += p->vit == nr;
+    for (const Spel &s : av(nr))
+      n += s.p->vit == nr;
     return n;
   }
   bool vitI(int nr, int rond) const {
-    for (const Parti *p : av(nr))
-      if (p->rond == rond && p->vit == nr) return true;
+    for (const Spel &s : av(nr))
+      if (s.p->rond == rond && s.p->vit == nr) return true;
     return false;
   }
   // The rounds in which either player has a game, latest first; in any other
@@ -40,8 +50,8 @@ public:
   std::vector<int> ronder(int a, int b) const {
     std::vector<int> r;
     for (int nr : {a, b})
-      for (const Parti *p : av(nr))
-        r.push_back(p->rond);
+      for (const Spel &s : av(nr))
+        r.push_back(s.p->rond);
     std::sort(r.begin(), r.end(), std::greater<>());
     r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
@@ -50,7 +60,8 @@ public:
   // both, postponed games drawn by both.
   double poang(int nr) const {
     double s = 0;
-    for (const Parti *p : av(nr)) {
+    for (const Spel &e : av(nr)) {
+      const Parti *p = e.p;
       const bool vit = p->vit == nr;
       switch (p->resultat) {
       case store::vitvann:
@@ -68,7 +79,7 @@ public:
   int senaste() const { return senaste_; } // R, the last round played
 
 private:
-  std::unordered_map<int, std::vector<const Parti *>> spel_;
+  std::vector<Spel> spel_;
   int senaste_ = 0;
 };
 

@@ -12,9 +12,11 @@
 namespace pairing::steg {
 
 Moten::Moten(const std::vector<Parti> &partier) {
-  par_.reserve(partier.size() * 2);
+  par_.reserve(partier.size());
   for (const Parti &p : partier)
-    par_.insert(nyckel(p.vit, p.svart));
+    par_.push_back(nyckel(p.vit, p.svart));
+  std::sort(par_.begin(), par_.end());
+  par_.erase(std::unique(par_.begin(), par_.end()), par_.end());
 }
 
 std::optional<std::vector<Spelare>> schweizerforsta(const std::vector<Spelare> &spelare) {

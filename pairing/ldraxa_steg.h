@@ -7,10 +7,10 @@
 
 #include "store/records.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace pairing::steg {
@@ -35,14 +35,16 @@ using Parti = store::partistruct;
 class Moten {
 public:
   explicit Moten(const std::vector<Parti> &partier);
-  bool mott(int a, int b) const { return par_.count(nyckel(a, b)) != 0; }
+  bool mott(int a, int b) const {
+    return std::binary_search(par_.begin(), par_.end(), nyckel(a, b));
+  }
 
 private:
   static std::uint64_t nyckel(int a, int b) {
     if (a > b) std::swap(a, b);
     return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
   }
-  std::unordered_set<std::uint64_t> par_;
+  std::vector<std::uint64_t> par_; // sorted
 };
 
 // ---- Swiss -----------------------------------------------------------------

@@ -204,6 +204,7 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
   auto &lista = st.parslistac;
   lista.reserve(slistab.size() + 1);
   std::unordered_map<int, std::size_t> plats;
+  plats.reserve(slistab.size());
   for (const auto &s : slistab) {
     spelarstructc e;
     e.nr = s.nr;
@@ -220,11 +221,24 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
   } else {
     // The games of each listed player, in file order.
     std::vector<std::vector<const partistruct *>> partierFor(lista.size());
+    std::vector<std::pair<std::size_t, std::size_t>> vitSvart; // places, or npos
+    vitSvart.reserve(st.partier.size());
+    std::vector<std::size_t> antal(lista.size(), 0);
     for (const auto &p : st.partier) {
       auto v = plats.find(p.vit);
-      if (v != plats.end()) partierFor[v->second].push_back(&p);
       auto s = plats.find(p.svart);
-      if (s != plats.end() && p.svart != p.vit) partierFor[s->second].push_back(&p);
+      const std::size_t vi = v != plats.end() ? v->second : std::string::npos;
+      const std::size_t si = s != plats.end() && p.svart != p.vit ? s->second : std::string::npos;
+      vitSvart.push_back({vi, si});
+      if (vi != std::string::npos) ++antal[vi];
+      if (si != std::string::npos) ++antal[si];
+    }
+    for (std::size_t i = 0; i < lista.size(); ++i)
+      partierFor[i].reserve(antal[i]);
+    for (std::size_t k = 0; k < st.partier.size(); ++k) {
+      const auto [vi, si] = vitSvart[k];
+      if (vi != std::string::npos) partierFor[vi].push_back(&st.partier[k]);
+      if (si != std::string::npos) partierFor[si].push_back(&st.partier[k]);
     }
     for (std::size_t i = 0; i < lista.size(); ++i) {
       auto &e = lista[i];

@@ -16,16 +16,22 @@ namespace detail {
 
 struct Encoder {
   std::string &out;
+  // Little-endian, appended at once: a file of thousands of records is
+  // encoded on every pairing.
   void i32(std::int32_t v) {
     auto u = static_cast<std::uint32_t>(v);
+    char b[4];
     for (int i = 0; i < 4; ++i)
-      out.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
+      b[i] = static_cast<char>((u >> (8 * i)) & 0xff);
+    out.append(b, 4);
   }
   void f64(double v) {
     std::uint64_t u;
     std::memcpy(&u, &v, 8);
+    char b[8];
     for (int i = 0; i < 8; ++i)
-      out.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
+      b[i] = static_cast<char>((u >> (8 * i)) & 0xff);
+    out.append(b, 8);
   }
   // Text longer than N-1 bytes is cut so the NUL always fits; the rest is zeros.
   template <std::size_t N> void text(const std::string &s) {
@@ -107,13 +113,20 @@ template <class R> void vaktaText(const R &r) {
   R::fields(r, v);
 }
 
+// Appends the record's bytes to `out`, with no string of its own.
+template <class R> void encodeInto(std::string &out, const R &r) {
+  const std::size_t fore = out.size();
+  detail::Encoder e{out};
+  R::fields(r, e);
+  if (out.size() - fore != R::bytes)
+    throw std::logic_error("record layout does not match its length");
+}
+
 // The record's bytes as they stand on disk (exactly R::bytes long).
 template <class R> std::string encode(const R &r) {
   std::string out;
   out.reserve(R::bytes);
-  detail::Encoder e{out};
-  R::fields(r, e);
-  if (out.size() != R::bytes) throw std::logic_error("record layout does not match its length");
+  encodeInto(out, r);
   return out;
 }
 

@@ -145,8 +145,9 @@ template <class R> void appendRecords(const std::string &path, const std::vector
     throw SkadadFil(path, all.size() / R::bytes + 1, "posten är avkortad");
   for (const R &r : rs)
     vaktaText(r);
+  all.reserve(all.size() + rs.size() * R::bytes);
   for (const R &r : rs)
-    all += encode(r);
+    encodeInto(all, r);
   rewriteBytes(path, all);
 }
 
@@ -161,7 +162,7 @@ template <class R> void rewriteRecords(const std::string &path, const std::vecto
   for (const R &r : rs)
     vaktaText(r);
   for (const R &r : rs)
-    bytes += encode(r);
+    encodeInto(bytes, r);
   rewriteBytes(path, bytes);
 }
 

@@ -5,33 +5,71 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace store {
 
 namespace {
 
+// The place of the first value, in order, that an earlier one repeats, or
+// the list's length. Sorted rather than hashed: one allocation, not one a value.
+std::size_t forstaUpprepning(const std::vector<std::uint64_t> &varden) {
+  std::vector<std::pair<std::uint64_t, std::size_t>> ordnade;
+  ordnade.reserve(varden.size());
+  for (std::size_t i = 0; i < varden.size(); ++i)
+    ordnade.push_back({varden[i], i});
+  std::sort(ordnade.begin(), ordnade.end());
+  std::size_t forsta = varden.size();
+  for (std::size_t k = 1; k < ordnade.size(); ++k)
+    if (ordnade[k].first == ordnade[k - 1].first &&
+        (k < 2 || ordnade[k - 2].first != ordnade[k].first))
+      forsta = std::min(forsta, ordnade[k].second);
+  return forsta;
+}
+
 // A bye made for an odd field takes the number after the field's last.
-struct Partikoll {
-  Partikoll(const std::string &f, int h, std::size_t partier) : fil(f), hogsta(h) {
-    upptagna.reserve(2 * partier);
+class Partikoll {
+public:
+  Partikoll(const std::string &f, int h, std::size_t partier) : fil_(f), hogsta_(h) {
+    spel_.reserve(2 * partier);
   }
-  std::string fil; // a copy: callers pass names built on the spot
-  int hogsta;
-  std::unordered_set<std::uint64_t> upptagna; // (round, start number)
   void operator()(std::size_t post, int vit, int svart, int rond) {
-    for (int nr : {vit, svart}) {
-      if (nr > hogsta)
-        throw SkadadFil(fil, post,
+    poster_.push_back(post);
+    for (int nr : {vit, svart})
+      spel_.push_back({nr, rond});
+  }
+  // Throws for the first game, in file order, that names a number the
+  // tournament does not have or a player a second time in a round; the
+  // player's earlier game may come anywhere before it.
+  void granska() const {
+    const std::size_t dubblett = forstaDubblett();
+    for (std::size_t i = 0; i < spel_.size(); ++i) {
+      const auto [nr, rond] = spel_[i];
+      const std::size_t post = poster_[i / 2];
+      if (nr > hogsta_)
+        throw SkadadFil(fil_, post,
                         "startnummer " + std::to_string(nr) + " finns inte i turneringen");
-      const auto nyckel = (std::uint64_t(std::uint32_t(rond)) << 32) | std::uint32_t(nr);
-      if (!upptagna.insert(nyckel).second)
-        throw SkadadFil(fil, post,
+      if (i == dubblett)
+        throw SkadadFil(fil_, post,
                         "spelare " + std::to_string(nr) + " spelar två gånger i rond " +
                             std::to_string(rond));
     }
   }
+
+private:
+  // The place in `spel_` of the first repeat of a (round, start number).
+  std::size_t forstaDubblett() const {
+    std::vector<std::uint64_t> nycklar;
+    nycklar.reserve(spel_.size());
+    for (const auto &[nr, rond] : spel_)
+      nycklar.push_back((std::uint64_t(std::uint32_t(rond)) << 32) | std::uint32_t(nr));
+    return forstaUpprepning(nycklar);
+  }
+  std::string fil_; // a copy: callers pass names built on the spot
+  int hogsta_;
+  std::vector<std::size_t> poster_;
+  std::vector<std::pair<int, int>> spel_; // (start number, round), White then Black
 };
 
 // Every record of a file without creating it.
@@ -78,16 +116,18 @@ void lasResten(Turneringsdata &t) {
   const int turnnr = t.turnnr;
 
   const std::string tfil = filnamn(turnnr, 'T');
-  std::unordered_set<int> nummer;
   int hogsta = 0;
   std::size_t post = 0;
   t.spelare = las<spelarstructtva>(tfil);
+  std::vector<std::uint64_t> nummer;
+  nummer.reserve(t.spelare.size());
   for (const auto &s : t.spelare) {
-    ++post;
-    if (!nummer.insert(s.nr).second)
-      throw SkadadFil(tfil, post, "startnummer " + std::to_string(s.nr) + " finns två gånger");
+    nummer.push_back(std::uint32_t(s.nr));
     hogsta = std::max(hogsta, s.nr);
   }
+  if (const std::size_t i = forstaUpprepning(nummer); i < nummer.size())
+    throw SkadadFil(tfil, i + 1,
+                    "startnummer " + std::to_string(t.spelare[i].nr) + " finns två gånger");
 
   const std::string ufil = filnamn(turnnr, 'U');
   t.utgangna = las<spelarstructtva>(ufil);
@@ -114,11 +154,13 @@ void lasResten(Turneringsdata &t) {
       koll(post, v.vit, v.svart, v.rond);
       t.valfria.push_back(v);
     }
+    koll.granska();
   } else {
     Partikoll koll(rfil, hogsta + 1, t.partier.size());
     post = 0;
     for (const auto &p : t.partier)
       koll(++post, p.vit, p.svart, p.rond);
+    koll.granska();
   }
 
   for (const auto &r : las<vilkenschweizerstruct>(fil::SELN))

@@ -141,8 +141,10 @@ std::optional<QString> QtFilFragare::oppna(QWidget *parent, const QString &filte
 std::optional<QString> SkriptadFilFragare::oppna(QWidget *, const QString &f) {
   filter << f;
   if (svar.empty()) return std::nullopt;
-  auto s = svar.front();
+  const bool finns = svar.front().has_value();
+  const QString s = finns ? *svar.front() : QString();
   svar.pop_front();
+  if (!finns) return std::nullopt;
   return s;
 }
 
