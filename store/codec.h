@@ -14,31 +14,39 @@ namespace store {
 
 namespace detail {
 
+// Writes a record's fields into its R::bytes of a buffer sized beforehand:
+// files of thousands of records are encoded on every pairing, and a string
+// grown byte by byte costs more than the rest of the write.
 struct Encoder {
-  std::string &out;
-  // Little-endian, appended at once: a file of thousands of records is
-  // encoded on every pairing.
+  char *p;
+  char *slut;
+  char *plats(std::size_t n) {
+    if (static_cast<std::size_t>(slut - p) < n)
+      throw std::logic_error("record layout does not match its length");
+    char *at = p;
+    p += n;
+    return at;
+  }
   void i32(std::int32_t v) {
     auto u = static_cast<std::uint32_t>(v);
-    char b[4];
+    char *at = plats(4);
     for (int i = 0; i < 4; ++i)
-      b[i] = static_cast<char>((u >> (8 * i)) & 0xff);
-    out.append(b, 4);
+      at[i] = static_cast<char>((u >> (8 * i)) & 0xff);
   }
   void f64(double v) {
     std::uint64_t u;
     std::memcpy(&u, &v, 8);
-    char b[8];
+    char *at = plats(8);
     for (int i = 0; i < 8; ++i)
-      b[i] = static_cast<char>((u >> (8 * i)) & 0xff);
-    out.append(b, 8);
+      at[i] = static_cast<char>((u >> (8 * i)) & 0xff);
   }
   // Text longer than N-1 bytes is cut so the NUL always fits; the rest is zeros.
   template <std::size_t N> void text(const std::string &s) {
     std::size_t n = std::min(s.size(), N - 1);
     n = std::min(n, std::strlen(s.c_str()));
-    out.append(s, 0, n);
-    out.append(N - n, '\0');
+    char *at = plats(N);
+    std::memcpy(at, s.data(), n);
+    std::memset(at + n, 0, N - n);
   }
 };
 
@@ -113,20 +121,17 @@ template <class R> void vaktaText(const R &r) {
   R::fields(r, v);
 }
 
-// Appends the record's bytes to `out`, with no string of its own.
-template <class R> void encodeInto(std::string &out, const R &r) {
-  const std::size_t fore = out.size();
-  detail::Encoder e{out};
+// Writes the record's bytes at `at`, which has room for exactly R::bytes.
+template <class R> void encodeAt(char *at, const R &r) {
+  detail::Encoder e{at, at + R::bytes};
   R::fields(r, e);
-  if (out.size() - fore != R::bytes)
-    throw std::logic_error("record layout does not match its length");
+  if (e.p != e.slut) throw std::logic_error("record layout does not match its length");
 }
 
 // The record's bytes as they stand on disk (exactly R::bytes long).
 template <class R> std::string encode(const R &r) {
-  std::string out;
-  out.reserve(R::bytes);
-  encodeInto(out, r);
+  std::string out(R::bytes, '\0');
+  encodeAt(out.data(), r);
   return out;
 }
 

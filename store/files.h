@@ -145,9 +145,12 @@ template <class R> void appendRecords(const std::string &path, const std::vector
     throw SkadadFil(path, all.size() / R::bytes + 1, "posten är avkortad");
   for (const R &r : rs)
     vaktaText(r);
-  all.reserve(all.size() + rs.size() * R::bytes);
-  for (const R &r : rs)
-    encodeInto(all, r);
+  std::size_t at = all.size();
+  all.resize(at + rs.size() * R::bytes);
+  for (const R &r : rs) {
+    encodeAt(all.data() + at, r);
+    at += R::bytes;
+  }
   rewriteBytes(path, all);
 }
 
@@ -157,12 +160,11 @@ template <class R> void appendRecord(const std::string &path, const R &r) {
 
 // Truncates the file and writes all records in order, atomically.
 template <class R> void rewriteRecords(const std::string &path, const std::vector<R> &rs) {
-  std::string bytes;
-  bytes.reserve(rs.size() * R::bytes);
   for (const R &r : rs)
     vaktaText(r);
-  for (const R &r : rs)
-    encodeInto(bytes, r);
+  std::string bytes(rs.size() * R::bytes, '\0');
+  for (std::size_t i = 0; i < rs.size(); ++i)
+    encodeAt(bytes.data() + i * R::bytes, rs[i]);
   rewriteBytes(path, bytes);
 }
 

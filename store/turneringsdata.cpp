@@ -14,7 +14,19 @@ namespace {
 
 // The place of the first value, in order, that an earlier one repeats, or
 // the list's length. Sorted rather than hashed: one allocation, not one a value.
-std::size_t forstaUpprepning(const std::vector<std::uint64_t> &varden) {
+std::size_t forstaUpprepning(const std::vector<std::uint64_t> &varden,
+                             std::uint64_t hogsta = std::uint64_t(1) << 32) {
+  if (hogsta < (std::uint64_t(1) << 24)) {
+    // Small values: a bit each.
+    std::vector<bool> sedd(hogsta + 1, false);
+    for (std::size_t i = 0; i < varden.size(); ++i) {
+      if (varden[i] > hogsta) break;
+      if (sedd[varden[i]]) return i;
+      sedd[varden[i]] = true;
+    }
+    if (std::all_of(varden.begin(), varden.end(), [&](std::uint64_t v) { return v <= hogsta; }))
+      return varden.size();
+  }
   std::vector<std::pair<std::uint64_t, std::size_t>> ordnade;
   ordnade.reserve(varden.size());
   for (std::size_t i = 0; i < varden.size(); ++i)
@@ -60,6 +72,29 @@ public:
 private:
   // The place in `spel_` of the first repeat of a (round, start number).
   std::size_t forstaDubblett() const {
+    if (spel_.empty()) return 0;
+    // The usual file: rounds close together and numbers from 0 up, a bit per
+    // (round, number) in play. A number above the highest is refused where it
+    // stands, so the scan may stop there.
+    int lagstaNr = 0, lagstaRond = spel_[0].second, hogstaRond = spel_[0].second;
+    for (const auto &[nr, rond] : spel_) {
+      lagstaNr = std::min(lagstaNr, nr);
+      lagstaRond = std::min(lagstaRond, rond);
+      hogstaRond = std::max(hogstaRond, rond);
+    }
+    const long long bredd = static_cast<long long>(hogsta_) + 1;
+    const long long ronder = static_cast<long long>(hogstaRond) - lagstaRond + 1;
+    if (lagstaNr >= 0 && ronder * bredd <= (1LL << 24)) {
+      std::vector<bool> spelat(static_cast<std::size_t>(ronder * bredd), false);
+      for (std::size_t i = 0; i < spel_.size(); ++i) {
+        const auto [nr, rond] = spel_[i];
+        if (nr > hogsta_) return spel_.size();
+        const auto plats = static_cast<std::size_t>((rond - lagstaRond) * bredd + nr);
+        if (spelat[plats]) return i;
+        spelat[plats] = true;
+      }
+      return spel_.size();
+    }
     std::vector<std::uint64_t> nycklar;
     nycklar.reserve(spel_.size());
     for (const auto &[nr, rond] : spel_)
@@ -125,7 +160,7 @@ void lasResten(Turneringsdata &t) {
     nummer.push_back(std::uint32_t(s.nr));
     hogsta = std::max(hogsta, s.nr);
   }
-  if (const std::size_t i = forstaUpprepning(nummer); i < nummer.size())
+  if (const std::size_t i = forstaUpprepning(nummer, hogsta); i < nummer.size())
     throw SkadadFil(tfil, i + 1,
                     "startnummer " + std::to_string(t.spelare[i].nr) + " finns två gånger");
 

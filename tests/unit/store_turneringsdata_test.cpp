@@ -78,16 +78,63 @@ TEST_F(Turneringsdata, ReadingCreatesNothingAndAnUnknownTournamentIsNone) {
   EXPECT_EQ(filerna(), (std::set<std::string>{"TURN"}));
 }
 
+// The first record in file order that does not fit is named, whichever
+// check finds it; far-apart rounds and high numbers take the same answers.
 TEST_F(Turneringsdata, RecordsThatDoNotFitTogetherAreRefused) {
-  fixtur::Turnering t{.nr = 1, .spelare = fixtur::spelare(4), .system = 0};
-  t.skriv();
-  fixtur::partier(1, {{2, 1, 1, store::vitvann, 1}, {1, 3, 2, store::remi, 1}});
-  try {
-    store::lasTurnering(1);
-    ADD_FAILURE() << "player 1 twice in round 1 was accepted";
-  } catch (const store::SkadadFil &e) {
-    EXPECT_EQ(e.fil(), "1.R");
-    EXPECT_EQ(e.post(), 2u);
+  struct Fall {
+    const char *namn;
+    std::vector<int> nummer; // start numbers of the player file
+    std::vector<store::partistruct> partier;
+    const char *fil; // "" when everything fits
+    std::size_t post;
+    const char *orsak;
+  };
+  using store::remi, store::vitvann;
+  const Fall fall[] = {
+      {"twice in a round",
+       {1, 2, 3, 4},
+       {{2, 1, 1, vitvann, 1}, {1, 3, 2, remi, 1}},
+       "1.R",
+       2,
+       "spelare 1 spelar två gånger i rond 1"},
+      {"unknown number first",
+       {1, 2, 3, 4},
+       {{1, 9, 1, remi, 1}, {1, 2, 2, remi, 1}, {1, 3, 3, remi, 1}},
+       "1.R",
+       1,
+       "startnummer 9 finns inte i turneringen"},
+      {"repeat first",
+       {1, 2, 3, 4},
+       {{1, 2, 1, remi, 1}, {3, 1, 2, remi, 1}, {4, 9, 3, remi, 1}},
+       "1.R",
+       2,
+       "spelare 1 spelar två gånger i rond 1"},
+      {"far-apart rounds, high numbers",
+       {1, 2, 3, 99999},
+       {{1, 2, 1, remi, 1}, {3, 99999, 1, remi, 999}, {99999, 1, 2, remi, 999}},
+       "1.R",
+       3,
+       "spelare 99999 spelar två gånger i rond 999"},
+      {"the bye's number after the last", {1, 2, 3, 4}, {{1, 5, 1, remi, 1}}, "", 0, ""},
+      {"a start number twice", {1, 2, 3, 2}, {}, "1.T", 4, "startnummer 2 finns två gånger"},
+  };
+  for (const Fall &f : fall) {
+    SCOPED_TRACE(f.namn);
+    std::filesystem::remove("1.R");
+    std::vector<store::spelarstructtva> spelare;
+    for (int nr : f.nummer)
+      spelare.push_back({nr, "S" + std::to_string(nr), "nej", 0, 0, 0});
+    fixtur::Turnering t{.nr = 1, .spelare = spelare, .system = 0};
+    t.skriv();
+    if (!f.partier.empty()) fixtur::partier(1, f.partier);
+    try {
+      store::lasTurnering(1);
+      EXPECT_STREQ(f.fil, "") << "accepted";
+    } catch (const store::SkadadFil &e) {
+      EXPECT_EQ(e.fil(), f.fil);
+      EXPECT_EQ(e.post(), f.post);
+      EXPECT_NE(e.meddelande().find(f.orsak), std::string::npos) << e.meddelande();
+    }
   }
 }
 
