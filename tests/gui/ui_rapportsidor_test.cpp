@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace ui_rapportsidor {
+
 namespace {
 
 reports::Sidlage sidlage(reports::Rapportslag kod, int maxposter) {
@@ -408,5 +410,7 @@ void RapportsidorTest::rowStepCoversTheFontsLineSpacing() {
   }
 }
 
-QTEST_MAIN(RapportsidorTest)
+} // namespace ui_rapportsidor
+
+QTEST_MAIN(ui_rapportsidor::RapportsidorTest)
 #include "ui_rapportsidor_test.moc"
