@@ -6,7 +6,9 @@
 // this folder needs nothing more than its usual QTEST_MAIN.
 #pragma once
 
-#include <QtTest>
+// The class header, not the module header <QtTest>: that one brings every
+// header of QtCore and QtGui, which AUTOMOC would read again for each test file.
+#include <QTest>
 
 namespace fonsterprogram {
 
