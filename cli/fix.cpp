@@ -7,6 +7,7 @@
 #include "store/catalogue.h"
 #include "store/kontroll.h"
 
+namespace kommando_fix {
 namespace {
 
 const cli::Beskrivning beskrivning{.namn = "fix",
@@ -60,3 +61,4 @@ int fix(const cli::Args &args) {
 cli::Kommando kommando{beskrivning, fix};
 
 } // namespace
+} // namespace kommando_fix

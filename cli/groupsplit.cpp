@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+namespace kommando_groupsplit {
 namespace {
 
 struct Val {
@@ -77,3 +78,4 @@ cli::Kommando k1{delabeskr, dela};
 cli::Kommando k2{fordelabeskr, fordela};
 
 } // namespace
+} // namespace kommando_groupsplit

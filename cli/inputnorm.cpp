@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+namespace kommando_inputnorm {
 namespace {
 
 const cli::Beskrivning beskrivning{
@@ -53,3 +54,4 @@ int normalisera(const cli::Args &a) {
 cli::Kommando k{beskrivning, normalisera};
 
 } // namespace
+} // namespace kommando_inputnorm

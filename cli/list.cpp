@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+namespace kommando_list {
 namespace {
 
 const cli::Beskrivning beskrivning{.namn = "list",
@@ -32,3 +33,4 @@ int lista(const cli::Args &a) {
 cli::Kommando kommando{beskrivning, lista, false};
 
 } // namespace
+} // namespace kommando_list

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <optional>
 
+namespace kommando_ny {
 namespace {
 
 std::vector<std::string> dela(const std::string &rad) {
@@ -163,3 +164,4 @@ int ny(const cli::Args &a) {
 cli::Kommando kommando{beskrivning, ny};
 
 } // namespace
+} // namespace kommando_ny

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+namespace kommando_playerprune {
 namespace {
 
 // The operation and its words: names and classes may look like options.
@@ -59,3 +60,4 @@ int rensa(const cli::Args &args) {
 cli::Kommando k{beskrivning, rensa};
 
 } // namespace
+} // namespace kommando_playerprune

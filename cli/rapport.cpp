@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace kommando_rapport {
 namespace {
 
 int rapport(const cli::Args &a) {
@@ -32,3 +33,4 @@ cli::Kommando k1{cli::rapportbeskrivning(false), rapport};
 cli::Kommando k2{cli::rapportbeskrivning(true), pdf, false};
 
 } // namespace
+} // namespace kommando_rapport

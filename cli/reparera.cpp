@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+namespace kommando_reparera {
 namespace {
 
 // The tournament number of `ord`; the catalogue must hold it, damaged or not.
@@ -62,3 +63,4 @@ cli::Kommando k1{kontroll, check, false};
 cli::Kommando k2{lagning, repair};
 
 } // namespace
+} // namespace kommando_reparera

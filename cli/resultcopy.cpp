@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+namespace kommando_resultcopy {
 namespace {
 
 const cli::Beskrivning beskrivning{
@@ -35,3 +36,4 @@ int kommandot(const cli::Args &args) {
 cli::Kommando kommando{beskrivning, kommandot};
 
 } // namespace
+} // namespace kommando_resultcopy

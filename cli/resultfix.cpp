@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+namespace kommando_resultfix {
 namespace {
 
 const cli::Beskrivning beskrivning{.namn = "resultfix",
@@ -35,3 +36,4 @@ int kommandot(const cli::Args &args) {
 cli::Kommando kommando{beskrivning, kommandot};
 
 } // namespace
+} // namespace kommando_resultfix

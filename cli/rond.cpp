@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace kommando_rond {
 namespace {
 
 const cli::Beskrivning parabeskr{.namn = "pair",
@@ -152,3 +153,4 @@ cli::Kommando k3{stallningsbeskr, stallning, false};
 cli::Kommando k4{tillbakabeskr, tillbaka};
 
 } // namespace
+} // namespace kommando_rond

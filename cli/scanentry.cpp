@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 
+namespace kommando_scanentry {
 namespace {
 
 // The shown form of what was read, "?" when nothing was.
@@ -149,3 +150,4 @@ int kommandot(const cli::Args &a) {
 cli::Kommando kommando{beskrivning(), kommandot, false};
 
 } // namespace
+} // namespace kommando_scanentry

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace kommando_spelare {
 namespace {
 
 const cli::Beskrivning joinbeskr{
@@ -86,3 +87,4 @@ cli::Kommando joinKommando{joinbeskr, join};
 cli::Kommando withdrawKommando{withdrawbeskr, withdraw};
 
 } // namespace
+} // namespace kommando_spelare

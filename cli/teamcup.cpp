@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+namespace kommando_teamcup {
 namespace {
 
 int vagra(const std::string &text) {
@@ -109,3 +110,4 @@ cli::Kommando kTeamcupbig{storbeskr,
                           [](const cli::Args &a) { return kor(a, teamcup::Variant::teamcupbig); }};
 
 } // namespace
+} // namespace kommando_teamcup

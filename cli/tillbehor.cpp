@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <map>
 
+namespace kommando_tillbehor {
 namespace {
 
 const cli::Beskrivning prisbeskr{.namn = "prizes",
@@ -274,6 +275,7 @@ cli::Kommando k6{andrabeskr, andra};
 cli::Kommando k7{startbeskr, startlista};
 
 } // namespace
+} // namespace kommando_tillbehor
 
 namespace cli {
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+namespace kommando_trf {
 namespace {
 
 const cli::Beskrivning beskrivning{.namn = "trf",
@@ -44,3 +45,4 @@ int trf(const cli::Args &args) {
 cli::Kommando k{beskrivning, trf};
 
 } // namespace
+} // namespace kommando_trf

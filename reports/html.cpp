@@ -115,7 +115,7 @@ void htmlRondlista(std::string &h, const Rapport &r) {
 
 namespace {
 
-const store::spelarstructtva &spelare(const Rapport &r, int nr) {
+const store::spelarstructtva &spelarenEllerOkand(const Rapport &r, int nr) {
   static const store::spelarstructtva okand{};
   for (const auto &sp : r.slistab)
     if (sp.nr == nr) return sp;
@@ -127,8 +127,8 @@ const store::spelarstructtva &spelare(const Rapport &r, int nr) {
 void htmlResultat(std::string &h, const Rapport &r) {
   parrubrik(h, "200", true);
   for (const Parti &p : r.partier) {
-    const auto &w = spelare(r, p.p.vit);
-    const auto &b = spelare(r, p.p.svart);
+    const auto &w = spelarenEllerOkand(r, p.p.vit);
+    const auto &b = spelarenEllerOkand(r, p.p.svart);
     vit(h, "200", p.p.vit, w.namn, w.klubb);
     svart(h, p.p.svart, b.namn);
     h += cell("200", svartklubb(b.namn, b.klubb));

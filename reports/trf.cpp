@@ -66,7 +66,7 @@ std::string radtext(const std::string &cp1252) {
 std::string tal(int x, std::size_t bredd) { return hoger(x ? std::to_string(x) : "", bredd); }
 
 // "pp.p" as the format writes points; whole numbers once a tenth no longer fits.
-std::string poangtext(double p) {
+std::string trfPoang(double p) {
   std::string t = store::ftext(p, 1);
   if (t.size() > 4) t = store::ftext(p, 0);
   return hoger(t, 4);
@@ -232,7 +232,7 @@ std::string trftext(const Trf &t) {
     std::string r = "001 " + hoger(std::to_string(p.startnr), 4) + " " + " " + hoger(p.titel, 3) +
                     " " + vanster(p.namn, 33) + " " + tal(p.rating, 4) + " " + std::string(3, ' ') +
                     " " + std::string(11, ' ') + " " + std::string(10, ' ') + " " +
-                    poangtext(p.poang) + " " + tal(p.plats, 4);
+                    trfPoang(p.poang) + " " + tal(p.plats, 4);
     for (const auto &d : p.ronder) {
       r += "  ";
       r += d.motstandare ? hoger(std::to_string(d.motstandare), 4) : "0000";

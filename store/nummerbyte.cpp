@@ -7,7 +7,7 @@ namespace store {
 namespace {
 
 // Renumbers the records of one file; true when anything changed.
-template <class R> bool flytta(std::vector<R> &poster, const Nummerbyte &byte) {
+template <class R> bool bytNummer(std::vector<R> &poster, const Nummerbyte &byte) {
   std::vector<R> ut;
   ut.reserve(poster.size());
   bool andrad = false;
@@ -28,7 +28,7 @@ template <class R> bool flytta(std::vector<R> &poster, const Nummerbyte &byte) {
 template <class R> void skrivOm(const std::string &fil, const Nummerbyte &byte) {
   if (!finns(fil)) return;
   auto poster = readRecords<R>(fil);
-  if (flytta(poster, byte)) rewriteRecords(fil, poster);
+  if (bytNummer(poster, byte)) rewriteRecords(fil, poster);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 // this folder needs nothing more than its usual QTEST_MAIN.
 #pragma once
 
-#include <QtTest>
+// The class header, not the module header <QtTest>: that one brings every
+// header of QtCore and QtGui, which AUTOMOC would read again for each test file.
+#include <QTest>
 
 namespace fonsterprogram {
 
@@ -22,15 +24,21 @@ bool registrera(const Testklass &k);
 
 } // namespace fonsterprogram
 
+// The flag's name is made unique with __COUNTER__: the unity build compiles
+// several test files as one translation unit.
+#define FONSTERPROGRAM_NAMN2(a, b) a##b
+#define FONSTERPROGRAM_NAMN(a, b) FONSTERPROGRAM_NAMN2(a, b)
+#define FONSTERPROGRAM_FLAGGA FONSTERPROGRAM_NAMN(fonsterprogram_registrerad_, __COUNTER__)
+
 #undef QTEST_MAIN
 #define QTEST_MAIN(Klass)                                                                          \
-  [[maybe_unused]] static const bool fonsterprogram_registrerad = fonsterprogram::registrera(      \
+  [[maybe_unused]] static const bool FONSTERPROGRAM_FLAGGA = fonsterprogram::registrera(           \
       {__FILE__, [] { QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<Klass>(); },             \
        []() -> QObject * { return new Klass; }});
 
 // For a test of the program class itself: the class runs under
 // ui::VerktygApp, as every window program of the suite does.
 #define QTEST_MAIN_VERKTYGAPP(Klass)                                                               \
-  [[maybe_unused]] static const bool fonsterprogram_registrerad = fonsterprogram::registrera(      \
+  [[maybe_unused]] static const bool FONSTERPROGRAM_FLAGGA = fonsterprogram::registrera(           \
       {__FILE__, [] { QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<Klass>(); },             \
        []() -> QObject * { return new Klass; }, true});

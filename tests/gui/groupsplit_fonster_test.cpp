@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace groupsplit_fonster {
+
 namespace {
 
 QStringList etiketter(QWidget *w) {
@@ -189,5 +191,7 @@ void GroupsplitTest::aListNotInClassBlocksIsAskedAbout() {
   QVERIFY(QFile::exists("lagb.txt"));
 }
 
-QTEST_MAIN(GroupsplitTest)
+} // namespace groupsplit_fonster
+
+QTEST_MAIN(groupsplit_fonster::GroupsplitTest)
 #include "groupsplit_fonster_test.moc"

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace inputnorm_fonster {
+
 class InputnormTest : public QObject {
   Q_OBJECT
 private slots:
@@ -89,5 +91,7 @@ void InputnormTest::convertsTheSelectedFiles() {
   QCOMPARE(status->text(), QString("Ingen fil vald"));
 }
 
-QTEST_MAIN(InputnormTest)
+} // namespace inputnorm_fonster
+
+QTEST_MAIN(inputnorm_fonster::InputnormTest)
 #include "inputnorm_fonster_test.moc"

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace playerprune_fonster {
+
 namespace {
 
 QStringList poster(QListWidget *l) {
@@ -153,5 +155,7 @@ void PlayerpruneTest::removeCorrectAndAdd() {
   QCOMPARE(slurp("k.txt"), QByteArray("Bo Ek;4b\r\nCia Eklund;4A\r\nAl Ek;4A\r\nDan Ek;4A\r\n"));
 }
 
-QTEST_MAIN(PlayerpruneTest)
+} // namespace playerprune_fonster
+
+QTEST_MAIN(playerprune_fonster::PlayerpruneTest)
 #include "playerprune_fonster_test.moc"

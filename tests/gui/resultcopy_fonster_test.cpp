@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace resultcopy_fonster {
+
 class ResultcopyTest : public QObject {
   Q_OBJECT
 private slots:
@@ -46,5 +48,7 @@ void ResultcopyTest::copiesWhatTheFolderHoldsAtCopyTime() {
   QVERIFY(QFile::exists("stick/17.R"));
 }
 
-QTEST_MAIN(ResultcopyTest)
+} // namespace resultcopy_fonster
+
+QTEST_MAIN(resultcopy_fonster::ResultcopyTest)
 #include "resultcopy_fonster_test.moc"

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace resultfix_fonster {
+
 using namespace store;
 
 class ResultfixTest : public QObject {
@@ -66,5 +68,7 @@ void ResultfixTest::correctsWithTheCompletedWord() {
   QCOMPARE(readRecords<partistruct>("2.R")[0], (partistruct{3, 7, 1, 3, 1}));
 }
 
-QTEST_MAIN(ResultfixTest)
+} // namespace resultfix_fonster
+
+QTEST_MAIN(resultfix_fonster::ResultfixTest)
 #include "resultfix_fonster_test.moc"

@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 
+namespace scanentry_blankettfonster {
+
 class BlankettFonsterTest : public QObject {
   Q_OBJECT
 private slots:
@@ -95,5 +97,7 @@ void BlankettFonsterTest::unclearFirstDecideAndStore() {
   QCOMPARE(partier[1].resultat, static_cast<int>(store::remi));
 }
 
-QTEST_MAIN(BlankettFonsterTest)
+} // namespace scanentry_blankettfonster
+
+QTEST_MAIN(scanentry_blankettfonster::BlankettFonsterTest)
 #include "scanentry_blankettfonster_test.moc"

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace scanentry_fonster {
+
 using namespace store;
 
 class ScanentryTest : public QObject {
@@ -100,5 +102,7 @@ void ScanentryTest::loadChangeAndSave() {
   QCOMPARE(r[0].resultat, 2);
 }
 
-QTEST_MAIN(ScanentryTest)
+} // namespace scanentry_fonster
+
+QTEST_MAIN(scanentry_fonster::ScanentryTest)
 #include "scanentry_fonster_test.moc"

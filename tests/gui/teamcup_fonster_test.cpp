@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace teamcup_fonster {
+
 using namespace store;
 
 class TeamcupTest : public QObject {
@@ -96,5 +98,7 @@ void TeamcupTest::bigVariantAndFolderWithoutCatalogue() {
   QVERIFY(lista.indexOf(">Cia<") > 0);
 }
 
-QTEST_MAIN(TeamcupTest)
+} // namespace teamcup_fonster
+
+QTEST_MAIN(teamcup_fonster::TeamcupTest)
 #include "teamcup_fonster_test.moc"

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace tools_filfel {
+
 namespace {
 
 // Installs the scripted message sink and an end that records the status.
@@ -156,6 +158,8 @@ void ToolsFilfelTest::enterOnAFocusedButtonPressesIt() {
   QVERIFY(fore != status->text());
 }
 
-QTEST_MAIN_VERKTYGAPP(ToolsFilfelTest)
+} // namespace tools_filfel
+
+QTEST_MAIN_VERKTYGAPP(tools_filfel::ToolsFilfelTest)
 
 #include "tools_filfel_test.moc"

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace ui_avbrytdialog {
+
 using namespace store;
 
 namespace {
@@ -109,5 +111,7 @@ void AvbrytDialogTest::valfrittCancelRestoresScores() {
   QCOMPARE(slurp(fil::VALFRI), before);
 }
 
-QTEST_MAIN(AvbrytDialogTest)
+} // namespace ui_avbrytdialog
+
+QTEST_MAIN(ui_avbrytdialog::AvbrytDialogTest)
 #include "ui_avbrytdialog_test.moc"

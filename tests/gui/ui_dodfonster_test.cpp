@@ -22,6 +22,8 @@
 #include <functional>
 #include <map>
 
+namespace ui_dodfonster {
+
 using ui::FDemoWin;
 using ui::SkriptadMeddelare;
 
@@ -204,5 +206,7 @@ void DodFonsterTest::aFolderAnotherProgramChangesIsRefused() {
   QCOMPARE(store::readRecords<store::partistruct>("1.R").size(), size_t(0));
 }
 
-QTEST_MAIN(DodFonsterTest)
+} // namespace ui_dodfonster
+
+QTEST_MAIN(ui_dodfonster::DodFonsterTest)
 #include "ui_dodfonster_test.moc"

@@ -18,6 +18,8 @@
 #include <QStatusBar>
 #include <QSysInfo>
 
+namespace ui_fdemowin {
+
 using ui::FDemoWin;
 using ui::SkriptadMeddelare;
 
@@ -327,5 +329,7 @@ void FDemoWinTest::menuItemsHaveRows() {
   QCOMPARE(poster, static_cast<int>(app::kommandotabell().size()));
 }
 
-QTEST_MAIN(FDemoWinTest)
+} // namespace ui_fdemowin
+
+QTEST_MAIN(ui_fdemowin::FDemoWinTest)
 #include "ui_fdemowin_test.moc"

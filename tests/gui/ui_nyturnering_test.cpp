@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace ui_nyturnering {
+
 using namespace store;
 using ui::FDemoWin;
 using ui::MedRankingDialog;
@@ -82,7 +84,11 @@ struct Fall {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Fall)
+} // namespace ui_nyturnering
+
+Q_DECLARE_METATYPE(ui_nyturnering::Fall)
+
+namespace ui_nyturnering {
 
 class NyTurneringTest : public QObject {
   Q_OBJECT
@@ -500,5 +506,7 @@ void NyTurneringTest::playersAConverterWroteAreKeptOrReplaced() {
   QCOMPARE(slurpDisk("TURN"), rec(turneringsstruct{1, "Kvadrion Grupp 1", 5, 0}));
 }
 
-QTEST_MAIN(NyTurneringTest)
+} // namespace ui_nyturnering
+
+QTEST_MAIN(ui_nyturnering::NyTurneringTest)
 #include "ui_nyturnering_test.moc"

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace ui_rapportkommandon {
+
 using namespace store;
 using ui::FDemoWin;
 using ui::SkriptadMeddelare;
@@ -284,5 +286,7 @@ void RapportkommandonTest::refusalsAgreeWithDraxcli() {
   QCOMPARE(slurpDisk("1.R"), partier);
 }
 
-QTEST_MAIN(RapportkommandonTest)
+} // namespace ui_rapportkommandon
+
+QTEST_MAIN(ui_rapportkommandon::RapportkommandonTest)
 #include "ui_rapportkommandon_test.moc"

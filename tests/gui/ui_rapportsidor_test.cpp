@@ -14,7 +14,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace ui_rapportsidor {
 
 namespace {
 
@@ -408,5 +410,7 @@ void RapportsidorTest::rowStepCoversTheFontsLineSpacing() {
   }
 }
 
-QTEST_MAIN(RapportsidorTest)
+} // namespace ui_rapportsidor
+
+QTEST_MAIN(ui_rapportsidor::RapportsidorTest)
 #include "ui_rapportsidor_test.moc"

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace ui_resultatdialog {
+
 using namespace store;
 
 namespace {
@@ -218,5 +220,7 @@ void ResultatDialogTest::enterOnAFocusedKlarStores() {
   QCOMPARE(readRecords<partistruct>("1.R").size(), std::size_t(3));
 }
 
-QTEST_MAIN(ResultatDialogTest)
+} // namespace ui_resultatdialog
+
+QTEST_MAIN(ui_resultatdialog::ResultatDialogTest)
 #include "ui_resultatdialog_test.moc"

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <set>
 
+namespace ui_spela {
+
 using namespace store;
 using ui::FDemoWin;
 using ui::SkriptadMeddelare;
@@ -320,5 +322,7 @@ void SpelaTest::swissThreeRounds() {
   QCOMPARE(slurp("STANGT"), QByteArray("0"));
 }
 
-QTEST_MAIN(SpelaTest)
+} // namespace ui_spela
+
+QTEST_MAIN(ui_spela::SpelaTest)
 #include "ui_spela_test.moc"

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace ui_spelardialoger {
+
 using namespace store;
 using ui::FDemoWin;
 using ui::SkriptadMeddelare;
@@ -340,5 +342,7 @@ void SpelardialogerTest::pastedTabsBecomeBlanksOtherControlsAreRefused() {
   QCOMPARE(readRecords<spelarstructtva>("1.T")[1].namn, std::string("Bo Berg "));
 }
 
-QTEST_MAIN(SpelardialogerTest)
+} // namespace ui_spelardialoger
+
+QTEST_MAIN(ui_spelardialoger::SpelardialogerTest)
 #include "ui_spelardialoger_test.moc"

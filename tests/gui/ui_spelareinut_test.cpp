@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace ui_spelareinut {
+
 using namespace store;
 
 namespace {
@@ -151,5 +153,7 @@ void SpelareInUtTest::withdrawalWithNothingSelected() {
   QCOMPARE(slurp("STANGT"), QByteArray("0"));
 }
 
-QTEST_MAIN(SpelareInUtTest)
+} // namespace ui_spelareinut
+
+QTEST_MAIN(ui_spelareinut::SpelareInUtTest)
 #include "ui_spelareinut_test.moc"

@@ -21,6 +21,8 @@
 #include <clocale>
 #include <functional>
 
+namespace ui_svenska {
+
 using namespace ui;
 
 namespace {
@@ -134,6 +136,8 @@ void SvenskaTest::fileDialogOfTheTools() {
   QCOMPARE(knappar, (QStringList{"&Öppna", "Avbryt"}));
 }
 
-QTEST_MAIN_VERKTYGAPP(SvenskaTest)
+} // namespace ui_svenska
+
+QTEST_MAIN_VERKTYGAPP(ui_svenska::SvenskaTest)
 
 #include "ui_svenska_test.moc"

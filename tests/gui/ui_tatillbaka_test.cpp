@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+namespace ui_tatillbaka {
+
 using ui::FDemoWin;
 using ui::SkriptadMeddelare;
 
@@ -72,5 +74,7 @@ void TaTillbakaTest::takesBackTheLatestRoundAndReleasesTheLock() {
   QCOMPARE(m.visade[4].text(), QString("Rond 2 i Lag är tillbakatagen."));
 }
 
-QTEST_MAIN(TaTillbakaTest)
+} // namespace ui_tatillbaka
+
+QTEST_MAIN(ui_tatillbaka::TaTillbakaTest)
 #include "ui_tatillbaka_test.moc"

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace ui_tillbehor {
+
 using namespace store;
 using ui::FDemoWin;
 using ui::SkriptadMeddelare;
@@ -468,5 +470,7 @@ void TillbehorTest::cancelledSetUpDialogsMoveTheChainOn() {
   QVERIFY(!QFile::exists("1.P") && !QFile::exists("1.E"));
 }
 
-QTEST_MAIN(TillbehorTest)
+} // namespace ui_tillbehor
+
+QTEST_MAIN(ui_tillbehor::TillbehorTest)
 #include "ui_tillbehor_test.moc"

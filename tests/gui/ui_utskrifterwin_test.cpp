@@ -29,6 +29,8 @@
 #include <QStandardPaths>
 #include <QWheelEvent>
 
+namespace ui_utskrifterwin {
+
 using ui::UtskrifterWin;
 
 namespace {
@@ -596,5 +598,7 @@ void UtskrifterWinTest::everyKindShowsPrintsAndWritesItsPage() {
   }
 }
 
-QTEST_MAIN(UtskrifterWinTest)
+} // namespace ui_utskrifterwin
+
+QTEST_MAIN(ui_utskrifterwin::UtskrifterWinTest)
 #include "ui_utskrifterwin_test.moc"

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace ui_valjturnering {
+
 using namespace store;
 using ui::FDemoWin;
 using ui::SkriptadMeddelare;
@@ -285,5 +287,7 @@ void ValjTurneringTest::loadNinePlusByeToTenChangedWithoutButtons() {
   QCOMPARE(t[9], sp(10, "Kim", "BK", 1800));
 }
 
-QTEST_MAIN(ValjTurneringTest)
+} // namespace ui_valjturnering
+
+QTEST_MAIN(ui_valjturnering::ValjTurneringTest)
 #include "ui_valjturnering_test.moc"

@@ -29,6 +29,8 @@
 #include <map>
 #include <string>
 
+namespace app_decimaltecken {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -223,3 +225,5 @@ TEST_F(Decimaltecken, aSwedishLocaleWritesTheSameFilesAsC) {
 }
 
 } // namespace
+
+} // namespace app_decimaltecken

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app_meddelanden {
+
 namespace {
 
 using app::Svar;
@@ -26,3 +28,5 @@ TEST(Svar, FollowsTheButtonWhereverItStands) {
 }
 
 } // namespace
+
+} // namespace app_meddelanden

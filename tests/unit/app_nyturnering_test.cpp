@@ -4,6 +4,8 @@
 
 #include "unit/tempdir.h"
 
+namespace app_nyturnering {
+
 using namespace store;
 using app::NyTurneringVal;
 
@@ -111,3 +113,5 @@ TEST(Turnkat, FromTheTwoBoxes) {
 }
 
 } // namespace
+
+} // namespace app_nyturnering

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app_tillbehor {
+
 using namespace store;
 
 using Tillbehor = InTempDir;
@@ -127,3 +129,5 @@ TEST_F(Tillbehor, AssignmentsAppendAndCutBack) {
   app::kortaKategorier(1, 0);
   EXPECT_EQ(slurp("1.K"), "");
 }
+
+} // namespace app_tillbehor

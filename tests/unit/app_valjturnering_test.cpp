@@ -4,6 +4,8 @@
 
 #include "unit/tempdir.h"
 
+namespace app_valjturnering {
+
 using namespace store;
 
 namespace {
@@ -101,3 +103,5 @@ TEST_F(Valj, StateByCode) {
 }
 
 } // namespace
+
+} // namespace app_valjturnering

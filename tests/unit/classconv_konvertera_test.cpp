@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+namespace classconv_konvertera {
+
 using namespace classconv;
 using store::spelarstructtva;
 
@@ -253,3 +255,5 @@ TEST_F(ClassconvMapp, ClassconvNamesTheOutputAfterTheFileUsed) {
   EXPECT_FALSE(exists("sak.T"));
   EXPECT_FALSE(exists("saknas.T"));
 }
+
+} // namespace classconv_konvertera

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <thread>
 
+namespace cli_fel {
+
 using namespace store;
 
 namespace {
@@ -412,3 +414,5 @@ TEST_F(DraxcliFel, RefusedInputWritesNothing) {
 }
 
 } // namespace
+
+} // namespace cli_fel

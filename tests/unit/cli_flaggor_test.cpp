@@ -10,6 +10,8 @@
 
 #include <sstream>
 
+namespace cli_flaggor {
+
 namespace {
 
 using cli::Beskrivning;
@@ -162,3 +164,5 @@ TEST_F(CliAnvandning, EveryCommandRefusesWithItsLineOfHelp) {
 }
 
 } // namespace
+
+} // namespace cli_flaggor

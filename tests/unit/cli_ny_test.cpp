@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
+namespace cli_ny {
+
 using namespace store;
 
 namespace {
@@ -131,3 +133,5 @@ TEST_F(DraxcliNy, ListOfAnEmptyFolderCreatesNothing) {
 }
 
 } // namespace
+
+} // namespace cli_ny

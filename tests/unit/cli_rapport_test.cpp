@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+namespace cli_rapport {
+
 namespace {
 
 // The toolkit's font caches live for the whole process of draxcli-pdf; their
@@ -29,6 +31,8 @@ Korning skal(const std::string &cmd) {
   return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ut, ""};
 }
 
+} // namespace
+
 class DraxcliRapport : public InTempDir {
 protected:
   void SetUp() override {
@@ -39,8 +43,6 @@ protected:
               0);
   }
 };
-
-} // namespace
 
 TEST_F(DraxcliRapport, ReportWritesTheWindowsPages) {
   auto k = kor("report 1 participants");
@@ -224,3 +226,5 @@ TEST_F(DraxcliRapport, PdfWithoutADisplayShowsEveryColumnInsideThePage) {
     EXPECT_GT(svart, 0) << "no ink for " << o.text;
   }
 }
+
+} // namespace cli_rapport

@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
-using store::partistruct;
+namespace cli_resultatverktyg {
 
-namespace {
+using store::partistruct;
 
 class CliResultatverktyg : public InTempDir {
 protected:
@@ -26,8 +26,6 @@ protected:
                    "Bord 2    4    Elev 4    -    3    Elev 3    -   Remi\r\n");
   }
 };
-
-} // namespace
 
 TEST_F(CliResultatverktyg, ScanentryChangesAndStoresOnce) {
   auto k = draxcli("scanentry r1.txt --change 2 w");
@@ -108,3 +106,5 @@ TEST_F(CliResultatverktyg, FolderBusyWithAnotherWriter) {
   EXPECT_EQ(k.fel, std::string("draxcli: ") + store::mappUpptagenText + "\n");
   EXPECT_EQ(slurp("1.R"), fore);
 }
+
+} // namespace cli_resultatverktyg

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
+namespace cli_rond {
+
 namespace {
 
 using DraxcliRond = InTempDir;
@@ -192,3 +194,5 @@ TEST_F(DraxcliRond, LateEntryChangesNoTieBreak) {
   // The next round is still paired.
   EXPECT_EQ(draxcli("pair 1").status, 0);
 }
+
+} // namespace cli_rond

@@ -11,9 +11,9 @@
 
 #include <filesystem>
 
-using store::partistruct;
+namespace cli_scanentry {
 
-namespace {
+using store::partistruct;
 
 class CliScanentry : public InTempDir {
 protected:
@@ -29,8 +29,6 @@ protected:
                   "Bord 2    4    Dan Lind   -    3    Olle Ny      -   0-1\r\n");
   }
 };
-
-} // namespace
 
 TEST_F(CliScanentry, UnreadAndDoubtfulBoardsAreListedAndHoldTheSaveBack) {
   const auto fore = mappbild::mappen();
@@ -81,3 +79,5 @@ TEST_F(CliScanentry, ACorrectionWithASaveIsOneChange) {
     EXPECT_TRUE(efter == gammal || efter == ny) << "killed before step " << s << " of " << steg;
   }
 }
+
+} // namespace cli_scanentry

@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+namespace cli_spelare {
+
 using namespace store;
 
 namespace {
@@ -149,3 +151,5 @@ TEST_F(DraxcliSpelare, ALateEntrantNeverTakesTheNumberOfAnEarlierBye) {
 }
 
 } // namespace
+
+} // namespace cli_spelare

@@ -8,9 +8,9 @@
 
 #include <dirent.h>
 
-using namespace store;
+namespace cli_tillbehor {
 
-namespace {
+using namespace store;
 
 class DraxcliTillbehor : public InTempDir {
 protected:
@@ -32,8 +32,6 @@ protected:
     return m;
   }
 };
-
-} // namespace
 
 TEST_F(DraxcliTillbehor, SetUpFilesAsTheDialogsWriteThem) {
   ASSERT_EQ(draxcli("prizes 1 --split 1=500 3=200").status, 0);
@@ -238,3 +236,5 @@ TEST_F(DraxcliTillbehor, StandingsAndPagesOfTheExtras) {
   EXPECT_EQ(k.status, 0) << k.fel;
   EXPECT_EQ(k.ut, "g.pdf\t1\n");
 }
+
+} // namespace cli_tillbehor

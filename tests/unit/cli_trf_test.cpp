@@ -2,7 +2,7 @@
 #include "unit/clikorning.h"
 #include "unit/tempdir.h"
 
-namespace {
+namespace cli_trf {
 
 class DraxcliTrf : public InTempDir {
 protected:
@@ -15,8 +15,6 @@ protected:
     ASSERT_EQ(draxcli("results 1 1-0 -").status, 0);
   }
 };
-
-} // namespace
 
 TEST_F(DraxcliTrf, WritesTheReportFileIntoTheReportFolderOrWhereAsked) {
   auto k = draxcli("trf 1");
@@ -60,3 +58,5 @@ TEST_F(DraxcliTrf, BadInputAndFreeScoresAreRefused) {
   EXPECT_FALSE(exists("draxutskrifter/Lag.trf"));
   EXPECT_FALSE(exists("a"));
 }
+
+} // namespace cli_trf

@@ -2,6 +2,8 @@
 #include "clikorning.h"
 #include "tempdir.h"
 
+namespace cli_verktyg {
+
 class CliVerktyg : public InTempDir {};
 
 TEST_F(CliVerktyg, GroupsplitAndPregroupsplit) {
@@ -116,3 +118,5 @@ TEST_F(CliVerktyg, Playerprune) {
   std::filesystem::permissions("k.txt", std::filesystem::perms(0644));
   EXPECT_EQ(draxcli("playerprune saknas.txt classes").status, 1);
 }
+
+} // namespace cli_verktyg

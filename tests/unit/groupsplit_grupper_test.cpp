@@ -5,6 +5,8 @@
 
 #include <set>
 
+namespace groupsplit_grupper {
+
 using namespace groupsplit;
 
 namespace {
@@ -179,3 +181,5 @@ TEST_F(GroupsplitFiler, MissingInputIsAFileErrorAndAnOddCountIsRefused) {
   EXPECT_EQ(*u.text, "V\xE4lj antalet Grupper tack");
   EXPECT_FALSE(exists("ka.txt"));
 }
+
+} // namespace groupsplit_grupper

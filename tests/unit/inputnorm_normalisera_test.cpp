@@ -3,6 +3,8 @@
 
 #include "tempdir.h"
 
+namespace inputnorm_normalisera {
+
 using namespace inputnorm;
 
 namespace {
@@ -96,3 +98,5 @@ TEST_F(InputnormFiler, AnEmptySelectionSaysSo) {
   EXPECT_EQ(konvertera({"k_ny.txt"}, {}).status, "Ingen fil vald");
   EXPECT_THROW(konvertera({"saknas.txt"}, {}), store::FileError);
 }
+
+} // namespace inputnorm_normalisera

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+namespace pairing_draxning {
+
 using namespace pairing;
 using store::partistruct;
 using store::spelarstructtva;
@@ -219,3 +221,5 @@ TEST_F(Draxa, TheEngineTakesItsHandOverInMemoryAndNothingIsFlushed) {
 }
 
 } // namespace
+
+} // namespace pairing_draxning

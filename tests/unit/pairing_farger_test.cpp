@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pairing_farger {
+
 using namespace ldraxatest;
 namespace steg = pairing::steg;
 
@@ -106,3 +108,5 @@ TEST(Frirondsvart, ByePairGoesLastWithThePseudoPlayerBlack) {
 }
 
 } // namespace
+
+} // namespace pairing_farger

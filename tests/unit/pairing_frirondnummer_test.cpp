@@ -7,6 +7,8 @@
 #include "unit/tempdir.h"
 #include "unit/turneringsfixtur.h"
 
+namespace pairing_frirondnummer {
+
 namespace {
 
 using Frirondnummer = InTempDir;
@@ -51,3 +53,5 @@ TEST_F(Frirondnummer, NewByeTakesANumberNobodyHas) {
 }
 
 } // namespace
+
+} // namespace pairing_frirondnummer

@@ -5,6 +5,8 @@
 
 #include <set>
 
+namespace pairing_fullstandig {
+
 using namespace ldraxatest;
 namespace steg = pairing::steg;
 
@@ -118,3 +120,5 @@ TEST_F(InTempDir, FullstandigColoursByVilksy) {
 }
 
 } // namespace
+
+} // namespace pairing_fullstandig

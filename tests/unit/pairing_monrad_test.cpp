@@ -7,6 +7,8 @@
 #include <limits>
 #include <set>
 
+namespace pairing_monrad {
+
 using namespace ldraxatest;
 namespace steg = pairing::steg;
 
@@ -268,3 +270,5 @@ TEST_F(InTempDir, DamagedNumbersAreRefusedBeforeThePairing) {
 }
 
 } // namespace
+
+} // namespace pairing_monrad

@@ -12,6 +12,8 @@
 #include <random>
 #include <set>
 
+namespace pairing_property {
+
 using namespace ldraxatest;
 namespace steg = pairing::steg;
 
@@ -354,3 +356,5 @@ TEST_F(InTempDir, LDraxaEgenskapFileChain) {
 }
 
 } // namespace
+
+} // namespace pairing_property

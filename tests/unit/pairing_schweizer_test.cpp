@@ -3,6 +3,8 @@
 #include "unit/ldraxa_testhjalp.h"
 #include "unit/tempdir.h"
 
+namespace pairing_schweizer {
+
 using namespace ldraxatest;
 namespace steg = pairing::steg;
 
@@ -191,3 +193,5 @@ TEST_F(InTempDir, SchweizerbLeavesLskickaUntouchedWhenItGivesUp) {
 }
 
 } // namespace
+
+} // namespace pairing_schweizer

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+namespace pairing_tatillbaka {
+
 using namespace pairing;
 using store::partistruct;
 using store::spelarstructtva;
@@ -115,3 +117,5 @@ TEST_F(Tillbaka, ValfrittRoundOfOneTournamentOnly) {
 }
 
 } // namespace
+
+} // namespace pairing_tatillbaka

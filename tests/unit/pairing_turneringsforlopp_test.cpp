@@ -18,6 +18,8 @@
 #include <random>
 #include <set>
 
+namespace pairing_turneringsforlopp {
+
 using namespace pairing;
 using store::partistruct;
 using store::spelarstructtva;
@@ -326,3 +328,5 @@ TEST(Tutte, FindsAndRejectsPerfectMatchings) {
 }
 
 } // namespace
+
+} // namespace pairing_turneringsforlopp

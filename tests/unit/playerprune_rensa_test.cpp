@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace playerprune_rensa {
+
 using namespace playerprune;
 
 class PlayerpruneFil : public InTempDir {
@@ -91,3 +93,5 @@ TEST_F(PlayerpruneFil, LongLinesAreOneLine) {
   taBort("k.txt", "4A", "Bo");
   EXPECT_EQ(slurp("k.txt"), lang + ";4A\r\n");
 }
+
+} // namespace playerprune_rensa

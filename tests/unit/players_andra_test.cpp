@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace players_andra {
+
 using namespace store;
 using players::Spelarrutor;
 using players::Startlista;
@@ -163,3 +165,5 @@ TEST(Spelaruppgifter, EmptyNameAndByeNameRefused) {
     EXPECT_EQ(v, fore);
   }
 }
+
+} // namespace players_andra

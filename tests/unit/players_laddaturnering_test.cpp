@@ -4,6 +4,8 @@
 
 #include "unit/tempdir.h"
 
+namespace players_laddaturnering {
+
 using namespace store;
 
 namespace {
@@ -99,3 +101,5 @@ TEST_F(Ladda, OddFieldGetsByeAndStrayFnamnIsIgnored) {
 }
 
 } // namespace
+
+} // namespace players_laddaturnering

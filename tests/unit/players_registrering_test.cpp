@@ -5,6 +5,8 @@
 
 #include "unit/tempdir.h"
 
+namespace players_registrering {
+
 using namespace store;
 using players::Rad;
 using players::Registrering;
@@ -201,3 +203,5 @@ TEST_F(Registrera, ShuffleIsOfferedOnlyOnceForMonrad) {
 }
 
 } // namespace
+
+} // namespace players_registrering

@@ -4,6 +4,8 @@
 
 #include "unit/tempdir.h"
 
+namespace players_sena {
+
 using namespace store;
 using players::Inresultat;
 
@@ -168,3 +170,5 @@ TEST_F(SenaTest, ValfrittCountsAsStartedByItsOwnGames) {
 }
 
 } // namespace
+
+} // namespace players_sena

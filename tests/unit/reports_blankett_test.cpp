@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace reports_blankett {
+
 namespace {
 
 namespace bl = reports::blankett;
@@ -58,3 +60,5 @@ TEST(Blankettsidor, TwentyBoardsToAPage) {
 }
 
 } // namespace
+
+} // namespace reports_blankett

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+namespace reports_html {
+
 using reports::Rapport;
 
 namespace {
@@ -290,3 +292,5 @@ TEST(ReportHtml, SharedPlaceLooksPastTheBye) {
     }
   }
 }
+
+} // namespace reports_html

@@ -14,6 +14,8 @@ void PrintTo(const Text &t, std::ostream *os) {
 }
 } // namespace reports
 
+namespace reports_layout {
+
 using reports::Bild;
 using reports::Rapport;
 using reports::Sidlage;
@@ -500,3 +502,5 @@ TEST(ReportLayout, EmptyReportShowsItsHeadings) {
             (std::vector<std::string>{"Deltagarlista Tom", "Startnummer", "Namn", "Klubb"}));
   EXPECT_FALSE(reports::posterKvar(s));
 }
+
+} // namespace reports_layout

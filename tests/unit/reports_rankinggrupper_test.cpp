@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace reports_rankinggrupper {
+
 using namespace reports;
 
 namespace {
@@ -71,3 +73,5 @@ TEST(RankinggruppRapport, GroupLargerThanAPageStillPrints) {
   EXPECT_EQ(antal(b, "Grupp "), 1);
   EXPECT_EQ(antal(b, "S"), 45);
 }
+
+} // namespace reports_rankinggrupper

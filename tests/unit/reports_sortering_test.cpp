@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace reports_sortering {
+
 using reports::Radform;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(ParticipantSorting, ClubOrderAndPrintoutInLineOrder) {
   EXPECT_EQ(nummer(reports::skrivutOrdning(fyllda, l, Radform::fylld)),
             (std::vector<int>{2, 3, 4, 1}));
 }
+
+} // namespace reports_sortering

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace reports_tillbehor {
+
 using namespace store;
 
 using Tillbehorsrapport = InTempDir;
@@ -60,3 +62,5 @@ TEST_F(Tillbehorsrapport, NoGroupsWithoutSetUp) {
   EXPECT_EQ(f->sidlage.maxposter, 2);
   EXPECT_EQ(f->rapport.stallning[3].rankinggrupp, 1); // S4, ranked highest
 }
+
+} // namespace reports_tillbehor

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <sys/wait.h>
 
+namespace reports_trf {
+
 using store::partistruct;
 using store::spelarstructtva;
-
-namespace {
 
 // Five players and the bye, four rounds planned, three played:
 //   R1  1-2 1-0    3-4 draw      5-bye 1-0
@@ -54,6 +54,8 @@ protected:
     store::appendRecord("1.E", store::elostructab{1, 2105, "fm"});
   }
 };
+
+namespace {
 
 const char *forvantad = "012 V\xC3\xA5r-cup\r\n"
                         "022 \r\n032 \r\n042 \r\n052 \r\n"
@@ -223,3 +225,5 @@ TEST_F(Trf, FreeScorePageShowsScoresAndNoReportFile) {
   const int st = std::system(("tidy -errors -quiet '" + skrivna[0] + "' > /dev/null 2>&1").c_str());
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
 }
+
+} // namespace reports_trf

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace resultcopy_overforing {
+
 using namespace resultcopy;
 
 TEST(ResultcopyNames, QualifyingNamesAndNewNumbers) {
@@ -80,3 +82,5 @@ TEST_F(ResultcopyTest, Refusals) {
   EXPECT_FALSE(exists("stick/11.R"));
   EXPECT_FALSE(exists("stick/113.R"));
 }
+
+} // namespace resultcopy_overforing

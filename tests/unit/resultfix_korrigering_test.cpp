@@ -4,12 +4,16 @@
 #include "tempdir.h"
 #include "tools/resultfix/korrigering.h"
 
+namespace resultfix_korrigering {
+
 using namespace resultfix;
 using store::partistruct;
 
 namespace {
 
 std::string cp(const char *utf8) { return store::toCp1252(utf8); }
+
+} // namespace
 
 class ResultfixTest : public InTempDir {
 protected:
@@ -34,8 +38,6 @@ protected:
     return {0, "Grupp 1", gv, gs, nv, ns, res};
   }
 };
-
-} // namespace
 
 TEST_F(ResultfixTest, CorrectionsAndRefusals) {
   struct Fall {
@@ -116,3 +118,5 @@ TEST(ResultfixWords, CodesAndCompletion) {
   EXPECT_EQ(komplettering("x"), std::nullopt);
   EXPECT_EQ(komplettering(""), std::nullopt);
 }
+
+} // namespace resultfix_korrigering

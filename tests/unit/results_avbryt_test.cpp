@@ -4,6 +4,8 @@
 
 #include "unit/tempdir.h"
 
+namespace results_avbryt {
+
 using namespace store;
 using results::Avbrottslage;
 using results::Avbryt;
@@ -106,3 +108,5 @@ TEST_F(AvbrytTest, ValfrittScoresAreWrittenAtOnceAndRestoredOnCancel) {
 }
 
 } // namespace
+
+} // namespace results_avbryt

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+namespace results_resultat {
+
 using namespace results;
 using store::partistruct;
 using store::spelarstructtva;
@@ -153,3 +155,5 @@ TEST_F(Inmatning, ValfrittScoresAreScaledAndNumberedPerTournament) {
 }
 
 } // namespace
+
+} // namespace results_resultat

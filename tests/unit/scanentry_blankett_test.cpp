@@ -16,6 +16,8 @@
 #include <fstream>
 #include <map>
 
+namespace scanentry_blankett {
+
 namespace {
 
 namespace bl = reports::blankett;
@@ -278,3 +280,5 @@ TEST_F(Blankett, SheetRefusesWhatItCannotPrint) {
 }
 
 } // namespace
+
+} // namespace scanentry_blankett

@@ -21,6 +21,8 @@
 #include <map>
 #include <random>
 
+namespace scanentry_korpus {
+
 namespace fs = std::filesystem;
 using namespace scanentry;
 
@@ -185,6 +187,8 @@ struct Utfall {
   int bord = 0, utanHjalp = 0;
 };
 
+} // namespace
+
 class ScanentryKorpus : public InTempDir {
 protected:
   // Reads a sheet against its truth, corrects what needs the user's say as
@@ -266,8 +270,6 @@ void skapa(int antal) {
   ASSERT_EQ(k.status, 0) << k.fel;
 }
 
-} // namespace
-
 TEST_F(ScanentryKorpus, GeneratedSheetsFromDraxsPrintouts) {
   if (std::system("pdftotext -v > /dev/null 2>&1") != 0)
     GTEST_SKIP() << "pdftotext is not installed";
@@ -330,3 +332,5 @@ TEST_F(ScanentryKorpus, KeptSheets) {
   }
   EXPECT_GE(blad, 2);
 }
+
+} // namespace scanentry_korpus

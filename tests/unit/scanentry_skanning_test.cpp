@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+namespace scanentry_skanning {
+
 using namespace scanentry;
 using store::partistruct;
 using store::spelarstructtva;
@@ -453,3 +455,5 @@ TEST_F(ScanentryLottning, RefusedBeforeAnythingIsWritten) {
   EXPECT_FALSE(exists("1.R"));
   EXPECT_FALSE(exists("4.R"));
 }
+
+} // namespace scanentry_skanning

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+namespace standings_stallning {
+
 using namespace standings;
 using store::partistruct;
 
@@ -293,3 +295,5 @@ TEST_F(Stallningar, WithdrawnPlayersLeaveThePairingList) {
 }
 
 } // namespace
+
+} // namespace standings_stallning

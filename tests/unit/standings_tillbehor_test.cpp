@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace standings_tillbehor {
+
 using standings::spelarstructc;
 
 namespace {
@@ -204,3 +206,5 @@ TEST_F(EloFil, OnlyRatedOrTitledRecordsAreRead) {
   EXPECT_EQ(l[1].elo, 2100);
   EXPECT_EQ(l[2].elo, 0);
 }
+
+} // namespace standings_tillbehor

@@ -17,6 +17,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace store_andring {
+
 using namespace store;
 
 namespace {
@@ -346,3 +348,5 @@ TEST_F(Andringar, TheTournamentCheckRefusesWhatNoProgramWrites) {
 }
 
 } // namespace
+
+} // namespace store_andring

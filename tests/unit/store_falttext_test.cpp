@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <random>
 
+namespace store_falttext {
+
 using namespace store;
 
 namespace {
@@ -131,3 +133,5 @@ TEST_F(FaltTextMapp, WhatAWriterAcceptsIsReadBackUnchanged) {
   EXPECT_GT(godtagna, 20);
   EXPECT_GT(vagrade, 20);
 }
+
+} // namespace store_falttext

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace store_files {
+
 using namespace store;
 
 namespace {
@@ -168,3 +170,5 @@ TEST_F(Catalogue, LatestRoundFromGamesOrFreeScores) {
 }
 
 } // namespace
+
+} // namespace store_files

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace store_mapplas {
+
 using namespace std::chrono_literals;
 
 class Mapplas : public InTempDir {};
@@ -52,3 +54,5 @@ TEST_F(Mapplas, NestedHoldersInOneProcessShareTheLock) {
   }
   EXPECT_TRUE(annanFarLasa());
 }
+
+} // namespace store_mapplas

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <utility>
 
+namespace store_records {
+
 using namespace store;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(Cp1252, SmallLetters) {
 }
 
 } // namespace
+
+} // namespace store_records

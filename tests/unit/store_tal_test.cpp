@@ -8,6 +8,8 @@
 
 #include <clocale>
 
+namespace store_tal {
+
 TEST(Atoital, ReadsLikeAtoi) {
   struct Fall {
     const char *text;
@@ -39,8 +41,6 @@ TEST(Heltal, OnlyAWholeNumberWithinInt) {
     EXPECT_EQ(store::heltal(f.text), f.v) << f.text;
 }
 
-namespace {
-
 // The cases below run under sv_SE.UTF-8, back to "C" after.
 class UnderSvenska : public ::testing::Test {
 protected:
@@ -51,8 +51,6 @@ protected:
   }
   void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
-
-} // namespace
 
 TEST_F(UnderSvenska, FlyttalReadsLikeStrtodInC) {
   struct Fall {
@@ -90,3 +88,5 @@ TEST_F(UnderSvenska, WritersAsPrintfInC) {
     EXPECT_EQ(store::ftext(f.x, f.decimaler), f.f) << f.x;
   }
 }
+
+} // namespace store_tal

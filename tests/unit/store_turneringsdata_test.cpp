@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <set>
 
+namespace store_turneringsdata {
+
 using store::partistruct;
 using store::spelarstructtva;
 
@@ -202,3 +204,5 @@ TEST_F(Turneringsdata, ACommandReadsEachFileOnce) {
 }
 
 } // namespace
+
+} // namespace store_turneringsdata

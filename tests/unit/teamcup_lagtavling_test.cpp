@@ -6,6 +6,8 @@
 
 #include <set>
 
+namespace teamcup_lagtavling {
+
 using namespace teamcup;
 using store::partistruct;
 using store::spelarstructtva;
@@ -13,6 +15,8 @@ using store::spelarstructtva;
 namespace {
 
 std::string cp(const char *utf8) { return store::toCp1252(utf8); }
+
+} // namespace
 
 class TeamcupTest : public InTempDir {
 protected:
@@ -23,8 +27,6 @@ protected:
     store::rewriteRecords("TURN", t);
   }
 };
-
-} // namespace
 
 TEST(TeamcupPoints, WinDrawLossAndWalkover) {
   // Player 1: won as White and as Black, drew, lost by walkover.
@@ -270,3 +272,5 @@ TEST_F(TeamcupTest, FolderWithoutCatalogue) {
   EXPECT_TRUE(turneringslista(".").empty());
   EXPECT_FALSE(exists("TURN"));
 }
+
+} // namespace teamcup_lagtavling

@@ -20,6 +20,8 @@
 #include <map>
 #include <sstream>
 
+namespace tools_helaandringar {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -144,3 +146,5 @@ TEST_F(Helaandringar, AToolFinishesALeftChangeBeforeWriting) {
 }
 
 } // namespace
+
+} // namespace tools_helaandringar

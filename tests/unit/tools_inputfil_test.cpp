@@ -3,6 +3,8 @@
 
 #include "tempdir.h"
 
+namespace tools_inputfil {
+
 using namespace verktyg;
 
 TEST(InputFil, LinesEndAtCrLfLfOrLoneCr) {
@@ -129,3 +131,5 @@ TEST(InputFil, ListsInTheEncodingsSchoolsExport) {
             "lista.txt: listan är i UTF-8 och har lästs om till Windows-1252; 1 namn fick "
             "närmaste bokstav (Ł blir L).");
 }
+
+} // namespace tools_inputfil

@@ -14,6 +14,8 @@
 #include <set>
 #include <sstream>
 
+namespace tools_kedja {
+
 namespace {
 
 int kor(const std::string &program) {
@@ -109,3 +111,5 @@ TEST_F(Kedja, FromTheSchoolListToRoundOneOfThirtyTwoGroups) {
   EXPECT_EQ(elever.count("6D;Sen Anm\xE4ld"), 1u);
   EXPECT_EQ(elever.count("4A;Elev30 \xC5str\xF6m0x30"), 1u);
 }
+
+} // namespace tools_kedja

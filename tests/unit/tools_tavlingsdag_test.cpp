@@ -15,13 +15,15 @@
 #include <random>
 #include <sstream>
 
-namespace fs = std::filesystem;
+namespace tools_tavlingsdag {
 
-namespace {
+namespace fs = std::filesystem;
 
 struct Elev {
   std::string namn, klass;
 };
+
+namespace {
 
 std::vector<std::string> falt(const std::string &rad, char sep) {
   std::vector<std::string> f;
@@ -38,6 +40,8 @@ std::string nyckel(std::string k) {
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return k;
 }
+
+} // namespace
 
 class Tavlingsdag : public InTempDir {
 protected:
@@ -147,8 +151,6 @@ protected:
   }
 };
 
-} // namespace
-
 TEST_F(Tavlingsdag, ThirtyTwoGroupsIntoTeamStandings) {
   if (std::system("pdftotext -v > /dev/null 2>&1") != 0)
     GTEST_SKIP() << "pdftotext is not installed";
@@ -257,3 +259,5 @@ TEST_F(Tavlingsdag, ThirtyTwoGroupsIntoTeamStandings) {
     pa += strong[i] + " " + strong[i + 1] + " " + strong[i + 2] + "\n";
   EXPECT_EQ(pa, vantat);
 }
+
+} // namespace tools_tavlingsdag

@@ -422,7 +422,7 @@ std::string namnform(const std::string &s) {
   return v;
 }
 
-std::size_t avstand(const std::string &a, const std::string &b) {
+std::size_t redigeringsavstand(const std::string &a, const std::string &b) {
   std::vector<std::size_t> f(b.size() + 1), g(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j)
     f[j] = j;
@@ -454,7 +454,7 @@ Namntraff hittaNamnet(const std::string &L, const std::vector<Ord> &o, std::size
   std::string text;
   for (std::size_t k = fran; k < till; ++k) {
     text += del(L, o[k]);
-    const std::size_t d = avstand(namnform(text), mal);
+    const std::size_t d = redigeringsavstand(namnform(text), mal);
     if (d < bast) {
       bast = d;
       b.ord = k + 1 - fran;
@@ -467,12 +467,12 @@ Namntraff hittaNamnet(const std::string &L, const std::vector<Ord> &o, std::size
 bool arBord(const std::string &t) {
   std::string f = namnform(t);
   if (!t.empty() && t[0] == '8') f.insert(f.begin(), 'b');
-  return t.size() >= 3 && t.size() <= 5 && avstand(f, "bord") <= 1;
+  return t.size() >= 3 && t.size() <= 5 && redigeringsavstand(f, "bord") <= 1;
 }
 
 bool liknar(const std::string &t, const char *ord) {
   const std::string f = namnform(t);
-  return f.size() >= 3 && avstand(f, ord) <= 1;
+  return f.size() >= 3 && redigeringsavstand(f, ord) <= 1;
 }
 
 // ---- The parts of a game line ----------------------------------------------
@@ -699,7 +699,7 @@ std::optional<int> ettResultat(const std::string &text) {
 
 bool sammaNamn(const std::string &paBladet, const std::string &iFilen) {
   const std::string a = namnform(paBladet), b = namnform(iFilen);
-  return !b.empty() && avstand(a, b) <= tolerans(b.size());
+  return !b.empty() && redigeringsavstand(a, b) <= tolerans(b.size());
 }
 
 bool arSidtext(const std::string &rad) {
