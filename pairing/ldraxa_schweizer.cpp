@@ -12,6 +12,22 @@
 namespace pairing::steg {
 
 Moten::Moten(const std::vector<Parti> &partier) {
+  int lagst = 0, hogst = 0;
+  for (const Parti &p : partier) {
+    lagst = std::min({lagst, p.vit, p.svart});
+    hogst = std::max({hogst, p.vit, p.svart});
+  }
+  if (lagst >= 0 && hogst < 4096) {
+    storst_ = hogst;
+    const auto bredd = static_cast<std::size_t>(hogst) + 1;
+    matris_.assign(bredd * bredd, false);
+    for (const Parti &p : partier) {
+      const auto v = static_cast<std::size_t>(p.vit), s = static_cast<std::size_t>(p.svart);
+      matris_[v * bredd + s] = true;
+      matris_[s * bredd + v] = true;
+    }
+    return;
+  }
   par_.reserve(partier.size());
   for (const Parti &p : partier)
     par_.push_back(nyckel(p.vit, p.svart));

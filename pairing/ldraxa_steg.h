@@ -31,11 +31,18 @@ struct Spelare {
 
 using Parti = store::partistruct;
 
-// Who has met whom: any stored game between the two, in either colour.
+// Who has met whom: any stored game between the two, in either colour. The
+// Swiss search asks this thousands of times a round: start numbers up to a
+// few thousand get a bit per pair, others a sorted list.
 class Moten {
 public:
   explicit Moten(const std::vector<Parti> &partier);
   bool mott(int a, int b) const {
+    if (storst_ >= 0) {
+      if (a < 0 || b < 0 || a > storst_ || b > storst_) return false;
+      return matris_[static_cast<std::size_t>(a) * static_cast<std::size_t>(storst_ + 1) +
+                     static_cast<std::size_t>(b)];
+    }
     return std::binary_search(par_.begin(), par_.end(), nyckel(a, b));
   }
 
@@ -44,6 +51,8 @@ private:
     if (a > b) std::swap(a, b);
     return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
   }
+  int storst_ = -1;                // the highest number of the matrix; -1: the list is used
+  std::vector<bool> matris_;       // (a, b) and (b, a) for every game
   std::vector<std::uint64_t> par_; // sorted
 };
 

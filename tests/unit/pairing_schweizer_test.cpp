@@ -192,6 +192,24 @@ TEST_F(InTempDir, SchweizerbLeavesLskickaUntouchedWhenItGivesUp) {
   EXPECT_EQ(slurp(store::fil::LSKICKA), fore);
 }
 
+// Meetings answer alike whether the numbers fit the bit matrix or, with a
+// number of thousands, the sorted list.
+TEST(Moten, MatrixAndListAgree) {
+  for (const int stor : {9, 9000}) {
+    SCOPED_TRACE(stor);
+    const steg::Moten m({parti(1, 2, 1), parti(stor, 3, 1), parti(2, stor, 2)});
+    EXPECT_TRUE(m.mott(1, 2));
+    EXPECT_TRUE(m.mott(2, 1));
+    EXPECT_TRUE(m.mott(3, stor));
+    EXPECT_TRUE(m.mott(stor, 2));
+    EXPECT_FALSE(m.mott(1, 3));
+    EXPECT_FALSE(m.mott(1, stor));
+    EXPECT_FALSE(m.mott(stor, stor + 1));
+    EXPECT_FALSE(m.mott(0, 1));
+    EXPECT_FALSE(m.mott(-1, 2));
+  }
+}
+
 } // namespace
 
 } // namespace pairing_schweizer
