@@ -18,11 +18,32 @@ public:
   };
 
   explicit Historik(const std::vector<Parti> &partier) {
-    spel_.reserve(2 * partier.size());
+    int lagst = 0, hogst = 0;
+    for (const Parti &p : partier) {
+      lagst = std::min({lagst, p.vit, p.svart});
+      hogst = std::max({hogst, p.vit, p.svart});
+      senaste_ = std::max(senaste_, p.rond);
+    }
+    if (lagst >= 0 && hogst < (1 << 20)) {
+      // Counted into place: where each player's games begin, in file order.
+      borjan_.assign(static_cast<std::size_t>(hogst) + 2, 0);
+      for (const Parti &p : partier) {
+        ++borjan_[static_cast<std::size_t>(p.vit) + 1];
+        if (p.svart != p.vit) ++borjan_[static_cast<std::size_t>(p.svart) + 1];
+      }
+      for (std::size_t i = 1; i < borjan_.size(); ++i)
+        borjan_[i] += borjan_[i - 1];
+      spel_.resize(borjan_.back());
+      std::vector<std::size_t> nasta(borjan_.begin(), borjan_.end() - 1);
+      for (const Parti &p : partier) {
+        spel_[nasta[static_cast<std::size_t>(p.vit)]++] = {p.vit, &p};
+        if (p.svart != p.vit) spel_[nasta[static_cast<std::size_t>(p.svart)]++] = {p.svart, &p};
+      }
+      return;
+    }
     for (const Parti &p : partier) {
       spel_.push_back({p.vit, &p});
       if (p.svart != p.vit) spel_.push_back({p.svart, &p});
-      senaste_ = std::max(senaste_, p.rond);
     }
     // By start number; each player's games stay in file order.
     std::stable_sort(spel_.begin(), spel_.end(),
@@ -30,6 +51,11 @@ public:
   }
   // The player's games, in file order.
   std::span<const Spel> av(int nr) const {
+    if (!borjan_.empty()) {
+      if (nr < 0 || static_cast<std::size_t>(nr) + 1 >= borjan_.size()) return {};
+      const auto i = static_cast<std::size_t>(nr);
+      return {spel_.data() + borjan_[i], spel_.data() + borjan_[i + 1]};
+    }
     auto [fran, till] = std::equal_range(spel_.begin(), spel_.end(), Spel{nr, nullptr},
                                          [](const Spel &x, const Spel &y) { return x.nr < y.nr; });
     return {fran, till};
@@ -80,6 +106,7 @@ public:
 
 private:
   std::vector<Spel> spel_;
+  std::vector<std::size_t> borjan_; // by start number, when counted into place
   int senaste_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -293,11 +294,22 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
   for (auto &e : lista)
     if (store::arFrirond(e.namn)) e.kvalitet = 0, e.rankingandring = 0;
 
-  std::stable_sort(lista.begin(), lista.end(), [](const spelarstructc &a, const spelarstructc &b) {
-    if (a.poang != b.poang) return a.poang > b.poang;
-    if (a.kvalitet != b.kvalitet) return a.kvalitet > b.kvalitet;
-    return a.nr < b.nr;
-  });
+  {
+    // Sorted by place, then moved once: the entries carry names and clubs.
+    std::vector<std::size_t> ordning(lista.size());
+    std::iota(ordning.begin(), ordning.end(), std::size_t{0});
+    std::stable_sort(ordning.begin(), ordning.end(), [&](std::size_t i, std::size_t j) {
+      const spelarstructc &a = lista[i], &b = lista[j];
+      if (a.poang != b.poang) return a.poang > b.poang;
+      if (a.kvalitet != b.kvalitet) return a.kvalitet > b.kvalitet;
+      return a.nr < b.nr;
+    });
+    std::vector<spelarstructc> sorterad;
+    sorterad.reserve(lista.size() + 1);
+    for (std::size_t i : ordning)
+      sorterad.push_back(std::move(lista[i]));
+    lista = std::move(sorterad);
+  }
 
   std::unordered_set<int> utgangna;
   for (const auto &u : t.utgangna)
