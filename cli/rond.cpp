@@ -70,12 +70,16 @@ int para(const cli::Args &args) {
   const auto t = valj(cli::tolka(parabeskr, args).ord);
   pairing::Draxning d;
   if (int status = parning(t, d)) return status;
+  // One write for the whole list: hundreds of boards are printed at once.
+  std::string ut;
+  ut.reserve(static_cast<std::size_t>(d.bord()) * 48);
   for (int b = 0; b < d.bord(); ++b) {
     const auto &w = d.lista[static_cast<std::size_t>(2 * b)];
     const auto &s = d.lista[static_cast<std::size_t>(2 * b + 1)];
-    std::printf("%d\t%d\t%s\t%d\t%s\n", b + 1, w.nr, cli::tillTerminal(w.namn).c_str(), s.nr,
-                cli::tillTerminal(s.namn).c_str());
+    ut += std::to_string(b + 1) + '\t' + std::to_string(w.nr) + '\t' + cli::tillTerminal(w.namn) +
+          '\t' + std::to_string(s.nr) + '\t' + cli::tillTerminal(s.namn) + '\n';
   }
+  std::fwrite(ut.data(), 1, ut.size(), stdout);
   return 0;
 }
 

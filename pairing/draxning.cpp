@@ -4,13 +4,13 @@
 #include "standings/stallning.h"
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/nummerindex.h"
 #include "store/turneringsdata.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace pairing {
@@ -35,16 +35,21 @@ std::vector<spelarstructtva> skrivSpelare(const std::vector<spelarstructtva> &sl
 // also written to "LSKICKA".
 std::vector<store::spelarstructtvac> skrivSchweizer(const standings::Stallning &st,
                                                     const std::vector<partistruct> &partier) {
-  std::unordered_map<int, int> vita;
+  // White games per start number of the standings.
+  store::Nummerindex plats;
+  std::vector<int> vita;
+  for (const auto &e : st.parslistac)
+    if (!plats.finns(e.nr)) {
+      plats.lagg(e.nr, vita.size());
+      vita.push_back(0);
+    }
   for (const auto &p : partier)
-    ++vita[p.vit];
+    if (const std::size_t i = plats.hitta(p.vit); i != store::Nummerindex::ingen) ++vita[i];
   std::vector<store::spelarstructtvac> ut;
   ut.reserve(st.parslistac.size());
-  for (auto it = st.parslistac.rbegin(); it != st.parslistac.rend(); ++it) {
-    auto v = vita.find(it->nr);
-    ut.push_back({it->nr, it->namn, it->klubb, it->ranking, it->poang,
-                  v == vita.end() ? 0 : v->second, it->kvalitet});
-  }
+  for (auto it = st.parslistac.rbegin(); it != st.parslistac.rend(); ++it)
+    ut.push_back({it->nr, it->namn, it->klubb, it->ranking, it->poang, vita[plats.hitta(it->nr)],
+                  it->kvalitet});
   store::rewriteRecords(store::fil::LSKICKA, ut);
   return ut;
 }
@@ -140,11 +145,11 @@ bool monradreserv(int n, int r) {
 
 std::vector<partistruct> medFrirond(std::vector<partistruct> partier,
                                     const std::vector<spelarstructtva> &slistab) {
-  std::unordered_set<int> kanda;
+  store::Nummerindex kanda;
   int frinr = static_cast<int>(slistab.size());
   bool frirond = false;
   for (const auto &s : slistab) {
-    kanda.insert(s.nr);
+    kanda.lagg(s.nr, 0);
     if (store::arFrirond(s.namn) && !frirond) {
       frinr = s.nr;
       frirond = true;
@@ -157,8 +162,8 @@ std::vector<partistruct> medFrirond(std::vector<partistruct> partier,
     ++frinr;
   }
   for (auto &p : partier) {
-    if (!kanda.count(p.vit)) p.vit = frinr;
-    if (!kanda.count(p.svart)) p.svart = frinr;
+    if (!kanda.finns(p.vit)) p.vit = frinr;
+    if (!kanda.finns(p.svart)) p.svart = frinr;
   }
   return partier;
 }

@@ -3,6 +3,7 @@
 #include "store/catalogue.h"
 #include "store/files.h"
 #include "store/frirond.h"
+#include "store/nummerindex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,9 +61,9 @@ void valfrittPoang(const std::vector<valfristruct> &valfri, int turnnr,
     return somVit ? it->second->vitresultat : it->second->svartresultat;
   };
 
-  std::unordered_map<int, std::size_t> plats;
+  store::Nummerindex plats;
   for (std::size_t i = 0; i < lista.size(); ++i)
-    plats.emplace(lista[i].nr, i);
+    plats.lagg(lista[i].nr, i);
 
   // Summed in file order, whatever order the map keeps: the same scores must
   // give the same totals, or equal teams are told apart by rounding.
@@ -76,17 +77,19 @@ void valfrittPoang(const std::vector<valfristruct> &valfri, int turnnr,
   std::vector<double> frirondspoang(lista.size(), 0);
   std::vector<std::pair<int, int>> motspelare; // unordered pairs that met
   for (const valfristruct *r : ordning) {
-    auto v = plats.find(r->vit), s = plats.find(r->svart);
-    if (v != plats.end() && s == plats.end()) frirondspoang[v->second] += r->vitresultat;
-    if (s != plats.end() && v == plats.end()) frirondspoang[s->second] += r->svartresultat;
+    const std::size_t v = plats.hitta(r->vit), s = plats.hitta(r->svart);
+    if (v != store::Nummerindex::ingen && s == store::Nummerindex::ingen)
+      frirondspoang[v] += r->vitresultat;
+    if (s != store::Nummerindex::ingen && v == store::Nummerindex::ingen)
+      frirondspoang[s] += r->svartresultat;
   }
   for (std::size_t i = 0; i < lista.size(); ++i)
     lista[i].poang = frirondspoang[i];
   for (const valfristruct *r : ordning) {
-    auto v = plats.find(r->vit), s = plats.find(r->svart);
-    if (v == plats.end() || s == plats.end()) continue;
-    lista[v->second].poang += r->vitresultat;
-    lista[s->second].poang += r->svartresultat;
+    const std::size_t v = plats.hitta(r->vit), s = plats.hitta(r->svart);
+    if (v == store::Nummerindex::ingen || s == store::Nummerindex::ingen) continue;
+    lista[v].poang += r->vitresultat;
+    lista[s].poang += r->svartresultat;
     motspelare.emplace_back(std::min(r->vit, r->svart), std::max(r->vit, r->svart));
   }
   std::sort(motspelare.begin(), motspelare.end());
@@ -97,8 +100,8 @@ void valfrittPoang(const std::vector<valfristruct> &valfri, int turnnr,
   for (const auto &[x, y] : motspelare) {
     double sx = poang(x, y, true) + poang(y, x, false);
     double sy = poang(y, x, true) + poang(x, y, false);
-    auto &ex = lista[plats[x]];
-    auto &ey = lista[plats[y]];
+    auto &ex = lista[plats.hitta(x)];
+    auto &ey = lista[plats.hitta(y)];
     if (x == y) {
       if (sx > 0) ex.kvalitet += 1;
       continue;
@@ -204,15 +207,14 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
 
   auto &lista = st.parslistac;
   lista.reserve(slistab.size() + 1);
-  std::unordered_map<int, std::size_t> plats;
-  plats.reserve(slistab.size());
+  store::Nummerindex plats;
   for (const auto &s : slistab) {
     spelarstructc e;
     e.nr = s.nr;
     e.namn = s.namn;
     e.klubb = s.klubb;
     e.ranking = s.ranking;
-    plats.emplace(e.nr, lista.size());
+    plats.lagg(e.nr, lista.size());
     lista.push_back(std::move(e));
   }
 
@@ -226,20 +228,18 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
     vitSvart.reserve(st.partier.size());
     std::vector<std::size_t> antal(lista.size(), 0);
     for (const auto &p : st.partier) {
-      auto v = plats.find(p.vit);
-      auto s = plats.find(p.svart);
-      const std::size_t vi = v != plats.end() ? v->second : std::string::npos;
-      const std::size_t si = s != plats.end() && p.svart != p.vit ? s->second : std::string::npos;
+      const std::size_t vi = plats.hitta(p.vit);
+      const std::size_t si = p.svart != p.vit ? plats.hitta(p.svart) : store::Nummerindex::ingen;
       vitSvart.push_back({vi, si});
-      if (vi != std::string::npos) ++antal[vi];
-      if (si != std::string::npos) ++antal[si];
+      if (vi != store::Nummerindex::ingen) ++antal[vi];
+      if (si != store::Nummerindex::ingen) ++antal[si];
     }
     for (std::size_t i = 0; i < lista.size(); ++i)
       partierFor[i].reserve(antal[i]);
     for (std::size_t k = 0; k < st.partier.size(); ++k) {
       const auto [vi, si] = vitSvart[k];
-      if (vi != std::string::npos) partierFor[vi].push_back(&st.partier[k]);
-      if (si != std::string::npos) partierFor[si].push_back(&st.partier[k]);
+      if (vi != store::Nummerindex::ingen) partierFor[vi].push_back(&st.partier[k]);
+      if (si != store::Nummerindex::ingen) partierFor[si].push_back(&st.partier[k]);
     }
     for (std::size_t i = 0; i < lista.size(); ++i) {
       auto &e = lista[i];
@@ -259,14 +259,14 @@ Stallning stallningfunk(const store::Turneringsdata &t, bool schwanrop) {
           progressiv_ += progressivPoang(*p, e.nr, st.poangval) * (srond - p->rond + 1);
         if (p->resultat < 1 || p->resultat > 8) continue;
         const int motnr = p->vit == e.nr ? p->svart : p->vit;
-        auto m = plats.find(motnr);
-        if (m == plats.end()) {
+        const std::size_t m = plats.hitta(motnr);
+        if (m == store::Nummerindex::ingen) {
           // An opponent no record of the player file has: a bye whose
           // pseudo-player a late entry replaced. It still counts as a bye.
           motteFrirond = true;
           continue;
         }
-        const auto &y = lista[m->second];
+        const auto &y = lista[m];
         if (store::arFrirond(y.namn)) {
           // The bye adds nothing, whatever its record scored: under 3-2-1 it
           // collects a point per lost game, and a late entry that replaces
