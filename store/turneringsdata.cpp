@@ -2,109 +2,38 @@
 
 #include "store/catalogue.h"
 #include "store/files.h"
+#include "store/nummerindex.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace store {
 
 namespace {
 
-// The place of the first value, in order, that an earlier one repeats, or
-// the list's length. Sorted rather than hashed: one allocation, not one a value.
-std::size_t forstaUpprepning(const std::vector<std::uint64_t> &varden,
-                             std::uint64_t hogsta = std::uint64_t(1) << 32) {
-  if (hogsta < (std::uint64_t(1) << 24)) {
-    // Small values: a bit each.
-    std::vector<bool> sedd(hogsta + 1, false);
-    for (std::size_t i = 0; i < varden.size(); ++i) {
-      if (varden[i] > hogsta) break;
-      if (sedd[varden[i]]) return i;
-      sedd[varden[i]] = true;
-    }
-    if (std::all_of(varden.begin(), varden.end(), [&](std::uint64_t v) { return v <= hogsta; }))
-      return varden.size();
-  }
-  std::vector<std::pair<std::uint64_t, std::size_t>> ordnade;
-  ordnade.reserve(varden.size());
-  for (std::size_t i = 0; i < varden.size(); ++i)
-    ordnade.push_back({varden[i], i});
-  std::sort(ordnade.begin(), ordnade.end());
-  std::size_t forsta = varden.size();
-  for (std::size_t k = 1; k < ordnade.size(); ++k)
-    if (ordnade[k].first == ordnade[k - 1].first &&
-        (k < 2 || ordnade[k - 2].first != ordnade[k].first))
-      forsta = std::min(forsta, ordnade[k].second);
-  return forsta;
-}
-
 // A bye made for an odd field takes the number after the field's last.
-class Partikoll {
-public:
-  Partikoll(const std::string &f, int h, std::size_t partier) : fil_(f), hogsta_(h) {
-    spel_.reserve(2 * partier);
-  }
+struct Partikoll {
+  Partikoll(const std::string &f, int h) : fil(f), hogsta(h) {}
+  std::string fil; // a copy: callers pass names built on the spot
+  int hogsta;
+  // Per round, a bit per start number: who has a game in it so far. A bit
+  // table, not a set of pairs: no allocation per game.
+  std::unordered_map<int, std::vector<bool>> spelat;
   void operator()(std::size_t post, int vit, int svart, int rond) {
-    poster_.push_back(post);
-    for (int nr : {vit, svart})
-      spel_.push_back({nr, rond});
-  }
-  // Throws for the first game, in file order, that names a number the
-  // tournament does not have or a player a second time in a round; the
-  // player's earlier game may come anywhere before it.
-  void granska() const {
-    const std::size_t dubblett = forstaDubblett();
-    for (std::size_t i = 0; i < spel_.size(); ++i) {
-      const auto [nr, rond] = spel_[i];
-      const std::size_t post = poster_[i / 2];
-      if (nr > hogsta_)
-        throw SkadadFil(fil_, post,
+    std::vector<bool> &rad = spelat[rond];
+    if (rad.empty()) rad.resize(static_cast<std::size_t>(hogsta) + 1);
+    for (int nr : {vit, svart}) {
+      if (nr < 0 || nr > hogsta)
+        throw SkadadFil(fil, post,
                         "startnummer " + std::to_string(nr) + " finns inte i turneringen");
-      if (i == dubblett)
-        throw SkadadFil(fil_, post,
+      if (rad[static_cast<std::size_t>(nr)])
+        throw SkadadFil(fil, post,
                         "spelare " + std::to_string(nr) + " spelar två gånger i rond " +
                             std::to_string(rond));
+      rad[static_cast<std::size_t>(nr)] = true;
     }
   }
-
-private:
-  // The place in `spel_` of the first repeat of a (round, start number).
-  std::size_t forstaDubblett() const {
-    if (spel_.empty()) return 0;
-    // The usual file: rounds close together and numbers from 0 up, a bit per
-    // (round, number) in play. A number above the highest is refused where it
-    // stands, so the scan may stop there.
-    int lagstaNr = 0, lagstaRond = spel_[0].second, hogstaRond = spel_[0].second;
-    for (const auto &[nr, rond] : spel_) {
-      lagstaNr = std::min(lagstaNr, nr);
-      lagstaRond = std::min(lagstaRond, rond);
-      hogstaRond = std::max(hogstaRond, rond);
-    }
-    const long long bredd = static_cast<long long>(hogsta_) + 1;
-    const long long ronder = static_cast<long long>(hogstaRond) - lagstaRond + 1;
-    if (lagstaNr >= 0 && ronder * bredd <= (1LL << 24)) {
-      std::vector<bool> spelat(static_cast<std::size_t>(ronder * bredd), false);
-      for (std::size_t i = 0; i < spel_.size(); ++i) {
-        const auto [nr, rond] = spel_[i];
-        if (nr > hogsta_) return spel_.size();
-        const auto plats = static_cast<std::size_t>((rond - lagstaRond) * bredd + nr);
-        if (spelat[plats]) return i;
-        spelat[plats] = true;
-      }
-      return spel_.size();
-    }
-    std::vector<std::uint64_t> nycklar;
-    nycklar.reserve(spel_.size());
-    for (const auto &[nr, rond] : spel_)
-      nycklar.push_back((std::uint64_t(std::uint32_t(rond)) << 32) | std::uint32_t(nr));
-    return forstaUpprepning(nycklar);
-  }
-  std::string fil_; // a copy: callers pass names built on the spot
-  int hogsta_;
-  std::vector<std::size_t> poster_;
-  std::vector<std::pair<int, int>> spel_; // (start number, round), White then Black
 };
 
 // Every record of a file without creating it.
@@ -151,18 +80,17 @@ void lasResten(Turneringsdata &t) {
   const int turnnr = t.turnnr;
 
   const std::string tfil = filnamn(turnnr, 'T');
+  Nummerindex nummer;
   int hogsta = 0;
   std::size_t post = 0;
   t.spelare = las<spelarstructtva>(tfil);
-  std::vector<std::uint64_t> nummer;
-  nummer.reserve(t.spelare.size());
   for (const auto &s : t.spelare) {
-    nummer.push_back(std::uint32_t(s.nr));
+    ++post;
+    if (nummer.finns(s.nr))
+      throw SkadadFil(tfil, post, "startnummer " + std::to_string(s.nr) + " finns två gånger");
+    nummer.lagg(s.nr, post);
     hogsta = std::max(hogsta, s.nr);
   }
-  if (const std::size_t i = forstaUpprepning(nummer, hogsta); i < nummer.size())
-    throw SkadadFil(tfil, i + 1,
-                    "startnummer " + std::to_string(t.spelare[i].nr) + " finns två gånger");
 
   const std::string ufil = filnamn(turnnr, 'U');
   t.utgangna = las<spelarstructtva>(ufil);
@@ -181,7 +109,7 @@ void lasResten(Turneringsdata &t) {
   t.partier = las<partistruct>(rfil);
   if (t.valfritt()) {
     const auto alla = las<valfristruct>(fil::VALFRI);
-    Partikoll koll(fil::VALFRI, hogsta + 1, alla.size());
+    Partikoll koll(fil::VALFRI, hogsta + 1);
     post = 0;
     for (const auto &v : alla) {
       ++post;
@@ -189,13 +117,11 @@ void lasResten(Turneringsdata &t) {
       koll(post, v.vit, v.svart, v.rond);
       t.valfria.push_back(v);
     }
-    koll.granska();
   } else {
-    Partikoll koll(rfil, hogsta + 1, t.partier.size());
+    Partikoll koll(rfil, hogsta + 1);
     post = 0;
     for (const auto &p : t.partier)
       koll(++post, p.vit, p.svart, p.rond);
-    koll.granska();
   }
 
   for (const auto &r : las<vilkenschweizerstruct>(fil::SELN))
